@@ -1,0 +1,91 @@
+# Helpers that the folders use to declare their targets and tests.
+
+# Adds every direct sub-folder of DIR that holds a CMakeLists.txt, so that a new
+# test or benchmark folder needs no edit elsewhere.
+function(orv_add_subdirs dir)
+  file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# orv_add_native_test(name SOURCES ... LIBS ...): a GoogleTest program of the native build.
+function(orv_add_native_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# orv_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark program of the native
+# build. ctest runs it once briefly so that it cannot rot; the figures come from running
+# it by hand (see README).
+function(orv_add_benchmark name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark_main)
+  add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.001)
+endfunction()
+
+# Tests that run in another build (Wine tests of win64, fuzz runs of the fuzz build) are
+# collected here and written to ctest-edition.cmake, which the native build's ctest includes.
+function(orv_register_edition_test name)
+  set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS "add_test(${name} ${ARGN})")
+endfunction()
+
+function(orv_write_edition_tests)
+  get_property(lines GLOBAL PROPERTY ORV_EDITION_TESTS)
+  list(JOIN lines "\n" content)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/ctest-edition.cmake CONTENT "${content}\n")
+endfunction()
+
+if(WIN32)
+  # GoogleTest built from Debian's sources with the cross compiler.
+  if(ORV_EDITION STREQUAL "win64" AND NOT TARGET gtest)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    target_compile_options(gtest PRIVATE -w)
+    target_compile_options(gtest_main PRIVATE -w)
+  endif()
+
+  # orv_add_wine_test(name SOURCES ... LIBS ... [TIMEOUT s]): a Windows GoogleTest program,
+  # run under Wine in a fresh prefix by tools/wine/run.sh.
+  function(orv_add_wine_test name)
+    cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT A_TIMEOUT)
+      set(A_TIMEOUT 300)
+    endif()
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} gtest_main gtest)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_DIR})
+    orv_register_edition_test(wine.${name}
+      "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>")
+    set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
+      "set_tests_properties(wine.${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine)")
+  endfunction()
+endif()
+
+# orv_add_fuzz_target(name SOURCES ... LIBS ... [SECONDS s]): a libFuzzer program of the fuzz
+# build; ctest runs it for a bounded time.
+function(orv_add_fuzz_target name)
+  cmake_parse_arguments(A "" "SECONDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_SECONDS)
+    set(A_SECONDS 20)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  orv_register_edition_test(fuzz.${name} "$<TARGET_FILE:${name}>"
+    -max_total_time=${A_SECONDS} -timeout=5 -rss_limit_mb=2048 -print_final_stats=1)
+  set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
+    "set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${A_SECONDS}0 LABELS fuzz)")
+endfunction()
