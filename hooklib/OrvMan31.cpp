@@ -1,0 +1,191 @@
+// OrvMan31.dll: installs the system-wide hooks for the resident and turns the window events
+// it cares about into messages to the resident's main window.
+//
+// The hook procedures run inside every program on the desktop, in that program's threads.
+// They therefore do nothing but compare, switch, post or send with a bound, and call the
+// next hook: no allocation, no exceptions, no runtime library state. The library is linked
+// without the C runtime at all; DllMain is its entry point.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "hooklib/HookMessages.h"
+
+namespace {
+
+using namespace orv::hook;
+
+// Handles are kept as 32-bit words so that the shared layout is the same in both editions;
+// window and hook handles are 32-bit values sign-extended on 64-bit Windows.
+template <typename H>
+H FromWord(std::uint32_t word) {
+  return reinterpret_cast<H>(static_cast<std::intptr_t>(static_cast<std::int32_t>(word)));
+}
+template <typename H>
+std::uint32_t ToWord(H handle) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
+}
+
+// The state every process that maps the library sees: six 32-bit words, in this order.
+struct SharedState {
+  std::uint32_t wndProcHook;
+  std::uint32_t wndProcTarget;
+  std::uint32_t cbtHook;
+  std::uint32_t cbtTarget;
+  std::uint32_t shellHook;
+  std::uint32_t shellTarget;
+};
+// Written only by the resident's thread; the hook procedures only read it.
+volatile SharedState g_shared __attribute__((section(".orvshr"), shared)) = {0, 0, 0, 0, 0, 0};
+
+HINSTANCE g_instance = nullptr;  // per process
+
+WPARAM Reported(HWND wnd) { return static_cast<WPARAM>(ReportedHandle(reinterpret_cast<std::uintptr_t>(wnd))); }
+WPARAM Reported(WPARAM handleValue) { return static_cast<WPARAM>(ReportedHandle(handleValue)); }
+
+void Post(HWND target, UINT msg, WPARAM wParam, std::uint32_t lParam) {
+  ::PostMessageW(target, msg, wParam, static_cast<LPARAM>(lParam));
+}
+
+LRESULT SendBounded(HWND target, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags) {
+  DWORD_PTR answer = 0;
+  if (!::SendMessageTimeoutW(target, msg, wParam, lParam, flags, kSendTimeoutMs, &answer)) return 0;
+  return static_cast<LRESULT>(answer);
+}
+
+// Reports one message that is about to reach a window procedure.
+void ReportWindowMessage(HWND target, const CWPSTRUCT& m) {
+  const WPARAM h = Reported(m.hwnd);
+  switch (m.message) {
+    case WM_DESTROY:
+      // Only top-level windows without owner; children and owned popups go with their parent.
+      if (::GetParent(m.hwnd) == nullptr)
+        SendBounded(target, WM_HOOK_DESTROY, h, static_cast<LPARAM>(m.wParam), SMTO_BLOCK | SMTO_ABORTIFHUNG);
+      break;
+    case WM_SIZE:
+      if (m.wParam == SIZE_MINIMIZED) Post(target, WM_HOOK_MINRESTORE, h, kScMinimize);
+      break;
+    case WM_ACTIVATE:
+      Post(target, WM_HOOK_ACTIVATE, h, static_cast<std::uint32_t>(m.wParam));
+      break;
+    case WM_SETTEXT:
+      Post(target, WM_HOOK_SETTEXT, h, 0);
+      break;
+    case WM_QUERYOPEN:
+      Post(target, WM_HOOK_MINRESTORE, h, kScRestore);
+      break;
+    case WM_SHOWWINDOW:
+      Post(target, WM_HOOK_SHOWWINDOW, h, static_cast<std::uint32_t>(m.wParam));
+      break;
+    case WM_SIZING:
+    case WM_MOVING: {
+      // The rectangle proposed to the window, before its own procedure has seen it.
+      const RECT* r = reinterpret_cast<const RECT*>(m.lParam);
+      if (r == nullptr) break;
+      Post(target, WM_HOOK_MOVING, h, PositionParam(r->left, r->top));
+      if (m.message == WM_SIZING) Post(target, WM_HOOK_SIZING, h, SizeParam(r->left, r->top, r->right, r->bottom));
+      break;
+    }
+    case WM_ENTERSIZEMOVE:
+      SendBounded(target, WM_HOOK_ENTERSIZEMOVE, h, 0, SMTO_ABORTIFHUNG);
+      break;
+    case WM_EXITSIZEMOVE:
+      Post(target, WM_HOOK_EXITSIZEMOVE, h, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// Runs for every sent message in every hooked thread: keep it to a compare and a switch.
+LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code >= 0) {
+    const HWND target = FromWord<HWND>(g_shared.wndProcTarget);
+    const CWPSTRUCT* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    // Without a target a post would go to the hooked thread's own queue: report nothing.
+    if (target != nullptr && m != nullptr && m->hwnd != target) ReportWindowMessage(target, *m);
+  }
+  return ::CallNextHookEx(FromWord<HHOOK>(g_shared.wndProcHook), code, wParam, lParam);
+}
+
+LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = ::CallNextHookEx(FromWord<HHOOK>(g_shared.cbtHook), code, wParam, lParam);
+  const HWND target = FromWord<HWND>(g_shared.cbtTarget);
+  if (code >= 0 && target != nullptr && code == HCBT_MOVESIZE) {
+    // Bounded like every other sent message, so that a hung resident cannot freeze the
+    // program whose window the user starts to drag; on time-out the move is allowed.
+    result |= SendBounded(target, WM_HOOK_CBTMOVESIZE, Reported(wParam), lParam, SMTO_ABORTIFHUNG);
+  }
+  return result;
+}
+
+LRESULT CALLBACK ShellHook(int code, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = ::CallNextHookEx(FromWord<HHOOK>(g_shared.shellHook), code, wParam, lParam);
+  const HWND target = FromWord<HWND>(g_shared.shellTarget);
+  if (code >= 0 && target != nullptr) {
+    const WPARAM h = Reported(wParam);
+    switch (code) {
+      case HSHELL_WINDOWCREATED:
+        ::PostMessageW(target, WM_HOOK_CREATED, h, lParam);
+        break;
+      case HSHELL_WINDOWDESTROYED:
+        SendBounded(target, WM_HOOK_DESTROY, h, lParam, SMTO_NORMAL);
+        break;
+      case HSHELL_WINDOWACTIVATED:
+        ::PostMessageW(target, WM_HOOK_ACTIVATE, h, lParam);
+        break;
+      case HSHELL_REDRAW:
+        ::PostMessageW(target, WM_HOOK_SHELLREDRAW, h, lParam);
+        break;
+      default:
+        break;
+    }
+  }
+  return result;
+}
+
+// Stores the target before the hook exists, so that no procedure sees a half-made state.
+BOOL Register(int kind, HOOKPROC proc, volatile std::uint32_t& hookWord, volatile std::uint32_t& targetWord,
+              HWND target) {
+  targetWord = ToWord(target);
+  const HHOOK hook = ::SetWindowsHookExW(kind, proc, g_instance, 0);
+  hookWord = ToWord(hook);
+  return hook != nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD, LPVOID) {
+  g_instance = instance;
+  return TRUE;
+}
+
+BOOL WINAPI InitializeOrvMan() {
+  g_shared.wndProcHook = 0;
+  g_shared.wndProcTarget = 0;
+  g_shared.cbtHook = 0;
+  g_shared.cbtTarget = 0;
+  g_shared.shellHook = 0;
+  g_shared.shellTarget = 0;
+  return TRUE;
+}
+
+void WINAPI FinalizeOrvMan() {}
+
+BOOL WINAPI RegisterWndProcHook(HWND target) {
+  return Register(WH_CALLWNDPROC, CallWndProcHook, g_shared.wndProcHook, g_shared.wndProcTarget, target);
+}
+BOOL WINAPI RegisterCbtHook(HWND target) {
+  return Register(WH_CBT, CbtHook, g_shared.cbtHook, g_shared.cbtTarget, target);
+}
+BOOL WINAPI RegisterShellHook(HWND target) {
+  return Register(WH_SHELL, ShellHook, g_shared.shellHook, g_shared.shellTarget, target);
+}
+
+BOOL WINAPI DeregisterWndProcHook() { return ::UnhookWindowsHookEx(FromWord<HHOOK>(g_shared.wndProcHook)); }
+BOOL WINAPI DeregisterCbtHook() { return ::UnhookWindowsHookEx(FromWord<HHOOK>(g_shared.cbtHook)); }
+BOOL WINAPI DeregisterShellHook() { return ::UnhookWindowsHookEx(FromWord<HHOOK>(g_shared.shellHook)); }
+
+}  // extern "C"
