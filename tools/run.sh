@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the 64-bit edition when needed and starts the resident (Orvan.exe) under Wine.
+#   tools/run.sh           start it and wait; Ctrl+C (or tools/run.sh --stop) ends it
+#   tools/run.sh --cfg     start the settings program (OrvanCfg.exe) instead
+#   tools/run.sh --stop    ask the running resident to close ("/CLOSE"), then end Wine
+# On an X display ($DISPLAY) Wine's 1024x768 virtual desktop opens as a window there;
+# without one a private Xvfb is started and its display number is printed, so that
+# `DISPLAY=:N import -window root shot.png` (imagemagick) shows the desktop.
+# The prefix lives in ~/.local/share/orvandel and keeps the settings between runs.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/tools/wine/common.sh"
+build=${ORV_BUILD_DIR:-$root/build}
+state=${ORV_RUN_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/orvandel}
+bin="$build/win64/bin"
+
+prepare_prefix() {
+  if [ ! -d "$state/prefix" ]; then
+    local template
+    template=$("$root/tools/wine/prefix.sh") || exit 1
+    mkdir -p "$state"
+    cp -a "$template/prefix" "$template/home" "$state/"
+  fi
+  orv_wine_environment "$state"
+}
+
+case "${1:-}" in
+  --stop)
+    prepare_prefix
+    [ -f "$state/display" ] && export DISPLAY=$(cat "$state/display")
+    "$orv_wine" "$bin/Orvan.exe" /CLOSE
+    sleep 1
+    wineserver -k 2>/dev/null
+    exit 0 ;;
+  --cfg) program=OrvanCfg.exe ;;
+  "") program=Orvan.exe ;;
+  *) echo "usage: tools/run.sh [--cfg|--stop]" >&2; exit 2 ;;
+esac
+
+"$root/tools/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target edition-win64 || exit 1
+prepare_prefix
+
+if [ -n "${DISPLAY:-}" ]; then
+  export ORV_DISPLAY="$DISPLAY"
+fi
+orv_start_display
+echo "$DISPLAY" > "$state/display"
+[ -n "$orv_xvfb_pid" ] && echo "run.sh: no X display given; Wine runs on Xvfb $DISPLAY (see the desktop with: DISPLAY=$DISPLAY import -window root shot.png)"
+
+stop() {
+  "$orv_wine" "$bin/Orvan.exe" /CLOSE >/dev/null 2>&1
+  sleep 1
+  wineserver -k >/dev/null 2>&1
+  orv_stop_display
+  rm -f "$state/display"
+}
+trap stop INT TERM
+echo "run.sh: starting $program (stop with Ctrl+C or tools/run.sh --stop)"
+"$orv_wine" "$bin/$program" &
+wait $!
+wineserver -w
+orv_stop_display
+rm -f "$state/display"
