@@ -1,0 +1,25 @@
+#include "forms/Component.h"
+
+#include <algorithm>
+
+namespace orv::forms {
+
+Component::~Component() {
+  // Last-made first; a child freed here may still reach its older siblings.
+  while (!owned_.empty()) {
+    std::unique_ptr<Component> child = std::move(owned_.back());
+    owned_.pop_back();
+    child.reset();
+  }
+}
+
+bool Component::Free(const Component& child) {
+  auto it = std::find_if(owned_.begin(), owned_.end(),
+                         [&](const std::unique_ptr<Component>& p) { return p.get() == &child; });
+  if (it == owned_.end()) return false;
+  std::unique_ptr<Component> freed = std::move(*it);
+  owned_.erase(it);
+  return true;
+}
+
+}  // namespace orv::forms

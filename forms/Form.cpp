@@ -1,0 +1,79 @@
+#include "forms/Form.h"
+
+#include "forms/Application.h"
+
+namespace orv::forms {
+
+Form::Form(Application& application) : Window(application.ModuleInstance()), application_(application) {
+  On(WM_CLOSE, [this](const Message&) {
+    Close();
+    return Handled();
+  });
+  On(WM_DESTROY, [this](const Message&) {
+    OnDestroy();
+    return Handled();
+  });
+  On(WM_SHOWWINDOW, [this](const Message& msg) {
+    if (msg.wParam && !shownOnce_) {
+      shownOnce_ = true;
+      OnFirstShow();
+    }
+    return NotHandled();
+  });
+}
+
+bool Form::CreateForm(const FormParams& params) {
+  WindowParams wp;
+  wp.className = params.className;
+  wp.caption = params.caption;
+  wp.style = params.style;
+  wp.exStyle = params.exStyle;
+  wp.width = params.width;
+  wp.height = params.height;
+  if (params.centreOnScreen) {
+    wp.left = (::GetSystemMetrics(SM_CXSCREEN) - params.width) / 2;
+    wp.top = (::GetSystemMetrics(SM_CYSCREEN) - params.height) / 2;
+  } else {
+    wp.left = params.left;
+    wp.top = params.top;
+  }
+  wp.parentOrOwner = application_.Handle();
+  wp.icon = params.icon;
+  wp.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  return CreateHandle(wp);
+}
+
+void Form::Close() {
+  if (!Exists() || !CloseQuery()) return;
+  OnClose();
+  if (Exists()) ::DestroyWindow(Handle());
+}
+
+void Form::Show() {
+  if (Exists()) ::ShowWindow(Handle(), SW_SHOWNORMAL);
+}
+
+void Form::ShowWithoutActivation() {
+  if (Exists()) ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+}
+
+void Form::Hide() {
+  if (Exists()) ::ShowWindow(Handle(), SW_HIDE);
+}
+
+bool Form::Visible() const { return Exists() && ::IsWindowVisible(Handle()); }
+
+void Form::CentreOnScreen() {
+  RECT r{};
+  if (!Exists() || !::GetWindowRect(Handle(), &r)) return;
+  int width = r.right - r.left;
+  int height = r.bottom - r.top;
+  int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  ::SetWindowPos(Handle(), nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::HandleDestroyed() { application_.MainFormDestroyed(*this); }
+
+}  // namespace orv::forms

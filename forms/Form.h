@@ -1,0 +1,62 @@
+// A top-level form, owned by the application window. Closing runs in a fixed order:
+// CloseQuery (may refuse), OnClose, then the window is destroyed and OnDestroy runs. The
+// first show of the form calls OnFirstShow.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "forms/Window.h"
+
+namespace orv::forms {
+
+class Application;
+
+struct FormParams {
+  std::wstring className;
+  std::wstring caption;
+  DWORD style = WS_OVERLAPPEDWINDOW;
+  DWORD exStyle = 0;
+  int width = 320;
+  int height = 240;
+  bool centreOnScreen = true;  // otherwise left/top below
+  int left = 0;
+  int top = 0;
+  HICON icon = nullptr;
+};
+
+class Form : public Window {
+ public:
+  explicit Form(Application& application);
+
+  Application& App() const { return application_; }
+
+  bool CreateForm(const FormParams& params);
+
+  // Asks the form to close, as WM_CLOSE does.
+  void Close();
+
+  void Show();  // shown and activated
+  void ShowWithoutActivation();
+  void Hide();
+  bool Visible() const;
+
+  // Moves the form to the centre of the primary screen, keeping its size.
+  void CentreOnScreen();
+
+ protected:
+  virtual bool CloseQuery() { return true; }
+  virtual void OnClose() {}
+  virtual void OnFirstShow() {}
+  // Runs while the window is being destroyed (WM_DESTROY).
+  virtual void OnDestroy() {}
+
+  void HandleDestroyed() override;
+
+ private:
+  Application& application_;
+  bool shownOnce_ = false;
+};
+
+}  // namespace orv::forms

@@ -1,0 +1,137 @@
+#include "resident/MainForm.h"
+
+#include <utility>
+
+#include "core/text/TraceText.h"
+#include "hooklib/OrvMan31Api.h"
+#include "resident/ProgramFolder.h"
+#include "resident/ResidentIds.h"
+#include "win/base/Cp932.h"
+#include "win/base/Trace.h"
+
+namespace orv::resident {
+namespace {
+
+// Design size of the main window; FormShow shrinks it to nothing until it is the position
+// display.
+constexpr int kDesignWidth = 327;
+constexpr int kDesignHeight = 48;
+
+void Trace(const char* line) {
+  if (orv::win::TraceEnabled()) orv::win::TraceLine(line);
+}
+
+}  // namespace
+
+MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
+    : Form(application), switches_(std::move(switches)) {
+  BindHookMessages();
+  BindOwnMessages();
+}
+
+MainForm::~MainForm() = default;
+
+bool MainForm::Create() {
+  orv::forms::FormParams params;
+  params.className = kMainWindowClass;
+  // No border, no border icons; a tool window so that it never has a taskbar button.
+  params.style = WS_POPUP | WS_CLIPSIBLINGS;
+  params.exStyle = WS_EX_TOOLWINDOW;
+  params.width = kDesignWidth;
+  params.height = kDesignHeight;
+  params.centreOnScreen = true;
+  if (!CreateForm(params)) return false;
+  FormCreate();
+  return true;
+}
+
+void MainForm::FormCreate() {
+  FEstablish = std::make_unique<orv::settings::TEstablishCtrl>(&orv::win::OpenUserRegistry);
+  LoadSettings(true);
+
+  helpFile_ = BesideProgram(kHelpFileName);
+  SetCaption(kMainWindowCaption);
+
+  hooks_ = std::make_unique<HookRegistration>(
+      Handle(), [this](const char* text) { ReportHookError(text); });
+
+  // Switches in the order given: "/P" only marks the pause; "/S", "/Z" and "/E" run now,
+  // before the hook library is loaded; "/F" and "/CLOSE" are kept for below.
+  if (switches_.paused) hooks_->StartPaused();
+  for (ImmediateAction action : switches_.immediate) {
+    switch (action) {
+      case ImmediateAction::SnapAllPositions: AllWndPosSnapMenuClick(); break;
+      case ImmediateAction::SnapAllSizes: AllWndSizeSnapMenuClick(); break;
+      case ImmediateAction::RefreshDesktop: RefreshDesktopMenuClick(); break;
+    }
+  }
+  if (switches_.reflectAll) ReflectAll();
+
+  if (switches_.close) {
+    // A first start that is only asked to close: no tray icon, no hook library.
+    Trace("start close");
+    Post(WM_CLOSE);
+    return;
+  }
+
+  if (!startProblems_.problems.empty()) Post(WM_APP_SHOWLOADPROBLEMS);
+
+  if (hooks_->Load(BesideProgram(orv::hook::kLibraryFileName))) {
+    pauseItem_.enabled = true;
+    // The item starts checked: without "/P" the one effective click unchecks it and the
+    // resident works; with "/P" the first click resumes and the second pauses again.
+    if (hooks_->Paused()) PauseMenuClick();
+    PauseMenuClick();
+  }
+  if (orv::win::TraceEnabled()) {
+    orv::win::TraceLine(std::string("start hooks=") + (hooks_->Loaded() ? "1" : "0") +
+                        " wndproc=" + (hooks_->WndProcHooked() ? "1" : "0") +
+                        " cbt=" + (hooks_->CbtHooked() ? "1" : "0") +
+                        " paused=" + (hooks_->Paused() ? "1" : "0"));
+  }
+}
+
+void MainForm::OnFirstShow() {
+  // From now on the window is the position display: no size until a drag shows it.
+  ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Post(WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
+  Post(WM_CHECKVERSION);
+}
+
+bool MainForm::CloseQuery() {
+  Trace("close query");
+  return true;
+}
+
+void MainForm::OnClose() {
+  if (HWND configurator = ::FindWindowW(kConfiguratorWindowClass, kConfiguratorTitle)) {
+    ::PostMessageW(configurator, WM_CLOSE, 0, 0);
+    Trace("close configurator");
+  }
+}
+
+void MainForm::OnDestroy() {
+  // The hook library goes first: no hook may report to a window without settings.
+  if (hooks_) hooks_->Release();
+  FEstablish.reset();
+  Trace("destroyed");
+}
+
+void MainForm::PauseMenuClick() {
+  bool pause = pauseItem_.Toggle();
+  hooks_->SetPause(pause);
+  UpdateDefaultMenu();
+  if (orv::win::TraceEnabled()) {
+    orv::win::TraceLine(std::string("pause item checked=") + (pauseItem_.checked ? "1" : "0") +
+                        " caption=" +
+                        orv::text::QuoteForTrace(orv::win::Cp932FromWide(pauseItem_.caption)));
+  }
+}
+
+void MainForm::ReportHookError(const char* text) {
+  if (orv::win::TraceEnabled()) orv::win::TraceLine(std::string("error ") + text);
+  ::MessageBoxW(Handle(), orv::win::WideFromCp932(text).c_str(), App().Title().c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+}  // namespace orv::resident

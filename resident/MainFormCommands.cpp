@@ -1,0 +1,188 @@
+// The command messages of other programs and the resident's own follow-up messages.
+#include <string>
+
+#include "core/text/TraceText.h"
+#include "resident/MainForm.h"
+#include "resident/ProgramFolder.h"
+#include "resident/ResidentIds.h"
+#include "win/base/Cp932.h"
+#include "win/base/Trace.h"
+
+namespace orv::resident {
+namespace {
+
+using orv::forms::Handled;
+using orv::forms::Message;
+using orv::forms::NotHandled;
+using orv::forms::Reply;
+
+constexpr wchar_t kConfiguratorNotFound[] = L"O-Vandelの設定(OrvanCfg)が見つかりません。";
+
+void Trace(const std::string& line) {
+  if (orv::win::TraceEnabled()) orv::win::TraceLine(line);
+}
+
+std::string Hex(unsigned long long value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%llX", value);
+  return text;
+}
+
+}  // namespace
+
+void MainForm::BindOwnMessages() {
+  On(WM_COMMAND, [this](const Message& msg) { return OnCommand(msg); });
+  On(WM_CHECKVERSION, [this](const Message&) {
+    CheckVersion();
+    return Handled();
+  });
+  On(WM_DISPLAYCHANGE, [this](const Message& msg) {
+    DefaultProc(msg);
+    OnDisplayChange();
+    return Handled();
+  });
+  On(WM_SHOWAGAIN, [](const Message& msg) {
+    // wParam is a reported (16-bit) handle, used as the handle itself.
+    ::ShowWindow(reinterpret_cast<HWND>(msg.wParam), SW_SHOW);
+    return Handled();
+  });
+  On(WM_FOLLOWDONE, [this](const Message& msg) {
+    int kind = static_cast<int>(msg.lParam);
+    if (kind < 0 || kind >= kFollowKinds) return Handled();
+    int followed = follow_.Done(kind);
+    Trace("follow done kind=" + std::to_string(kind) + " count=" + std::to_string(followed));
+    return Handled();
+  });
+  On(WM_APP_SHOWLOADPROBLEMS, [this](const Message&) {
+    ShowLoadProblems();
+    return Handled();
+  });
+}
+
+Reply MainForm::OnCommand(const Message& msg) {
+  if (HIWORD(msg.wParam) != 0) return NotHandled();
+  const unsigned id = LOWORD(msg.wParam);
+  switch (id) {
+    case kCmdConfigurator:
+      Trace("command configurator");
+      ExecuteCfg();
+      break;
+    case kCmdPause: {
+      bool pause = (msg.lParam & 0xFF) != 0;
+      Trace(std::string("command pause ") + (pause ? "on" : "off"));
+      // The tray menu's pause item keeps its caption and check mark.
+      hooks_->SetPause(pause);
+      break;
+    }
+    case kCmdSnapAll:
+      Trace("command snapall lparam=" + Hex(static_cast<unsigned long long>(msg.lParam)));
+      SnapAll(msg.lParam);
+      break;
+    case kCmdReflectAll:
+      Trace("command reflectall");
+      ReflectAll();
+      break;
+    case kCmdReload:
+      Trace(msg.lParam == 0 ? "command reload all" : "command reload groups");
+      Reload(msg.lParam == 0);
+      break;
+    default:
+      return NotHandled();
+  }
+  return Handled(0);
+}
+
+void MainForm::Reload(bool everything) {
+  // No follow run may start or go on while the settings change; the four WM_FOLLOWDONE
+  // posted below release the kinds once the queue has caught up.
+  follow_.BlockAll();
+  if (everything) {
+    LoadSettings(false);
+    ApplyDesign();
+    UpdateDefaultMenu();
+  } else {
+    ReloadGroups();
+  }
+  for (int kind : {kFollowActivate, kFollowMove, kFollowClose, kFollowMinRestore}) {
+    Post(WM_FOLLOWDONE, 0, kind);
+  }
+  ApplyTrayIconVisibility();
+}
+
+void MainForm::CheckVersion() {
+  const std::string& stored = FEstablish->Version;
+  if (stored == kCurrentVersion) {
+    Trace("checkversion current");
+    return;
+  }
+  Trace("checkversion stored=" + orv::text::QuoteForTrace(stored) + " opening configurator");
+  ExecuteCfg();
+  // Only a help file that is there: the viewer would otherwise greet the user with an
+  // error of its own.
+  if (::GetFileAttributesW(helpFile_.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    std::wstring withWindow = helpFile_ + kHelpWindowSuffix;
+    ::WinHelpW(Handle(), withWindow.c_str(), HELP_CONTENTS, kHelpContentsData);
+  } else {
+    Trace("help file missing");
+  }
+}
+
+void MainForm::OnDisplayChange() {
+  CentreOnScreen();
+  Trace("displaychange");
+}
+
+void MainForm::ApplyDesign() {
+  // The position display is hidden until a drag shows it.
+  Hide();
+}
+
+void MainForm::UpdateDefaultMenu() {
+  if (orv::win::TraceEnabled() && FEstablish) {
+    Trace("defaultmenu " + std::to_string(FEstablish->EtcInfo.DefaultMenu));
+  }
+}
+
+void MainForm::ApplyTrayIconVisibility() {
+  Trace(std::string("trayicon visible=") + (FEstablish->EtcInfo.ShowTrayIcon ? "1" : "0"));
+}
+
+void MainForm::ExecuteCfg() {
+  // By its full path in our own folder: never whatever the search path would find.
+  const std::wstring folder = ProgramFolder();
+  const std::wstring path = folder + kConfiguratorFileName;
+  std::wstring commandLine = L"\"" + path + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  if (::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       folder.c_str(), &startup, &process)) {
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    Trace("configurator started");
+    return;
+  }
+  Trace("configurator not found error=" + std::to_string(::GetLastError()));
+  ::MessageBoxW(Handle(), kConfiguratorNotFound, App().Title().c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void MainForm::AllWndPosSnapMenuClick() { SnapAll(0x000000FF); }
+
+void MainForm::AllWndSizeSnapMenuClick() { SnapAll(0x00FF0000); }
+
+void MainForm::RefreshDesktopMenuClick() {
+  // Every window of the desktop is invalidated and redrawn.
+  ::InvalidateRect(nullptr, nullptr, TRUE);
+  Trace("refresh desktop");
+}
+
+void MainForm::SnapAll(LPARAM which) {
+  Trace(std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
+        " sizes=" + ((which & 0xFF0000) ? "1" : "0"));
+}
+
+void MainForm::ReflectAll() { Trace("reflectall"); }
+
+}  // namespace orv::resident

@@ -1,0 +1,71 @@
+// Loading the settings, and telling the user what could not be read.
+#include <string>
+
+#include "core/store/StoreProblem.h"
+#include "core/text/TraceText.h"
+#include "resident/MainForm.h"
+#include "win/base/Cp932.h"
+#include "win/base/Trace.h"
+
+namespace orv::resident {
+namespace {
+
+// More lines would make the box taller than the screen; the trace has them all.
+constexpr size_t kProblemsShown = 10;
+
+int CountGroups(const orv::settings::TEstablishGroupInfo& group, int& entries) {
+  int groups = 0;
+  entries += group.EntryCount();
+  for (int i = 0; i < group.GroupCount(); ++i) {
+    groups += 1 + CountGroups(*group.Groups(i), entries);
+  }
+  return groups;
+}
+
+}  // namespace
+
+void MainForm::LoadSettings(bool atStart) {
+  orv::store::StoreResult result = FEstablish->LoadAll();
+  ReportStoreResult("load", result, atStart);
+  if (atStart) startProblems_ = std::move(result);
+}
+
+void MainForm::ReloadGroups() { ReportStoreResult("reload groups", FEstablish->ReloadGroups(), false); }
+
+void MainForm::ReportStoreResult(const char* operation, const orv::store::StoreResult& result,
+                                 bool /*showUser*/) {
+  if (!orv::win::TraceEnabled()) return;
+  for (const orv::store::StoreProblem& problem : result.problems) {
+    orv::win::TraceLine(std::string("settings problem ") + orv::store::ProblemTraceText(problem));
+  }
+  int entries = 0;
+  int groups = CountGroups(FEstablish->GroupCtrl().Root(), entries);
+  orv::win::TraceLine(std::string("settings ") + operation + " groups=" + std::to_string(groups) +
+                      " entries=" + std::to_string(entries) +
+                      " problems=" + std::to_string(result.problems.size()) +
+                      " version=" + orv::text::QuoteForTrace(FEstablish->Version) +
+                      " defaultmenu=" + std::to_string(FEstablish->EtcInfo.DefaultMenu) +
+                      " showtrayicon=" + (FEstablish->EtcInfo.ShowTrayIcon ? "1" : "0") +
+                      " grid=" + std::to_string(FEstablish->PosSnapInfo.SnapGridW) + "x" +
+                      std::to_string(FEstablish->PosSnapInfo.SnapGridH));
+}
+
+void MainForm::ShowLoadProblems() {
+  const auto& problems = startProblems_.problems;
+  if (problems.empty()) return;
+  std::string text = "設定の一部を読み込めなかったため、既定値を使います。\r\n\r\n";
+  for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
+    text += orv::store::ProblemUserText(problems[i]);
+    text += "\r\n";
+  }
+  if (problems.size() > kProblemsShown) {
+    text += "ほか " + std::to_string(problems.size() - kProblemsShown) + " 件\r\n";
+  }
+  startProblems_.problems.clear();
+  // Modal to our hidden window only: the resident's own messages are still handled while
+  // the box is open.
+  ::MessageBoxW(Handle(), orv::win::WideFromCp932(text).c_str(), App().Title().c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace orv::resident
