@@ -1,0 +1,54 @@
+// A compiled caption pattern and its match operation.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "core/pattern/CharClasses.h"
+#include "core/pattern/LazyDfa.h"
+#include "core/pattern/Nfa.h"
+#include "core/pattern/PatternSyntax.h"
+
+namespace orv::pattern {
+
+// Where a match lies, in characters: Start is 1-based, Length may be 0 (a* matches the
+// empty text before the first character).
+struct MatchSpan {
+  int Start = 0;
+  int Length = 0;
+};
+
+class CompiledPattern {
+ public:
+  // Memory each of the three automata may use before it is rebuilt.
+  static constexpr std::size_t kAutomatonBudget = 64 * 1024;
+
+  // Raises ERegExpParser on a malformed pattern.
+  explicit CompiledPattern(std::string_view pattern);
+  CompiledPattern(const CompiledPattern&) = delete;
+  CompiledPattern& operator=(const CompiledPattern&) = delete;
+
+  // Finds the leftmost match in text, the longest one starting there. Returns false when
+  // there is none. Not const: the automata grow as texts are read.
+  bool Find(std::string_view text, MatchSpan& span);
+
+  // The automaton that scans for any match; exposed for tests of its budget.
+  const LazyDfa& SearchAutomaton() const { return search_; }
+
+ private:
+  bool AnyMatch(std::string_view text);
+  int LeftmostStart();
+  int LongestEnd(int start);
+
+  PatternTree tree_;
+  CharClasses classes_;
+  Nfa forward_;
+  Nfa backward_;
+  LazyDfa search_;    // forward, restarting anywhere: is there a match at all?
+  LazyDfa reverse_;   // backward, restarting anywhere: where does the leftmost match start?
+  LazyDfa anchored_;  // forward from that start: where does the longest match end?
+  std::vector<int> textClasses_;  // the text as character classes, for the second and third pass
+};
+
+}  // namespace orv::pattern

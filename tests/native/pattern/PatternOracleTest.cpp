@@ -1,0 +1,74 @@
+// The automata against the reference matcher on generated patterns and texts, with an
+// alphabet that mixes ASCII, double-byte characters whose trail byte is "\" or "[", and
+// half-width kana; and against patterns whose full automaton is too big to keep.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ReferenceMatcher.h"
+#include "core/pattern/CompiledPattern.h"
+#include "core/pattern/ERegExpParser.h"
+
+namespace orv::pattern {
+namespace {
+
+std::string Generate(std::mt19937& rng, const std::vector<std::string>& tokens, int maxLen) {
+  std::string s;
+  const int len = std::uniform_int_distribution<int>(0, maxLen)(rng);
+  for (int i = 0; i < len; ++i) s += tokens[std::uniform_int_distribution<std::size_t>(0, tokens.size() - 1)(rng)];
+  return s;
+}
+
+void ExpectSameAsReference(CompiledPattern& compiled, const PatternTree& tree, const std::string& pattern,
+                           const std::string& text) {
+  MatchSpan want, got;
+  const bool wantFound = testing::ReferenceFind(tree, text, want);
+  const bool gotFound = compiled.Find(text, got);
+  ASSERT_EQ(gotFound, wantFound) << "/" << pattern << "/ in \"" << text << "\"";
+  if (wantFound) {
+    EXPECT_EQ(got.Start, want.Start) << "/" << pattern << "/ in \"" << text << "\"";
+    EXPECT_EQ(got.Length, want.Length) << "/" << pattern << "/ in \"" << text << "\"";
+  }
+}
+
+TEST(PatternOracleTest, GeneratedPatternsAgreeWithReference) {
+  const std::vector<std::string> textChars = {"a", "b", "\\", "ソ", "ア", "ｱ", "-", "あ"};
+  const std::vector<std::string> patternTokens = {
+      "a", "b", "ソ", "ア", "ｱ", "\\\\", ".", "[ab]", "[^a]", "[ぁ-ん]", "[ソ]", "*", "+", "?",
+      "|", "(", ")", "^", "$", "\\ア"};
+  std::mt19937 rng(20240611);
+  int compiledCount = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const std::string pattern = Generate(rng, patternTokens, 8);
+    PatternTree tree;
+    try {
+      tree = ParsePattern(pattern);
+    } catch (const ERegExpParser&) {
+      continue;
+    }
+    ++compiledCount;
+    CompiledPattern compiled(pattern);
+    for (int t = 0; t < 12; ++t) ExpectSameAsReference(compiled, tree, pattern, Generate(rng, textChars, 10));
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(compiledCount, 500);  // the generator must mostly produce valid patterns to mean anything
+}
+
+TEST(PatternOracleTest, AutomatonRebuiltPastBudgetStaysCorrect) {
+  // "a" twelve characters from the end: the searching automaton must remember the last
+  // twelve characters, 2^12 states, far beyond its budget, so its table is dropped and
+  // rebuilt while reading.
+  std::string pattern = "a";
+  for (int i = 0; i < 11; ++i) pattern += "(a|b)";
+  pattern += "$";
+  const PatternTree tree = ParsePattern(pattern);
+  CompiledPattern compiled(pattern);
+  std::mt19937 rng(7);
+  for (int t = 0; t < 40; ++t) ExpectSameAsReference(compiled, tree, pattern, Generate(rng, {"a", "b"}, 400));
+  EXPECT_GT(compiled.SearchAutomaton().Rebuilds(), 0);
+}
+
+}  // namespace
+}  // namespace orv::pattern
