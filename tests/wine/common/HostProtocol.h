@@ -1,0 +1,32 @@
+// The protocol between the test drivers and OrvWindowHost.exe, a second process that
+// holds windows for the tests to watch.
+//
+// The host keeps a hidden control window of class kHostControlClass. A driver sends it
+// WM_COPYDATA (dwData kHostCommandTag, lpData a UTF-16 command without terminator); the
+// answer is the command's result. The same commands may be given on the host's command
+// line, one per argument.
+//
+//   top X Y W H CAPTION          an overlapped window, shown; answers its handle
+//   child PARENT X Y W H CAPTION  a child window with a border; answers its handle
+//   framedchild PARENT X Y W H CAPTION  a child with caption and system menu
+//   owned OWNER X Y W H CAPTION   an owned popup with caption and system menu
+//   text WND CAPTION              SetWindowText
+//   minimize WND | restore WND | openicon WND | show WND | hide WND | destroy WND
+//   activate WND                  SetForegroundWindow
+//   move WND X Y W H              SetWindowPos without activation
+//   hang MS                       answers 1 at once, then stops handling messages for MS ms
+//   quit                          ends the host
+// Window handles are written in decimal or as 0x-prefixed hex. Unknown or malformed
+// commands answer 0.
+#pragma once
+
+#include <windows.h>
+
+namespace orv::test {
+
+inline constexpr wchar_t kHostControlClass[] = L"OrvWindowHostControl";
+inline constexpr wchar_t kHostWindowClass[] = L"OrvHostWindow";
+inline constexpr wchar_t kHostProgram[] = L"OrvWindowHost.exe";
+constexpr ULONG_PTR kHostCommandTag = 0x4F524857;  // "ORHW"
+
+}  // namespace orv::test

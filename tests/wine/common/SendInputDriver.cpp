@@ -1,0 +1,59 @@
+#include "tests/wine/common/SendInputDriver.h"
+
+#include "tests/wine/common/MessagePump.h"
+
+namespace orv::test {
+
+namespace {
+
+// Absolute mouse input is given on a 0..65535 scale over the primary screen.
+LONG Normalized(LONG value, int extent) {
+  if (extent <= 1) return 0;
+  return static_cast<LONG>((static_cast<long long>(value) * 65535 + (extent - 1) / 2) / (extent - 1));
+}
+
+void SendMouse(DWORD flags, POINT screen) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = Normalized(screen.x, ::GetSystemMetrics(SM_CXSCREEN));
+  in.mi.dy = Normalized(screen.y, ::GetSystemMetrics(SM_CYSCREEN));
+  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  ::SendInput(1, &in, sizeof in);
+}
+
+POINT Cursor() {
+  POINT p{};
+  ::GetCursorPos(&p);
+  return p;
+}
+
+}  // namespace
+
+void MouseMoveTo(POINT screen) { SendMouse(0, screen); }
+
+void MouseButton(bool down) { SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, Cursor()); }
+
+void Key(WORD vk, bool down) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  ::SendInput(1, &in, sizeof in);
+}
+
+void Drag(POINT from, POINT to, int steps, DWORD stepMs) {
+  if (steps < 1) steps = 1;
+  MouseMoveTo(from);
+  PumpFor(stepMs);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+  PumpFor(stepMs);
+  for (int i = 1; i <= steps; ++i) {
+    const POINT p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+    MouseMoveTo(p);
+    PumpFor(stepMs);
+  }
+  SendMouse(MOUSEEVENTF_LEFTUP, to);
+  PumpFor(stepMs);
+}
+
+}  // namespace orv::test

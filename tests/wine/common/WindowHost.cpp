@@ -1,0 +1,159 @@
+// OrvWindowHost.exe: a window-holding second process for the Wine tests (see HostProtocol.h).
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "tests/wine/common/HostProtocol.h"
+
+namespace {
+
+using namespace orv::test;
+
+HINSTANCE g_instance;
+
+// A command split into its words; the last word of a creating command is the rest of the
+// line, so captions may hold spaces.
+struct Command {
+  std::vector<std::wstring> words;
+  std::wstring rest(size_t from) const {
+    std::wstring out;
+    for (size_t i = from; i < words.size(); ++i) out += (i > from ? L" " : L"") + words[i];
+    return out;
+  }
+};
+
+Command Split(const std::wstring& line) {
+  Command c;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == L' ') ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != L' ') ++j;
+    if (j > i) c.words.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return c;
+}
+
+bool Number(const std::wstring& word, long long& out) {
+  if (word.empty()) return false;
+  wchar_t* end = nullptr;
+  out = std::wcstoll(word.c_str(), &end, 0);
+  return end && *end == L'\0';
+}
+
+HWND Window(const std::wstring& word) {
+  long long v = 0;
+  return Number(word, v) ? reinterpret_cast<HWND>(static_cast<intptr_t>(v)) : nullptr;
+}
+
+// words[first..first+3] as a rectangle.
+bool Rect(const Command& c, size_t first, int (&r)[4]) {
+  if (c.words.size() < first + 4) return false;
+  for (int k = 0; k < 4; ++k) {
+    long long v = 0;
+    if (!Number(c.words[first + k], v)) return false;
+    r[k] = static_cast<int>(v);
+  }
+  return true;
+}
+
+HWND Create(DWORD style, HWND parent, const Command& c, size_t rectAt) {
+  int r[4];
+  if (!Rect(c, rectAt, r)) return nullptr;
+  const std::wstring caption = c.rest(rectAt + 4);
+  const UINT_PTR id = (style & WS_CHILD) ? 1 : 0;
+  HWND w = ::CreateWindowExW(0, kHostWindowClass, caption.c_str(), style, r[0], r[1], r[2], r[3], parent,
+                             reinterpret_cast<HMENU>(id), g_instance, nullptr);
+  if (w) {
+    ::ShowWindow(w, SW_SHOWNORMAL);
+    ::UpdateWindow(w);
+  }
+  return w;
+}
+
+LRESULT Run(const std::wstring& line) {
+  const Command c = Split(line);
+  if (c.words.empty()) return 0;
+  const std::wstring& verb = c.words[0];
+  const HWND arg = c.words.size() > 1 ? Window(c.words[1]) : nullptr;
+  auto handle = [](HWND w) { return reinterpret_cast<LRESULT>(w); };
+
+  if (verb == L"top") return handle(Create(WS_OVERLAPPEDWINDOW, nullptr, c, 1));
+  if (verb == L"child") return handle(Create(WS_CHILD | WS_BORDER, arg, c, 2));
+  if (verb == L"framedchild") return handle(Create(WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, arg, c, 2));
+  if (verb == L"owned") return handle(Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, arg, c, 2));
+  if (verb == L"text") return ::SetWindowTextW(arg, c.rest(2).c_str());
+  if (verb == L"minimize") return ::ShowWindow(arg, SW_MINIMIZE), 1;
+  if (verb == L"restore") return ::ShowWindow(arg, SW_RESTORE), 1;
+  if (verb == L"openicon") return ::OpenIcon(arg);
+  if (verb == L"show") return ::ShowWindow(arg, SW_SHOW), 1;
+  if (verb == L"hide") return ::ShowWindow(arg, SW_HIDE), 1;
+  if (verb == L"destroy") return ::DestroyWindow(arg);
+  if (verb == L"activate") return ::SetForegroundWindow(arg);
+  if (verb == L"move") {
+    int r[4];
+    return Rect(c, 2, r) && ::SetWindowPos(arg, nullptr, r[0], r[1], r[2], r[3], SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (verb == L"hang") {
+    long long ms = 0;
+    if (c.words.size() < 2 || !Number(c.words[1], ms) || ms < 0) return 0;
+    if (::InSendMessage()) ::ReplyMessage(1);
+    ::Sleep(static_cast<DWORD>(ms));
+    return 1;
+  }
+  if (verb == L"quit") return ::PostQuitMessage(0), 1;
+  return 0;
+}
+
+LRESULT CALLBACK ControlProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_COPYDATA) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (data == nullptr || data->dwData != kHostCommandTag) return 0;
+    std::wstring line(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
+    return Run(line);
+  }
+  if (msg == WM_CLOSE) {
+    ::PostQuitMessage(0);
+    return 0;
+  }
+  return ::DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+bool RegisterClasses() {
+  WNDCLASSW wc{};
+  wc.hInstance = g_instance;
+  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpfnWndProc = ControlProc;
+  wc.lpszClassName = kHostControlClass;
+  if (!::RegisterClassW(&wc)) return false;
+  wc.lpfnWndProc = ::DefWindowProcW;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = kHostWindowClass;
+  return ::RegisterClassW(&wc) != 0;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  g_instance = instance;
+  if (!RegisterClasses()) return 1;
+  // Hidden and never shown, so that it adds no events of its own to what the tests watch.
+  HWND control = ::CreateWindowExW(0, kHostControlClass, L"OrvWindowHost", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
+                                   nullptr, instance, nullptr);
+  if (!control) return 1;
+  int argc = 0;
+  if (LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc)) {
+    for (int i = 1; i < argc; ++i) Run(argv[i]);
+    ::LocalFree(argv);
+  }
+  MSG m;
+  while (::GetMessageW(&m, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&m);
+    ::DispatchMessageW(&m);
+  }
+  return 0;
+}

@@ -1,0 +1,96 @@
+#include "tests/wine/common/WindowHostProcess.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/wine/common/HostProtocol.h"
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
+
+namespace orv::test {
+
+namespace {
+
+struct Search {
+  DWORD pid;
+  const wchar_t* className;
+  const std::wstring* caption;
+  HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND wnd, LPARAM param) {
+  auto* s = reinterpret_cast<Search*>(param);
+  DWORD pid = 0;
+  ::GetWindowThreadProcessId(wnd, &pid);
+  if (pid != s->pid) return TRUE;
+  wchar_t buffer[256];
+  if (s->className) {
+    if (::GetClassNameW(wnd, buffer, 256) == 0 || std::wstring(buffer) != s->className) return TRUE;
+  }
+  if (s->caption) {
+    ::GetWindowTextW(wnd, buffer, 256);
+    if (*s->caption != buffer) return TRUE;
+  }
+  s->found = wnd;
+  return FALSE;
+}
+
+HWND FindTopLevel(DWORD pid, const wchar_t* className, const std::wstring* caption) {
+  Search s{pid, className, caption, nullptr};
+  ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+}  // namespace
+
+std::wstring HandleArg(HWND wnd) {
+  return std::to_wstring(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(wnd)));
+}
+
+WindowHostProcess::WindowHostProcess(const std::wstring& arguments) {
+  const std::wstring program = ProgramFolder() + kHostProgram;
+  std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                        &pi))
+    return;
+  ::CloseHandle(pi.hThread);
+  process_.reset(pi.hProcess);
+  processId_ = pi.dwProcessId;
+  PumpUntil([&] { return (control_ = FindTopLevel(processId_, kHostControlClass, nullptr)) != nullptr; }, 10000);
+}
+
+WindowHostProcess::~WindowHostProcess() { Close(); }
+
+LRESULT WindowHostProcess::Command(const std::wstring& line, UINT timeoutMs) {
+  if (!control_) return 0;
+  std::vector<wchar_t> text(line.begin(), line.end());
+  COPYDATASTRUCT data{kHostCommandTag, static_cast<DWORD>(text.size() * sizeof(wchar_t)), text.data()};
+  DWORD_PTR answer = 0;
+  if (!::SendMessageTimeoutW(control_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, timeoutMs,
+                             &answer))
+    return 0;
+  return static_cast<LRESULT>(answer);
+}
+
+HWND WindowHostProcess::FindWindowByCaption(const std::wstring& caption) const {
+  return FindTopLevel(processId_, kHostWindowClass, &caption);
+}
+
+void WindowHostProcess::Close(DWORD graceMs) {
+  if (!process_) return;
+  if (control_) ::PostMessageW(control_, WM_CLOSE, 0, 0);
+  const ULONGLONG end = ::GetTickCount64() + graceMs;
+  // Keep answering the host's sent messages (a hook may report its windows' destruction).
+  while (::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT && ::GetTickCount64() < end) PumpFor(20);
+  if (::WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+    ::TerminateProcess(process_.get(), 1);
+    ::WaitForSingleObject(process_.get(), 5000);
+  }
+  process_.reset();
+  control_ = nullptr;
+}
+
+}  // namespace orv::test

@@ -1,0 +1,46 @@
+// A running OrvWindowHost.exe (see HostProtocol.h), started from the test's own folder and
+// ended when the object goes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "win/base/Handles.h"
+
+namespace orv::test {
+
+class WindowHostProcess {
+ public:
+  // Starts the host with the given command line arguments (already quoted) and waits up to
+  // 10 s for its control window. ok() tells whether that worked.
+  explicit WindowHostProcess(const std::wstring& arguments = L"");
+  ~WindowHostProcess();
+  WindowHostProcess(const WindowHostProcess&) = delete;
+  WindowHostProcess& operator=(const WindowHostProcess&) = delete;
+
+  bool ok() const { return control_ != nullptr; }
+  DWORD processId() const { return processId_; }
+  HWND control() const { return control_; }
+
+  // Runs one command in the host; its answer, or 0 when the host did not answer in time.
+  // This thread's own sent messages are handled while it waits.
+  LRESULT Command(const std::wstring& line, UINT timeoutMs = 5000);
+  HWND CreateWindowCommand(const std::wstring& line) { return reinterpret_cast<HWND>(Command(line)); }
+
+  // A top-level window of the host with exactly this caption, or 0.
+  HWND FindWindowByCaption(const std::wstring& caption) const;
+
+  // Ends the host: asks it to quit, and terminates it after `graceMs`.
+  void Close(DWORD graceMs = 3000);
+
+ private:
+  win::UniqueKernelHandle process_;
+  DWORD processId_ = 0;
+  HWND control_ = nullptr;
+};
+
+// A handle as the host's commands take it.
+std::wstring HandleArg(HWND wnd);
+
+}  // namespace orv::test

@@ -1,0 +1,373 @@
+// OrvMan31.dll end to end: a second process holds the windows, real drags come through
+// SendInput in the virtual desktop, and a recorder window of this test takes the resident's
+// place as the target of the hooks.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "hooklib/HookMessages.h"
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
+#include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/common/WindowHostProcess.h"
+#include "tests/wine/hooklib/HookApi.h"
+#include "tests/wine/hooklib/HookProbe.h"
+#include "tests/wine/hooklib/HookRecorder.h"
+
+namespace orv::test {
+namespace {
+
+using namespace orv::hook;
+
+HookApi& Api() {
+  static HookApi api;
+  static const bool loaded = api.Load(ShippedFile(kLibraryFileName));
+  EXPECT_TRUE(loaded) << "OrvMan31.dll or one of its exports is missing";
+  return api;
+}
+
+RECT WindowRect(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  return r;
+}
+
+// A point on the caption bar, between the window's top edge and its client area.
+POINT CaptionPoint(HWND wnd) {
+  const RECT r = WindowRect(wnd);
+  POINT client{0, 0};
+  ::ClientToScreen(wnd, &client);
+  return {(r.left + r.right) / 2, (r.top + client.y) / 2};
+}
+
+class HookLib : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Api().InitializeOrvMan());
+    ASSERT_TRUE(Register(recorder.window()));
+    host = std::make_unique<WindowHostProcess>();
+    ASSERT_TRUE(host->ok()) << "OrvWindowHost.exe did not start";
+  }
+  void TearDown() override {
+    host.reset();
+    Deregister();
+  }
+
+  bool Register(HWND target) {
+    registered = Api().RegisterWndProcHook(target) && Api().RegisterCbtHook(target);
+    return registered;
+  }
+  void Deregister() {
+    if (registered) {
+      Api().DeregisterWndProcHook();
+      Api().DeregisterCbtHook();
+      registered = false;
+    }
+  }
+
+  HWND Top(int x, int y, const std::wstring& caption) {
+    HWND w = host->CreateWindowCommand(L"top " + std::to_wstring(x) + L" " + std::to_wstring(y) + L" 300 200 " +
+                                       caption);
+    PumpFor(200);  // let the creation's own events arrive before the test looks
+    return w;
+  }
+  void Run(const std::wstring& verb, HWND wnd) { host->Command(verb + L" " + HandleArg(wnd)); }
+
+  HookRecorder recorder;
+  std::unique_ptr<WindowHostProcess> host;
+  bool registered = false;
+};
+
+// The events of one drag in the order they reach the receiver: the entry is sent before
+// anything else; the move/size query is sent once (this platform asks it when the loop
+// ends, so it may overtake positions still queued); the end is posted last. Returns the
+// events between entry and end, without the query.
+std::vector<HookEvent> DragSteps(const std::vector<HookEvent>& events) {
+  std::vector<HookEvent> steps;
+  EXPECT_GE(events.size(), 4u);
+  if (events.size() < 4) return steps;
+  EXPECT_EQ(events.front().msg, WM_HOOK_ENTERSIZEMOVE);
+  EXPECT_TRUE(events.front().sent);
+  EXPECT_EQ(events.front().lParam, 0);
+  EXPECT_EQ(events.back().msg, WM_HOOK_EXITSIZEMOVE);
+  EXPECT_FALSE(events.back().sent);
+  int queries = 0;
+  for (size_t i = 1; i + 1 < events.size(); ++i) {
+    if (events[i].msg == WM_HOOK_CBTMOVESIZE) {
+      ++queries;
+      EXPECT_TRUE(events[i].sent);
+    } else {
+      EXPECT_FALSE(events[i].sent);
+      steps.push_back(events[i]);
+    }
+  }
+  EXPECT_EQ(queries, 1);
+  return steps;
+}
+
+TEST_F(HookLib, CaptionDragReportsEachStepAsOnePosition) {
+  HWND w = Top(200, 150, L"move me");
+  recorder.Clear();
+  const POINT from = CaptionPoint(w);
+  const int steps = 6;
+  Drag(from, {from.x + 60, from.y + 48}, steps);
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_EXITSIZEMOVE));
+
+  const auto moving = DragSteps(recorder.About(w));
+  ASSERT_GE(moving.size(), 1u);
+  EXPECT_LE(moving.size(), static_cast<size_t>(steps) + 1);
+  for (const HookEvent& e : moving) EXPECT_EQ(e.msg, WM_HOOK_MOVING) << "a move reports no size";
+  // The last proposed position is where the window ended.
+  const RECT r = WindowRect(w);
+  EXPECT_EQ(LowSigned(moving.back().lParam), r.left);
+  EXPECT_EQ(HighSigned(moving.back().lParam), r.top);
+  EXPECT_EQ(r.left, 260);
+  EXPECT_EQ(r.top, 198);
+}
+
+TEST_F(HookLib, FrameDragReportsPositionThenSizePerStep) {
+  HWND w = Top(150, 120, L"size me");
+  recorder.Clear();
+  const RECT before = WindowRect(w);
+  const POINT corner{before.right - 2, before.bottom - 2};
+  Drag(corner, {corner.x + 50, corner.y + 30}, 5);
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_EXITSIZEMOVE));
+
+  // Between entry and end: pairs of position then size, nothing else.
+  const auto steps = DragSteps(recorder.About(w));
+  ASSERT_GE(steps.size(), 2u);
+  ASSERT_EQ(steps.size() % 2, 0u);
+  for (size_t i = 0; i < steps.size(); i += 2) {
+    EXPECT_EQ(steps[i].msg, WM_HOOK_MOVING) << i;
+    EXPECT_EQ(steps[i + 1].msg, WM_HOOK_SIZING) << i;
+  }
+  const HookEvent& pos = steps[steps.size() - 2];
+  const HookEvent& size = steps.back();
+  const RECT r = WindowRect(w);
+  EXPECT_EQ(LowSigned(pos.lParam), r.left);
+  EXPECT_EQ(HighSigned(pos.lParam), r.top);
+  EXPECT_EQ(LowSigned(size.lParam), r.right - r.left);
+  EXPECT_EQ(HighSigned(size.lParam), r.bottom - r.top);
+  EXPECT_EQ(r.right - r.left, (before.right - before.left) + 50);
+}
+
+TEST_F(HookLib, LeftEdgeLeftOfTheScreenTravelsAsSignedWord) {
+  HWND w = Top(100, 300, L"off the edge");
+  recorder.Clear();
+  const POINT from = CaptionPoint(w);
+  Drag(from, {from.x - 105, from.y}, 5);
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_EXITSIZEMOVE));
+  const auto moving = recorder.About(w, WM_HOOK_MOVING);
+  ASSERT_FALSE(moving.empty());
+  const LPARAM last = moving.back().lParam;
+  EXPECT_EQ(last & 0xFFFF, 0xFFFB);
+  EXPECT_EQ(LowSigned(last), -5);
+  EXPECT_EQ(HighSigned(last), 300);
+}
+
+TEST_F(HookLib, MinimiseAndOpenIconAreReported) {
+  HWND w = Top(120, 120, L"icon");
+  recorder.Clear();
+  Run(L"minimize", w);
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_MINRESTORE));
+  ASSERT_EQ(recorder.About(w, WM_HOOK_MINRESTORE).size(), 1u);
+  EXPECT_EQ(recorder.About(w, WM_HOOK_MINRESTORE)[0].lParam, static_cast<LPARAM>(kScMinimize));
+
+  recorder.Clear();
+  Run(L"openicon", w);
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_MINRESTORE));
+  const auto restore = recorder.About(w, WM_HOOK_MINRESTORE);
+  ASSERT_EQ(restore.size(), 1u) << "the restore's own WM_SIZE is not SIZE_MINIMIZED";
+  EXPECT_EQ(restore[0].lParam, static_cast<LPARAM>(kScRestore));
+  EXPECT_FALSE(restore[0].sent);
+}
+
+TEST_F(HookLib, CaptionShowHideAndActivationArePosted) {
+  HWND w = Top(140, 140, L"before");
+  recorder.Clear();
+
+  host->Command(L"text " + HandleArg(w) + L" after");
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_SETTEXT));
+  EXPECT_EQ(recorder.About(w, WM_HOOK_SETTEXT)[0].lParam, 0);
+
+  recorder.Clear();
+  Run(L"hide", w);
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_SHOWWINDOW));
+  EXPECT_EQ(recorder.About(w, WM_HOOK_SHOWWINDOW)[0].lParam, 0);
+  recorder.Clear();
+  Run(L"show", w);
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_SHOWWINDOW));
+  EXPECT_EQ(recorder.About(w, WM_HOOK_SHOWWINDOW)[0].lParam, 1);
+
+  HWND other = Top(400, 300, L"other");
+  Run(L"activate", other);
+  recorder.Clear();
+  Run(L"activate", w);
+  ASSERT_TRUE(recorder.WaitFor(w, WM_HOOK_ACTIVATE));
+  bool active = false;
+  for (const HookEvent& e : recorder.About(w, WM_HOOK_ACTIVATE)) {
+    EXPECT_FALSE(e.sent);
+    active |= LOWORD(e.lParam) == WA_ACTIVE;
+  }
+  EXPECT_TRUE(active);
+  ASSERT_TRUE(recorder.WaitFor(other, WM_HOOK_ACTIVATE));
+  EXPECT_EQ(LOWORD(recorder.About(other, WM_HOOK_ACTIVATE).back().lParam), WA_INACTIVE);
+}
+
+TEST_F(HookLib, OnlyTopLevelWindowsWithoutOwnerReportDestruction) {
+  HWND top = Top(160, 160, L"parent");
+  HWND child = host->CreateWindowCommand(L"child " + HandleArg(top) + L" 10 10 80 40 child");
+  HWND owned = host->CreateWindowCommand(L"owned " + HandleArg(top) + L" 300 300 150 100 owned");
+  ASSERT_TRUE(child && owned);
+  PumpFor(200);
+  recorder.Clear();
+
+  Run(L"destroy", child);
+  Run(L"destroy", owned);
+  PumpFor(300);
+  EXPECT_TRUE(recorder.About(child, WM_HOOK_DESTROY).empty());
+  EXPECT_TRUE(recorder.About(owned, WM_HOOK_DESTROY).empty());
+
+  Run(L"destroy", top);
+  const auto destroy = recorder.About(top, WM_HOOK_DESTROY);
+  ASSERT_EQ(destroy.size(), 1u) << "reported before DestroyWindow returns";
+  EXPECT_TRUE(destroy[0].sent);
+  EXPECT_EQ(destroy[0].lParam, 0);
+}
+
+// Destroying a parent takes its children and owned windows along; only the parent counts.
+TEST_F(HookLib, DestroyingAParentReportsOnlyTheParent) {
+  HWND top = Top(160, 160, L"parent");
+  HWND child = host->CreateWindowCommand(L"child " + HandleArg(top) + L" 10 10 80 40 child");
+  HWND owned = host->CreateWindowCommand(L"owned " + HandleArg(top) + L" 300 300 150 100 owned");
+  PumpFor(200);
+  recorder.Clear();
+  Run(L"destroy", top);
+  PumpFor(200);
+  EXPECT_EQ(recorder.About(top, WM_HOOK_DESTROY).size(), 1u);
+  EXPECT_TRUE(recorder.About(child, WM_HOOK_DESTROY).empty());
+  EXPECT_TRUE(recorder.About(owned, WM_HOOK_DESTROY).empty());
+}
+
+TEST_F(HookLib, TheTargetWindowItselfIsNeverReported) {
+  // A window of this process shows that the hook runs here too.
+  win::UniqueWindow mine(::CreateWindowExW(0, L"STATIC", L"mine", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
+                                           nullptr, nullptr));
+  recorder.Clear();
+  ::SetWindowTextW(mine.get(), L"changed");
+  ::SetWindowTextW(recorder.window(), L"changed");
+  ::ShowWindow(recorder.window(), SW_SHOWNOACTIVATE);
+  ::ShowWindow(recorder.window(), SW_HIDE);
+  ASSERT_TRUE(recorder.WaitFor(mine.get(), WM_HOOK_SETTEXT));
+  PumpFor(200);
+  EXPECT_TRUE(recorder.About(recorder.window()).empty());
+}
+
+TEST_F(HookLib, DeregisteredHooksReportNothing) {
+  HWND w = Top(180, 180, L"quiet");
+  EXPECT_TRUE(Api().DeregisterWndProcHook());
+  EXPECT_TRUE(Api().DeregisterCbtHook());
+  registered = false;
+  recorder.Clear();
+  host->Command(L"text " + HandleArg(w) + L" changed");
+  const POINT from = CaptionPoint(w);
+  Drag(from, {from.x + 30, from.y + 30}, 3);
+  PumpFor(300);
+  EXPECT_NE(WindowRect(w).left, 180) << "the drag itself happened";
+  EXPECT_TRUE(recorder.events().empty());
+}
+
+// With no target stored the procedures report nothing, and what they see still reaches the
+// hooks installed before them. Posting to a zero target would put the message into the
+// hooked thread's own queue, so this thread's queue is checked too.
+TEST_F(HookLib, WithoutTargetTheProceduresOnlyPassOn) {
+  static HMODULE probe = ::LoadLibraryExW((ProgramFolder() + kProbeFileName).c_str(), nullptr, 0);
+  ASSERT_NE(probe, nullptr);
+  auto install = reinterpret_cast<TProbeInstall>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeInstall")));
+  auto remove = reinterpret_cast<TProbeRemove>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeRemove")));
+  auto count = reinterpret_cast<TProbeCount>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeCount")));
+  auto reset = reinterpret_cast<TProbeReset>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeReset")));
+  ASSERT_TRUE(install && remove && count && reset);
+
+  Deregister();
+  HWND w = Top(200, 200, L"no target");
+  // The probe first, so that it comes after OrvMan31 in the chain.
+  ASSERT_TRUE(install(WH_CALLWNDPROC, TRUE));
+  ASSERT_TRUE(install(WH_CBT, TRUE));
+  ASSERT_TRUE(Api().InitializeOrvMan());
+  ASSERT_TRUE(Register(nullptr));
+  reset();
+  recorder.Clear();
+
+  win::UniqueWindow mine(::CreateWindowExW(0, L"STATIC", L"mine", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
+                                           nullptr, nullptr));
+  ::SetWindowTextW(mine.get(), L"changed");
+  host->Command(L"text " + HandleArg(w) + L" changed");
+  const POINT from = CaptionPoint(w);
+  Drag(from, {from.x + 30, from.y + 30}, 3);
+  PumpFor(300);
+
+  EXPECT_GE(count(WH_CALLWNDPROC, WM_SETTEXT), 2);
+  EXPECT_GE(count(WH_CALLWNDPROC, WM_MOVING), 1);
+  EXPECT_GE(count(WH_CBT, HCBT_MOVESIZE), 1);
+  EXPECT_TRUE(recorder.events().empty());
+  MSG m;
+  EXPECT_FALSE(::PeekMessageW(&m, reinterpret_cast<HWND>(-1), WM_HOOK_MOVING, WM_HOOK_ACTIVATE, PM_REMOVE))
+      << "a hook message was posted to this thread";
+  remove(WH_CALLWNDPROC);
+  remove(WH_CBT);
+}
+
+// A receiver that stops answering holds the dragging program up by the bounded sends only.
+TEST_F(HookLib, HungReceiverHoldsADragUpOnlyForTheBoundedSends) {
+  WindowHostProcess receiver;
+  ASSERT_TRUE(receiver.ok());
+  Deregister();
+  ASSERT_TRUE(Register(receiver.control()));
+  HWND w = Top(240, 200, L"dragged");
+  ASSERT_TRUE(receiver.Command(L"hang 30000"));
+
+  const POINT from = CaptionPoint(w);
+  const RECT before = WindowRect(w);
+  MouseMoveTo(from);
+  PumpFor(100);
+  const ULONGLONG start = ::GetTickCount64();
+  MouseButton(true);
+  bool moved = false;
+  for (int i = 1; i <= 400 && !moved; ++i) {
+    MouseMoveTo({from.x + 20 + (i % 2), from.y + 20});
+    PumpFor(50);
+    moved = WindowRect(w).left != before.left;
+  }
+  const ULONGLONG heldAtStart = ::GetTickCount64() - start;
+  ASSERT_TRUE(moved);
+  // The query is asked when the loop ends: the program answers again once it is through.
+  const ULONGLONG release = ::GetTickCount64();
+  MouseButton(false);
+  PumpFor(50);
+  EXPECT_EQ(host->Command(L"show " + HandleArg(w), 20000), 1);
+  const ULONGLONG heldAtEnd = ::GetTickCount64() - release;
+  std::printf("drag held up by a hung receiver: %llu ms at the start, %llu ms at the end\n", heldAtStart,
+              heldAtEnd);
+  EXPECT_LT(heldAtStart, kSendTimeoutMs + 1000);
+  EXPECT_LT(heldAtEnd, kSendTimeoutMs + 1000);
+}
+
+TEST(HookWords, PackAndReadBack) {
+  struct Case {
+    int low, high;
+    std::uint32_t packed;
+  } cases[] = {{0, 0, 0}, {-5, 300, 0x012CFFFB}, {32767, -32768, 0x80007FFF}, {65536 + 100, -1, 0xFFFF0064}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PackWords(c.low, c.high), c.packed) << c.low << "," << c.high;
+    EXPECT_EQ(LowSigned(c.packed), static_cast<std::int16_t>(c.low));
+    EXPECT_EQ(HighSigned(c.packed), static_cast<std::int16_t>(c.high));
+  }
+  EXPECT_EQ(SizeParam(-5, -5, 65536 + 95, 10), 0x000F0064u) << "widths wrap on 16-bit words";
+  EXPECT_EQ(ReportedHandle(0x12345678u), 0x5678u);
+}
+
+}  // namespace
+}  // namespace orv::test
