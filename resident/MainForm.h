@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/settings/EstablishCtrl.h"
+#include "win/registry/UserRegistry.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "resident/FollowSlots.h"

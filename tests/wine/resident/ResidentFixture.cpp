@@ -1,0 +1,94 @@
+#include "tests/wine/resident/ResidentFixture.h"
+
+#include <cstdio>
+
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
+
+namespace orv::test {
+namespace {
+
+constexpr wchar_t kSettingsKey[] = L"Software\\Quorvane\\Orvandel\\Settings";
+constexpr wchar_t kGroupsKey[] = L"Software\\Quorvane\\Orvandel\\Groups";
+
+HKEY CreateKey(const std::wstring& path) {
+  HKEY key = nullptr;
+  ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  return key;
+}
+
+}  // namespace
+
+void WriteSettingString(const wchar_t* name, const wchar_t* value) {
+  HKEY key = CreateKey(kSettingsKey);
+  ASSERT_NE(key, nullptr);
+  ::RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                   static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+  ::RegCloseKey(key);
+}
+
+void WriteSettingDword(const wchar_t* name, DWORD value) {
+  HKEY key = CreateKey(kSettingsKey);
+  ASSERT_NE(key, nullptr);
+  ::RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  ::RegCloseKey(key);
+}
+
+void DeleteSetting(const wchar_t* name) {
+  HKEY key = CreateKey(kSettingsKey);
+  ASSERT_NE(key, nullptr);
+  ::RegDeleteValueW(key, name);
+  ::RegCloseKey(key);
+}
+
+void WriteGroup(const wchar_t* number, const wchar_t* name) {
+  HKEY key = CreateKey(std::wstring(kGroupsKey) + L"\\" + number);
+  ASSERT_NE(key, nullptr);
+  ::RegSetValueExW(key, L"Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                   static_cast<DWORD>((wcslen(name) + 1) * sizeof(wchar_t)));
+  ::RegCloseKey(key);
+}
+
+void DeleteAllGroups() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kGroupsKey); }
+
+std::string TraceHandle(HWND wnd) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF));
+  return text;
+}
+
+POINT CaptionPoint(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  int frame = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CXPADDEDBORDER);
+  return POINT{r.left + 60, r.top + frame + ::GetSystemMetrics(SM_CYCAPTION) / 2};
+}
+
+void ResidentTest::SetUp() {
+  // A current settings version: no configurator start at each resident start.
+  WriteSettingString(L"Version", L"3.12");
+  ASSERT_EQ(FindResidentWindow(), nullptr) << "a resident of an earlier test still runs";
+}
+
+void ResidentTest::TearDown() {
+  if (HWND left = FindResidentWindow()) {
+    ::PostMessageW(left, WM_CLOSE, 0, 0);
+    PumpUntil([] { return FindResidentWindow() == nullptr; }, 5000);
+  }
+}
+
+std::unique_ptr<ResidentProcess> ResidentTest::Start(const std::wstring& arguments,
+                                                     const std::wstring& program) {
+  auto resident = std::make_unique<ResidentProcess>(
+      program.empty() ? ShippedFile(L"Orvan.exe") : program, arguments);
+  EXPECT_TRUE(resident->started());
+  EXPECT_TRUE(resident->WaitForLine("start ")) << "no start line from the resident";
+  return resident;
+}
+
+void ResidentTest::CloseResident(ResidentProcess& resident) {
+  if (HWND wnd = FindResidentWindow()) ::PostMessageW(wnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ(resident.WaitForExit(10000), 0u);
+}
+
+}  // namespace orv::test

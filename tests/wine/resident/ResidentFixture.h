@@ -1,0 +1,43 @@
+// Shared pieces of the resident's end-to-end tests: the settings in the test prefix's
+// registry, starting the shipped Orvan.exe under the trace collector, and windows of a
+// second process to watch.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/wine/resident/ResidentProcess.h"
+
+namespace orv::test {
+
+// HKCU\Software\Quorvane\Orvandel\...: the values tests write before a start or reload.
+void WriteSettingString(const wchar_t* name, const wchar_t* value);
+void WriteSettingDword(const wchar_t* name, DWORD value);
+void DeleteSetting(const wchar_t* name);
+// A top-level group key "Groups\<number>" with a name.
+void WriteGroup(const wchar_t* number, const wchar_t* name);
+void DeleteAllGroups();
+
+// "0x1A2B": a window handle as the resident's trace shows it (its low 16 bits).
+std::string TraceHandle(HWND wnd);
+
+// The point of a window's caption bar, a little right of its left edge.
+POINT CaptionPoint(HWND wnd);
+
+class ResidentTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts bin\Orvan.exe (or `program`) and waits for its start line.
+  std::unique_ptr<ResidentProcess> Start(const std::wstring& arguments = L"",
+                                         const std::wstring& program = L"");
+  // Asks the resident to close (WM_CLOSE to its window) and waits for it to end.
+  void CloseResident(ResidentProcess& resident);
+};
+
+}  // namespace orv::test

@@ -1,0 +1,133 @@
+// One resident per user, its closing in every way it can be asked for, and the states in
+// which it starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/text/TraceText.h"
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
+#include "tests/wine/resident/ResidentFixture.h"
+#include "win/base/Cp932.h"
+
+namespace orv::test {
+namespace {
+
+HWND FindConfigurator() { return ::FindWindowW(L"TApplication", L"Orvandelの設定"); }
+
+// Runs a second Orvan.exe to its end; its exit code.
+DWORD RunSecondStart(const std::wstring& arguments) {
+  ResidentProcess second(ShippedFile(L"Orvan.exe"), arguments);
+  EXPECT_TRUE(second.started());
+  return second.WaitForExit(10000);
+}
+
+std::string TraceCaption(const wchar_t* caption) {
+  return orv::text::QuoteForTrace(orv::win::Cp932FromWide(caption));
+}
+
+TEST_F(ResidentTest, SecondStartEndsAndLeavesTheFirstAlone) {
+  auto first = Start();
+  ASSERT_TRUE(first->WaitForLine("start hooks=1"));
+  HWND wnd = FindResidentWindow();
+  ASSERT_NE(wnd, nullptr);
+
+  EXPECT_EQ(RunSecondStart(L""), 0u);
+  EXPECT_FALSE(first->Exited());
+  EXPECT_EQ(FindResidentWindow(), wnd);
+  // Still answering commands.
+  ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32773, 0), 1);
+  EXPECT_TRUE(first->WaitForLine("command reload groups"));
+  CloseResident(*first);
+}
+
+TEST_F(ResidentTest, SecondStartWithCloseInAnyCaseEndsTheFirstAndTheConfigurator) {
+  auto first = Start();
+  ASSERT_TRUE(first->WaitForLine("start hooks=1"));
+  ResidentProcess configurator(ShippedFile(L"OrvanCfg.exe"), L"");
+  ASSERT_TRUE(PumpUntil([] { return FindConfigurator() != nullptr; }, 10000));
+
+  EXPECT_EQ(RunSecondStart(L"/cLoSe"), 0u);
+  EXPECT_EQ(first->WaitForExit(10000), 0u);
+  EXPECT_TRUE(first->HasLine("close configurator"));
+  EXPECT_TRUE(first->HasLine("hooks library released"));
+  EXPECT_EQ(configurator.WaitForExit(10000), 0u) << "the configurator stayed";
+}
+
+TEST_F(ResidentTest, SecondStartWithCloseAndNoResidentDoesNothing) {
+  EXPECT_EQ(RunSecondStart(L"/CLOSE"), 0u);
+}
+
+TEST_F(ResidentTest, FirstStartWithCloseEndsWithoutLoadingTheHooks) {
+  auto resident = Start(L"/Close");
+  EXPECT_EQ(resident->WaitForExit(10000), 0u);
+  EXPECT_TRUE(resident->HasLine("start close"));
+  EXPECT_FALSE(resident->HasLine("hooks library loaded"));
+  EXPECT_FALSE(resident->HasLine("hook registered"));
+}
+
+TEST_F(ResidentTest, WorksPausedWithoutTheHookLibrary) {
+  // Orvan.exe alone in a folder of its own: no OrvMan31.dll beside it.
+  wchar_t temp[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, temp);
+  std::filesystem::path folder = std::filesystem::path(temp) / L"OrvanAlone";
+  std::filesystem::create_directories(folder);
+  std::filesystem::path exe = folder / L"Orvan.exe";
+  std::filesystem::copy_file(ShippedFile(L"Orvan.exe"), exe,
+                             std::filesystem::copy_options::overwrite_existing);
+
+  auto resident = Start(L"", exe.wstring());
+  ASSERT_TRUE(resident->WaitForLine("start hooks=0 wndproc=0 cbt=0"));
+  EXPECT_TRUE(resident->HasLine("hooks unavailable: library not loaded"));
+  // The pause item was never clicked: it keeps its design-time state.
+  EXPECT_FALSE(resident->HasLine("pause item"));
+
+  HWND wnd = FindResidentWindow();
+  ASSERT_NE(wnd, nullptr);
+  ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32770, 0), 1);
+  ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32771, 0), 0xFF);
+  ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32773, 0), 0);
+  EXPECT_TRUE(resident->WaitForLine("settings load"));
+  EXPECT_TRUE(resident->HasLine("command pause on"));
+  EXPECT_TRUE(resident->HasLine("snapall positions=1 sizes=0"));
+  EXPECT_FALSE(resident->HasLine("hook registered"));
+
+  // Ended like any resident: by a second start from the shipped folder.
+  EXPECT_EQ(RunSecondStart(L"/CLOSE"), 0u);
+  EXPECT_EQ(resident->WaitForExit(10000), 0u);
+  resident.reset();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ResidentTest, StartPausedRegistersOnceThenRemovesTheHooks) {
+  auto resident = Start(L"/p /s");
+  ASSERT_TRUE(resident->WaitForLine("start hooks=1 wndproc=0 cbt=0 paused=1"));
+  EXPECT_EQ(resident->LinesWith("hook registered").size(), 2u);
+  EXPECT_EQ(resident->LinesWith("hook removed").size(), 2u);
+  EXPECT_TRUE(resident->HasLine("pause item checked=1 caption=" + TraceCaption(L"一時停止解除(&P)")));
+  EXPECT_TRUE(resident->HasLine("snapall positions=1 sizes=0"));
+  CloseResident(*resident);
+}
+
+TEST_F(ResidentTest, StartWithoutSwitchesWorksWithThePauseItemUnchecked) {
+  auto resident = Start();
+  ASSERT_TRUE(resident->WaitForLine("start hooks=1 wndproc=1 cbt=1 paused=0"));
+  EXPECT_TRUE(resident->HasLine("pause item checked=0 caption=" + TraceCaption(L"一時停止(&P)")));
+  CloseResident(*resident);
+}
+
+TEST_F(ResidentTest, OldSettingsVersionOpensTheConfiguratorOnce) {
+  DeleteSetting(L"Version");
+  auto resident = Start();
+  ASSERT_TRUE(resident->WaitForLine("checkversion stored=\"0\" opening configurator"));
+  EXPECT_TRUE(resident->WaitForLine("configurator started"));
+  EXPECT_TRUE(PumpUntil([] { return FindConfigurator() != nullptr; }, 10000));
+  EXPECT_EQ(resident->LinesWith("checkversion").size(), 1u);
+
+  CloseResident(*resident);
+  EXPECT_TRUE(resident->HasLine("close configurator"));
+  EXPECT_TRUE(PumpUntil([] { return FindConfigurator() == nullptr; }, 10000));
+}
+
+}  // namespace
+}  // namespace orv::test
