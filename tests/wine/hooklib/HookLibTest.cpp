@@ -320,6 +320,32 @@ TEST_F(HookLib, WithoutTargetTheProceduresOnlyPassOn) {
   remove(WH_CBT);
 }
 
+// The receiver's answer to the move/size query goes back into the hook's result: a
+// non-zero answer refuses the move. (This platform ignores a refusal for top-level windows,
+// which it always drags live; a framed child shows it.)
+TEST_F(HookLib, TheMoveSizeAnswerDecidesWhetherAChildMoves) {
+  HWND top = Top(100, 100, L"frame");
+  host->Command(L"move " + HandleArg(top) + L" 100 100 500 400");
+  for (LRESULT answer : {1, 0}) {
+    HWND child = host->CreateWindowCommand(L"framedchild " + HandleArg(top) + L" 20 20 200 120 child");
+    ASSERT_NE(child, nullptr);
+    PumpFor(200);
+    recorder.cbtAnswer = answer;
+    recorder.Clear();
+    const RECT before = WindowRect(child);
+    const POINT from = CaptionPoint(child);
+    Drag(from, {from.x + 40, from.y + 30}, 4);
+    PumpFor(300);
+    const auto query = recorder.About(child, WM_HOOK_CBTMOVESIZE);
+    ASSERT_EQ(query.size(), 1u) << answer;
+    EXPECT_TRUE(query[0].sent);
+    const RECT after = WindowRect(child);
+    const bool moved = after.left != before.left || after.top != before.top;
+    EXPECT_EQ(moved, answer == 0) << "answer " << answer;
+    Run(L"destroy", child);
+  }
+}
+
 // A receiver that stops answering holds the dragging program up by the bounded sends only.
 TEST_F(HookLib, HungReceiverHoldsADragUpOnlyForTheBoundedSends) {
   WindowHostProcess receiver;
@@ -353,6 +379,23 @@ TEST_F(HookLib, HungReceiverHoldsADragUpOnlyForTheBoundedSends) {
               heldAtEnd);
   EXPECT_LT(heldAtStart, kSendTimeoutMs + 1000);
   EXPECT_LT(heldAtEnd, kSendTimeoutMs + 1000);
+}
+
+// The resident does not use the shell hook, but the library offers it with the same
+// protocol: creation posted, destruction sent, both about unowned top-level windows.
+TEST_F(HookLib, ShellHookReportsCreationAndDestruction) {
+  Deregister();
+  ASSERT_TRUE(Api().RegisterShellHook(recorder.window()));
+  HWND w = Top(260, 260, L"shell");
+  Run(L"destroy", w);
+  PumpFor(300);
+  EXPECT_TRUE(Api().DeregisterShellHook());
+  const auto created = recorder.About(w, WM_HOOK_CREATED);
+  const auto destroyed = recorder.About(w, WM_HOOK_DESTROY);
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_FALSE(created[0].sent);
+  ASSERT_EQ(destroyed.size(), 1u) << "the window-message hook is off: this one is the shell's";
+  EXPECT_TRUE(destroyed[0].sent);
 }
 
 TEST(HookWords, PackAndReadBack) {
