@@ -20,6 +20,12 @@ class MemoryKey : public RegistryKey {
     for (const auto& [folded, child] : node_->keys) names.push_back(child->name);
     return true;
   }
+  bool ValueNames(std::vector<std::string>& names) override {
+    names.clear();
+    if (node_->deleted) return false;
+    for (const auto& [name, value] : node_->values) names.push_back(name);
+    return true;
+  }
   bool ReadValue(const std::string& name, RegValue& value) override {
     if (node_->deleted) return false;
     auto it = node_->values.find(name);

@@ -42,6 +42,8 @@ class RegistryKey {
   // The names of the sub-keys in the registry's enumeration order (ascending text order of
   // the names, as Windows NT lists them: "0", "10", "2"). False when they cannot be read.
   virtual bool SubKeyNames(std::vector<std::string>& names) = 0;
+  // The names of the key's values, in no particular order.
+  virtual bool ValueNames(std::vector<std::string>& names) = 0;
   // False when the value does not exist or cannot be read.
   virtual bool ReadValue(const std::string& name, RegValue& value) = 0;
   // Creates or replaces the value; false on failure.

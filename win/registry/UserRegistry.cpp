@@ -44,6 +44,23 @@ class UserKey : public store::RegistryKey {
     }
   }
 
+  bool ValueNames(std::vector<std::string>& names) override {
+    names.clear();
+    DWORD maxLength = 0;
+    if (::RegQueryInfoKeyW(key_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, &maxLength, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+      return false;
+    std::vector<wchar_t> buffer(maxLength + 1);
+    for (DWORD index = 0;; ++index) {
+      DWORD length = static_cast<DWORD>(buffer.size());
+      LONG rc = ::RegEnumValueW(key_.get(), index, buffer.data(), &length, nullptr, nullptr,
+                                nullptr, nullptr);
+      if (rc == ERROR_NO_MORE_ITEMS) return true;
+      if (rc != ERROR_SUCCESS) return false;
+      names.push_back(Cp932FromWide(std::wstring_view(buffer.data(), length)));
+    }
+  }
+
   bool ReadValue(const std::string& name, RegValue& value) override {
     std::wstring wname = WideFromCp932(name);
     DWORD type = 0;
