@@ -16,6 +16,9 @@
 //   move WND X Y W H              SetWindowPos without activation
 //   hang MS                       answers 1 at once, then stops handling messages for MS ms
 //   quit                          ends the host
+// A posted kHostPing (wParam: a window of the driver) is answered by posting kHostPong to
+// that window. Unlike a command it waits for the host's message loop: a thread blocked in
+// SendMessage still handles sent messages, but not posted ones.
 // Window handles are written in decimal or as 0x-prefixed hex. Unknown or malformed
 // commands answer 0.
 #pragma once
@@ -28,5 +31,7 @@ inline constexpr wchar_t kHostControlClass[] = L"OrvWindowHostControl";
 inline constexpr wchar_t kHostWindowClass[] = L"OrvHostWindow";
 inline constexpr wchar_t kHostProgram[] = L"OrvWindowHost.exe";
 constexpr ULONG_PTR kHostCommandTag = 0x4F524857;  // "ORHW"
+constexpr UINT kHostPing = WM_APP + 1;
+constexpr UINT kHostPong = WM_APP + 2;
 
 }  // namespace orv::test

@@ -116,6 +116,10 @@ LRESULT CALLBACK ControlProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     std::wstring line(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
     return Run(line);
   }
+  if (msg == kHostPing) {
+    ::PostMessageW(reinterpret_cast<HWND>(wParam), kHostPong, 0, 0);
+    return 0;
+  }
   if (msg == WM_CLOSE) {
     ::PostQuitMessage(0);
     return 0;

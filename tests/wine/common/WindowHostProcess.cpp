@@ -35,6 +35,15 @@ BOOL CALLBACK MatchWindow(HWND wnd, LPARAM param) {
   return FALSE;
 }
 
+// A message-only window that notes the host's answer to a ping.
+LRESULT CALLBACK PongProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == kHostPong) {
+    ::SetWindowLongPtrW(wnd, GWLP_USERDATA, 1);
+    return 0;
+  }
+  return ::DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
 HWND FindTopLevel(DWORD pid, const wchar_t* className, const std::wstring* caption) {
   Search s{pid, className, caption, nullptr};
   ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&s));
@@ -73,6 +82,20 @@ LRESULT WindowHostProcess::Command(const std::wstring& line, UINT timeoutMs) {
                              &answer))
     return 0;
   return static_cast<LRESULT>(answer);
+}
+
+bool WindowHostProcess::PingPosted(DWORD timeoutMs) {
+  static const wchar_t kClass[] = L"OrvHostPong";
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = PongProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = kClass;
+  ::RegisterClassW(&wc);  // fails harmlessly once registered
+  win::UniqueWindow pong(::CreateWindowExW(0, kClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
+                                           nullptr));
+  if (!control_ || !pong || !::PostMessageW(control_, kHostPing, reinterpret_cast<WPARAM>(pong.get()), 0))
+    return false;
+  return PumpUntil([&] { return ::GetWindowLongPtrW(pong.get(), GWLP_USERDATA) == 1; }, timeoutMs);
 }
 
 HWND WindowHostProcess::FindWindowByCaption(const std::wstring& caption) const {

@@ -28,6 +28,10 @@ class WindowHostProcess {
   LRESULT Command(const std::wstring& line, UINT timeoutMs = 5000);
   HWND CreateWindowCommand(const std::wstring& line) { return reinterpret_cast<HWND>(Command(line)); }
 
+  // Posts a ping and waits for the answer: true when the host's message loop answered
+  // within `timeoutMs`, that is when its thread is free again.
+  bool PingPosted(DWORD timeoutMs);
+
   // A top-level window of the host with exactly this caption, or 0.
   HWND FindWindowByCaption(const std::wstring& caption) const;
 

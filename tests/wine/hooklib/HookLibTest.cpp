@@ -373,7 +373,7 @@ TEST_F(HookLib, HungReceiverHoldsADragUpOnlyForTheBoundedSends) {
   const ULONGLONG release = ::GetTickCount64();
   MouseButton(false);
   PumpFor(50);
-  EXPECT_EQ(host->Command(L"show " + HandleArg(w), 20000), 1);
+  EXPECT_TRUE(host->PingPosted(40000));
   const ULONGLONG heldAtEnd = ::GetTickCount64() - release;
   std::printf("drag held up by a hung receiver: %llu ms at the start, %llu ms at the end\n", heldAtStart,
               heldAtEnd);
