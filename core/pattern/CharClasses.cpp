@@ -16,9 +16,20 @@ CharClasses::CharClasses(const std::vector<CharSet>& sets) {
   for (std::uint32_t c : cuts)
     if (c <= kMaxCharCode) starts_.push_back(static_cast<CharCode>(c));
 
-  for (int c = 0; c < 256; ++c) {
-    byteClass_[c] = static_cast<std::uint16_t>(
-        std::upper_bound(starts_.begin(), starts_.end(), c) - starts_.begin() - 1);
+  auto search = [this](std::uint32_t c) {
+    return static_cast<std::uint16_t>(std::upper_bound(starts_.begin(), starts_.end(), c) - starts_.begin() - 1);
+  };
+  for (std::uint32_t c = 0; c < 256; ++c) byteClass_[c] = search(c);
+  // Classes are intervals of codes, so a lead byte whose first and last code share a class
+  // has one class for all its codes.
+  for (std::uint32_t lead = 1; lead < 256; ++lead) {
+    const std::uint16_t first = search(lead << 8), last = search((lead << 8) | 0xFF);
+    if (first == last) {
+      leadClass_[lead] = first;
+      continue;
+    }
+    leadClass_[lead] = -static_cast<std::int32_t>(trailRows_.size() / 256) - 1;
+    for (std::uint32_t trail = 0; trail < 256; ++trail) trailRows_.push_back(search((lead << 8) | trail));
   }
 
   // All codes of a class agree on every set, so its first code stands for it.

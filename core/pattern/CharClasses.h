@@ -18,17 +18,27 @@ class CharClasses {
 
   int Count() const { return static_cast<int>(starts_.size()); }
 
-  // Single-byte characters, the bulk of most captions, take one table read.
+  // One table read for a single-byte character; two for a double-byte one, whose lead
+  // byte tells whether all characters with that lead share one class (the usual case) or
+  // which row of trail-byte classes to read.
   int ClassOf(CharCode c) const {
     if (c < 256) return byteClass_[c];
-    return static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), c) - starts_.begin()) - 1;
+    const int byLead = leadClass_[c >> 8];
+    if (byLead >= 0) return byLead;
+    return trailRows_[static_cast<std::size_t>(-byLead - 1) * 256 + (c & 0xFF)];
   }
+
+  // The class shared by every double-byte character with this lead byte, or -1 when the
+  // trail byte decides.
+  int LeadClass(unsigned char lead) const { return leadClass_[lead] >= 0 ? leadClass_[lead] : -1; }
 
   bool SetHasClass(int set, int cls) const { return member_[set * starts_.size() + cls] != 0; }
 
  private:
   std::vector<CharCode> starts_;  // first code of each class, ascending, starts_[0] == 0
   std::array<std::uint16_t, 256> byteClass_{};
+  std::array<std::int32_t, 256> leadClass_{};  // class, or -(row + 1) into trailRows_
+  std::vector<std::uint16_t> trailRows_;
   std::vector<std::uint8_t> member_;  // [set][class]
 };
 

@@ -9,7 +9,17 @@ CompiledPattern::CompiledPattern(std::string_view pattern)
       backward_(BuildNfa(tree_, Direction::Backward)),
       search_(forward_, classes_, LazyDfa::Mode::Searching, kAutomatonBudget),
       reverse_(backward_, classes_, LazyDfa::Mode::Searching, kAutomatonBudget),
-      anchored_(forward_, classes_, LazyDfa::Mode::Anchored, kAutomatonBudget) {}
+      anchored_(forward_, classes_, LazyDfa::Mode::Anchored, kAutomatonBudget) {
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    if (!IsLeadByte(byte)) {
+      skipWidth_[b] = search_.KeepsIdle(classes_.ClassOf(byte)) ? 1 : 0;
+    } else {
+      const int cls = classes_.LeadClass(byte);
+      skipWidth_[b] = cls >= 0 && search_.KeepsIdle(cls) ? 2 : 0;
+    }
+  }
+}
 
 // Most texts a lookup tries fit nothing, so the first pass only asks whether any match
 // exists, reading the text once and stopping at the first match end. Only then does the
@@ -17,8 +27,10 @@ CompiledPattern::CompiledPattern(std::string_view pattern)
 // text finds the smallest start of any match, a forward scan from there the longest end.
 bool CompiledPattern::Find(std::string_view text, MatchSpan& span) {
   if (!AnyMatch(text)) return false;
-  textClasses_.clear();
-  for (std::size_t pos = 0; pos < text.size();) textClasses_.push_back(classes_.ClassOf(NextChar(text, pos)));
+  textClasses_.resize(text.size());
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < text.size();) textClasses_[n++] = classes_.ClassOf(NextChar(text, pos));
+  textClasses_.resize(n);
   const int start = LeftmostStart();
   const int end = LongestEnd(start);
   span.Start = start + 1;
@@ -27,13 +39,31 @@ bool CompiledPattern::Find(std::string_view text, MatchSpan& span) {
 }
 
 bool CompiledPattern::AnyMatch(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
   int state = search_.Start(true);
-  if (search_.IsMatch(state)) return true;
-  for (std::size_t pos = 0; pos < text.size();) {
-    state = search_.Next(state, classes_.ClassOf(NextChar(text, pos)));
-    if (search_.IsMatch(state)) return true;
+  std::size_t pos = 0;
+  for (;;) {
+    if (LazyDfa::IsMatch(state)) return true;
+    if (LazyDfa::IsDead(state)) return false;  // ^ patterns end here after one character
+    if (LazyDfa::IsIdle(state)) {
+      // Nothing under way: pass over the characters that cannot begin a match by a table of
+      // first bytes; the ones it cannot tell go by their class below.
+      while (pos < size) {
+        const std::uint8_t width = skipWidth_[bytes[pos]];
+        if (width == 1) {
+          ++pos;
+        } else if (width == 2 && pos + 1 < size && IsTrailByte(bytes[pos + 1])) {
+          pos += 2;
+        } else {
+          break;
+        }
+      }
+    }
+    if (pos >= size) return LazyDfa::IsMatchAtEnd(state);
+    const int cls = classes_.ClassOf(NextChar(text, pos));
+    if (!(LazyDfa::IsIdle(state) && search_.KeepsIdle(cls))) state = search_.Next(state, cls);
   }
-  return search_.IsMatchAtEnd(state);
 }
 
 // The reversed pattern read from the end: a match after reading j characters is a match of
@@ -41,10 +71,11 @@ bool CompiledPattern::AnyMatch(std::string_view text) {
 int CompiledPattern::LeftmostStart() {
   const int n = static_cast<int>(textClasses_.size());
   int state = reverse_.Start(true);  // backward, the text's end is where reading starts
-  int best = reverse_.IsMatch(state) || (n == 0 && reverse_.IsMatchAtEnd(state)) ? 0 : -1;
+  int best = LazyDfa::IsMatch(state) || (n == 0 && LazyDfa::IsMatchAtEnd(state)) ? 0 : -1;
   for (int j = 1; j <= n; ++j) {
-    state = reverse_.Next(state, textClasses_[n - j]);
-    if (reverse_.IsMatch(state) || (j == n && reverse_.IsMatchAtEnd(state))) best = j;
+    const int cls = textClasses_[n - j];
+    if (!(LazyDfa::IsIdle(state) && reverse_.KeepsIdle(cls))) state = reverse_.Next(state, cls);
+    if (LazyDfa::IsMatch(state) || (j == n && LazyDfa::IsMatchAtEnd(state))) best = j;
   }
   // The first pass found a match, so best >= 0; clamp all the same rather than read outside.
   return best < 0 ? 0 : n - best;
@@ -54,9 +85,9 @@ int CompiledPattern::LongestEnd(int start) {
   const int n = static_cast<int>(textClasses_.size());
   int state = anchored_.Start(start == 0);
   int end = start;  // the backward pass saw a match start here; it may be the empty one
-  for (int i = start; i < n && !anchored_.IsDead(state); ++i) {
+  for (int i = start; i < n && !LazyDfa::IsDead(state); ++i) {
     state = anchored_.Next(state, textClasses_[i]);
-    if (anchored_.IsMatch(state) || (i + 1 == n && anchored_.IsMatchAtEnd(state))) end = i + 1;
+    if (LazyDfa::IsMatch(state) || (i + 1 == n && LazyDfa::IsMatchAtEnd(state))) end = i + 1;
   }
   return end;
 }

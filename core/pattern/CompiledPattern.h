@@ -1,7 +1,9 @@
 // A compiled caption pattern and its match operation.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +50,9 @@ class CompiledPattern {
   LazyDfa search_;    // forward, restarting anywhere: is there a match at all?
   LazyDfa reverse_;   // backward, restarting anywhere: where does the leftmost match start?
   LazyDfa anchored_;  // forward from that start: where does the longest match end?
+  // By first byte: 1 a single-byte character, 2 a double-byte character (when a trail
+  // byte follows), that leaves search_ idle; 0 anything else.
+  std::array<std::uint8_t, 256> skipWidth_{};
   std::vector<int> textClasses_;  // the text as character classes, for the second and third pass
 };
 

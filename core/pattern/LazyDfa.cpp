@@ -12,23 +12,46 @@ LazyDfa::LazyDfa(const Nfa& nfa, const CharClasses& classes, Mode mode, std::siz
   const std::size_t perState = classCount_ * sizeof(int) + 2 * nfa.States.size() * sizeof(int) + 96;
   maxStates_ = std::max<std::size_t>(8, budgetBytes / perState);
   mark_.assign(nfa.States.size(), 0);
+  FindIdleLoops();
 }
 
-int LazyDfa::Start(bool atTextStart) {
-  int& id = start_[atTextStart ? 1 : 0];
-  if (id < 0) {
+int LazyDfa::BuildStart(bool atTextStart) {
+  NewGeneration();
+  work_.clear();
+  AddClosure(nfa_.Start, atTextStart, false, work_);
+  const int handle = Intern(work_, atTextStart);
+  start_[atTextStart ? 1 : 0] = handle;  // after Intern, which may have reset start_
+  return handle;
+}
+
+// Works out, once per pattern, which classes lead from the idle set back to itself.
+void LazyDfa::FindIdleLoops() {
+  keepsIdle_.assign(classCount_, 0);
+  if (mode_ != Mode::Searching) return;
+  std::vector<int>& idle = idleSet_;
+  NewGeneration();
+  AddClosure(nfa_.Start, false, false, idle);
+  std::sort(idle.begin(), idle.end());
+  std::vector<int> after;
+  for (int cls = 0; cls < classCount_; ++cls) {
     NewGeneration();
-    work_.clear();
-    AddClosure(nfa_.Start, atTextStart, false, work_);
-    id = Intern(work_, atTextStart);  // Intern may reset start_; id is assigned after it
+    after.clear();
+    for (int s : idle) {
+      const NfaState& st = nfa_.States[s];
+      if (st.kind == Kind::Chars && classes_.SetHasClass(st.Set, cls)) AddClosure(st.Out, false, false, after);
+    }
+    AddClosure(nfa_.Start, false, false, after);
+    std::sort(after.begin(), after.end());
+    keepsIdle_[cls] = after == idle ? 1 : 0;
   }
-  return id;
 }
 
 int LazyDfa::Build(int state, int cls) {
+  const std::size_t row = static_cast<std::size_t>(state >> kFlagBits);
+  const std::size_t id = row / classCount_;
   NewGeneration();
   work_.clear();
-  for (int s : sets_[state]) {
+  for (int s : sets_[id]) {
     const NfaState& st = nfa_.States[s];
     if (st.kind == Kind::Chars && classes_.SetHasClass(st.Set, cls))
       AddClosure(st.Out, false, false, work_);
@@ -36,8 +59,7 @@ int LazyDfa::Build(int state, int cls) {
   if (mode_ == Mode::Searching) AddClosure(nfa_.Start, false, false, work_);
   const int rebuildsBefore = rebuilds_;
   const int target = Intern(work_, false);
-  if (rebuilds_ == rebuildsBefore)  // otherwise `state` is gone with the old table
-    next_[static_cast<std::size_t>(state) * classCount_ + cls] = target;
+  if (rebuilds_ == rebuildsBefore) next_[row + cls] = target;  // else the row is gone
   return target;
 }
 
@@ -91,33 +113,32 @@ int LazyDfa::Intern(std::vector<int>& set, bool atTextStart) {
     ++rebuilds_;
   }
 
-  std::uint8_t info = set.empty() ? kDead : 0;
+  int flags = set.empty() ? kDead : 0;
   bool pendingEnd = false;
   for (int s : set) {
-    if (nfa_.States[s].kind == Kind::Match) info |= kMatch | kMatchAtEnd;
+    if (nfa_.States[s].kind == Kind::Match) flags |= kMatch | kMatchAtEnd;
     if (nfa_.States[s].kind == Kind::EndText) pendingEnd = true;
   }
-  if (pendingEnd && !(info & kMatch)) {
+  if (mode_ == Mode::Searching && !atTextStart && set == idleSet_) flags |= kIdle;
+  if (pendingEnd && !(flags & kMatch)) {
     // Would the text ending here let the $ assertions through to the match?
     std::vector<int> atEnd;
     NewGeneration();
     for (int s : set)
       if (nfa_.States[s].kind == Kind::EndText) AddClosure(nfa_.States[s].Out, atTextStart, true, atEnd);
     for (int s : atEnd)
-      if (nfa_.States[s].kind == Kind::Match) info |= kMatchAtEnd;
+      if (nfa_.States[s].kind == Kind::Match) flags |= kMatchAtEnd;
   }
 
-  const int id = static_cast<int>(sets_.size());
+  const int handle = static_cast<int>((next_.size()) << kFlagBits) | flags;
   sets_.push_back(set);
-  info_.push_back(info);
   next_.resize(next_.size() + classCount_, -1);
-  index_.emplace(key_, id);
-  return id;
+  index_.emplace(key_, handle);
+  return handle;
 }
 
 void LazyDfa::Reset() {
   sets_.clear();
-  info_.clear();
   next_.clear();
   index_.clear();
   start_[0] = start_[1] = -1;

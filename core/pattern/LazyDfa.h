@@ -29,34 +29,49 @@ class LazyDfa {
   LazyDfa(const LazyDfa&) = delete;
   LazyDfa& operator=(const LazyDfa&) = delete;
 
-  // The state before the first character; atTextStart says whether ^ holds there.
-  int Start(bool atTextStart);
+  // States are handed out as handles: the state's row in the table times 16, plus its
+  // flags in the low four bits. Reading one character is then one table read and one shift,
+  // with no second read for the flags; the scan loops are bound by that chain of reads.
 
-  // The state after reading one character of class cls. The id of `state` is no longer
-  // valid afterwards (the table may have been rebuilt); use the returned one.
+  // The state before the first character; atTextStart says whether ^ holds there.
+  int Start(bool atTextStart) {
+    const int handle = start_[atTextStart ? 1 : 0];
+    return handle >= 0 ? handle : BuildStart(atTextStart);
+  }
+
+  // The state after reading one character of class cls. Handles from before this call are
+  // no longer valid afterwards (the table may have been rebuilt); use the returned one.
   int Next(int state, int cls) {
-    const int t = next_[static_cast<std::size_t>(state) * classCount_ + cls];
+    const int t = next_[static_cast<std::size_t>(state >> kFlagBits) + cls];
     return t >= 0 ? t : Build(state, cls);
   }
 
   // A match ends here (with a character still to come).
-  bool IsMatch(int state) const { return info_[state] & kMatch; }
+  static bool IsMatch(int state) { return state & kMatch; }
   // A match ends here if the text ends here ($ holds).
-  bool IsMatchAtEnd(int state) const { return info_[state] & kMatchAtEnd; }
+  static bool IsMatchAtEnd(int state) { return state & kMatchAtEnd; }
   // No match can come from here whatever follows.
-  bool IsDead(int state) const { return info_[state] & kDead; }
+  static bool IsDead(int state) { return state & kDead; }
+
+  // Searching: the state has no match under way, the state where a scan spends most of
+  // its time. KeepsIdle(cls) says that a character of that class leaves it there, so a
+  // scan can pass over such characters without walking the table.
+  static bool IsIdle(int state) { return state & kIdle; }
+  bool KeepsIdle(int cls) const { return keepsIdle_[cls] != 0; }
 
   // Number of table rebuilds so far; lets tests see the budget at work.
   int Rebuilds() const { return rebuilds_; }
 
  private:
-  static constexpr std::uint8_t kMatch = 1, kMatchAtEnd = 2, kDead = 4;
+  static constexpr int kMatch = 1, kMatchAtEnd = 2, kDead = 4, kIdle = 8, kFlagBits = 4;
 
+  int BuildStart(bool atTextStart);
   int Build(int state, int cls);
   void AddClosure(int from, bool atTextStart, bool atTextEnd, std::vector<int>& out);
   void NewGeneration();
   int Intern(std::vector<int>& set, bool atTextStart);
   void Reset();
+  void FindIdleLoops();
 
   const Nfa& nfa_;
   const CharClasses& classes_;
@@ -64,13 +79,14 @@ class LazyDfa {
   const int classCount_;
   std::size_t maxStates_;
 
-  // Per state: its automaton states (Chars, Match and pending EndText ones, sorted) and the
-  // flags above. Whether the state is the one at the start of the text is part of its key.
+  // Per state: its automaton states (Chars, Match and pending EndText ones, sorted).
+  // Whether the state is the one at the start of the text is part of its key.
   std::vector<std::vector<int>> sets_;
-  std::vector<std::uint8_t> info_;
-  std::vector<int> next_;  // [state][class], -1 not yet known
-  std::unordered_map<std::string, int> index_;
+  std::vector<int> next_;  // [state][class]: handle, or -1 not yet known
+  std::unordered_map<std::string, int> index_;  // key -> handle
   int start_[2] = {-1, -1};
+  std::vector<int> idleSet_;             // searching: the restart set alone
+  std::vector<std::uint8_t> keepsIdle_;  // [class]; a property of the pattern, kept on rebuilds
   int rebuilds_ = 0;
 
   // Scratch space for building sets without allocating each time.
