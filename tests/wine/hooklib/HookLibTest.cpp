@@ -368,6 +368,7 @@ TEST_F(HookLib, HungReceiverHoldsADragUpOnlyForTheBoundedSends) {
     moved = WindowRect(w).left != before.left;
   }
   const ULONGLONG heldAtStart = ::GetTickCount64() - start;
+  if (!moved) MouseButton(false);
   ASSERT_TRUE(moved);
   // The query is asked when the loop ends: the program answers again once it is through.
   const ULONGLONG release = ::GetTickCount64();
