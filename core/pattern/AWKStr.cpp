@@ -5,10 +5,15 @@ namespace orv::pattern {
 TAWKStr::TAWKStr(std::size_t cacheCapacity) : cache_(cacheCapacity) {}
 
 void TAWKStr::SetRegExp(std::string_view pattern) {
-  if (compiled_ && pattern == regExp_) return;
-  regExp_.assign(pattern);
+  if (compiled_ && pattern == compiled_->Source()) return;
   compiled_.reset();
-  compiled_ = cache_.Get(pattern);
+  try {
+    compiled_ = cache_.Get(pattern);
+  } catch (const ERegExpParser&) {
+    failed_.assign(pattern);
+    throw;
+  }
+  failed_.clear();
 }
 
 int TAWKStr::Match(std::string_view text, int& start, int& length) {

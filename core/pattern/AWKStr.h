@@ -22,7 +22,7 @@ class TAWKStr {
   // ERegExpParser and leaves no pattern set: Match then finds nothing until a good one is
   // set, rather than quietly going on with the previous one.
   void SetRegExp(std::string_view pattern);
-  const std::string& RegExp() const { return regExp_; }
+  std::string_view RegExp() const { return compiled_ ? compiled_->Source() : failed_; }
 
   // Returns the 1-based character position of the leftmost match in text, or 0 when there
   // is none. start and length receive the match (1-based start, length in characters);
@@ -33,8 +33,8 @@ class TAWKStr {
 
  private:
   TPatternCache cache_;
-  std::string regExp_;
   std::shared_ptr<CompiledPattern> compiled_;
+  std::string failed_;  // the text of the last pattern that did not compile, while no other is set
 };
 
 }  // namespace orv::pattern

@@ -3,7 +3,8 @@
 namespace orv::pattern {
 
 CompiledPattern::CompiledPattern(std::string_view pattern)
-    : tree_(ParsePattern(pattern)),
+    : source_(pattern),
+      tree_(ParsePattern(pattern)),
       classes_(tree_.Sets),
       forward_(BuildNfa(tree_, Direction::Forward)),
       backward_(BuildNfa(tree_, Direction::Backward)),

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ class CompiledPattern {
   // there is none. Not const: the automata grow as texts are read.
   bool Find(std::string_view text, MatchSpan& span);
 
+  // The pattern as it was written.
+  const std::string& Source() const { return source_; }
+
   // The automaton that scans for any match; exposed for tests of its budget.
   const LazyDfa& SearchAutomaton() const { return search_; }
 
@@ -43,6 +47,7 @@ class CompiledPattern {
   int LeftmostStart();
   int LongestEnd(int start);
 
+  std::string source_;
   PatternTree tree_;
   CharClasses classes_;
   Nfa forward_;

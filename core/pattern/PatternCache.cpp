@@ -5,27 +5,31 @@ namespace orv::pattern {
 TPatternCache::TPatternCache(std::size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {}
 
 std::shared_ptr<CompiledPattern> TPatternCache::Get(std::string_view pattern) {
-  auto found = index_.find(pattern);
-  if (found == index_.end()) {
-    Entry entry{std::string(pattern), nullptr, std::nullopt};
+  auto found = entries_.find(pattern);
+  if (found == entries_.end()) {
+    auto entry = std::make_unique<Entry>();
+    entry->Pattern.assign(pattern);
     ++compilations_;
     try {
-      entry.Compiled = std::make_shared<CompiledPattern>(pattern);
+      entry->Compiled = std::make_shared<CompiledPattern>(pattern);
     } catch (const ERegExpParser& e) {
-      entry.Error = e;
+      entry->Error = e;
     }
-    if (order_.size() >= capacity_) {
-      index_.erase(order_.back().Pattern);
-      order_.pop_back();
-    }
-    order_.push_front(std::move(entry));
-    found = index_.emplace(order_.front().Pattern, order_.begin()).first;
-  } else if (found->second != order_.begin()) {
-    order_.splice(order_.begin(), order_, found->second);
+    if (entries_.size() >= capacity_) EvictLeastRecentlyUsed();
+    const std::string_view key = entry->Pattern;
+    found = entries_.emplace(key, std::move(entry)).first;
   }
-  const Entry& entry = *found->second;
+  Entry& entry = *found->second;
+  entry.LastUse = ++clock_;
   if (entry.Error) throw *entry.Error;
   return entry.Compiled;
+}
+
+void TPatternCache::EvictLeastRecentlyUsed() {
+  auto oldest = entries_.begin();
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (it->second->LastUse < oldest->second->LastUse) oldest = it;
+  entries_.erase(oldest);
 }
 
 }  // namespace orv::pattern

@@ -1,11 +1,11 @@
 // Compiled patterns kept by their text, so that a lookup which tries the same stored
 // patterns for every window event compiles each only once. Patterns that do not compile
 // are kept too, with their error, so they are not parsed again on every event either.
-// Bounded: the least recently used pattern goes when the cache is full.
+// Bounded: when the cache is full, the least recently used pattern goes.
 #pragma once
 
 #include <cstddef>
-#include <list>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,21 +28,26 @@ class TPatternCache {
   // The compiled pattern; raises ERegExpParser for a malformed one.
   std::shared_ptr<CompiledPattern> Get(std::string_view pattern);
 
-  std::size_t Size() const { return order_.size(); }
+  std::size_t Size() const { return entries_.size(); }
   // Number of compilations so far (cache misses); lets tests see that hits compile nothing.
   std::size_t Compilations() const { return compilations_; }
 
  private:
   struct Entry {
-    std::string Pattern;
+    std::string Pattern;  // the key views this string, so the entry never moves
     std::shared_ptr<CompiledPattern> Compiled;
     std::optional<ERegExpParser> Error;
+    std::uint64_t LastUse = 0;
   };
+
+  void EvictLeastRecentlyUsed();
 
   std::size_t capacity_;
   std::size_t compilations_ = 0;
-  std::list<Entry> order_;  // most recently used first; nodes never move, so keys stay valid
-  std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
+  std::uint64_t clock_ = 0;
+  // A hit only stamps its entry; the search for the oldest happens on a miss into a full
+  // cache, which a program with fewer distinct patterns than the capacity never makes.
+  std::unordered_map<std::string_view, std::unique_ptr<Entry>> entries_;
 };
 
 }  // namespace orv::pattern
