@@ -15,8 +15,8 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   WriteSettingDword(L"SnapGridW", 5);
   auto resident = Start();
   ASSERT_TRUE(resident->WaitForLine("settings load groups=0 entries=0 problems=0"));
-  // FormShow's own reload.
-  ASSERT_TRUE(resident->WaitForLine("command reload all"));
+  // FormShow's own reload, to its last released follow kind.
+  ASSERT_TRUE(resident->WaitForLine("follow done kind=2"));
   HWND wnd = FindResidentWindow();
   ASSERT_NE(wnd, nullptr);
 
@@ -36,9 +36,13 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   ASSERT_TRUE(resident->WaitForLine("settings load groups=2"));
   EXPECT_TRUE(resident->HasLine("defaultmenu=3 showtrayicon=1 grid=7x5"));
   EXPECT_TRUE(resident->HasLine("defaultmenu 3"));
-  // Each reload releases the four follow kinds it blocked.
-  EXPECT_TRUE(resident->WaitForLine("follow done kind=2"));
-  EXPECT_EQ(resident->LinesWith("follow done").size(), 8u);
+  // Each reload releases the four follow kinds it blocked, in the order 0, 1, 3, 2.
+  PumpUntil([&] { return resident->LinesWith("follow done").size() >= 8; }, 5000);
+  std::vector<std::string> done = resident->LinesWith("follow done");
+  ASSERT_EQ(done.size(), 8u);
+  for (size_t i = 0; i < done.size(); ++i) {
+    EXPECT_EQ(done[i].rfind("follow done kind=" + std::to_string("0132"[i % 4] - '0'), 0), 0u) << done[i];
+  }
   CloseResident(*resident);
   DeleteAllGroups();
 }

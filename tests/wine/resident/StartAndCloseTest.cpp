@@ -84,6 +84,8 @@ TEST_F(ResidentTest, WorksPausedWithoutTheHookLibrary) {
 
   HWND wnd = FindResidentWindow();
   ASSERT_NE(wnd, nullptr);
+  ASSERT_TRUE(resident->WaitForLine("checkversion"));  // after the start's own reload
+  resident->ClearLines();
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32770, 0), 1);
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32771, 0), 0xFF);
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32773, 0), 0);
