@@ -2,8 +2,9 @@
 // programs it runs in. A window of this program handles a message that the hook ignores,
 // sent in a loop, once with OrvMan31's WH_CALLWNDPROC procedure installed and once with a
 // procedure that only calls the next hook (OrvHookProbe.dll); both are system-wide hooks
-// of a DLL, so they reach the window the same way. The phases alternate (ABBA) so that drift
-// of the machine's speed falls on both alike. Prints messages per second and the ratio.
+// of a DLL, so they reach the window the same way. Each round alternates short slices of
+// the two (ABBA...), so that drift of the machine's speed falls on both alike. Prints
+// messages per second and the ratio.
 #include <windows.h>
 
 #include <algorithm>
@@ -31,18 +32,31 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Messages per second that `wnd` handles when sent to it for `seconds`.
-double Rate(HWND wnd, double seconds) {
+// Messages that `wnd` handled while sent to it for about `seconds`, and the time taken.
+struct Tally {
+  double messages = 0;
+  double seconds = 0;
+  double rate() const { return seconds > 0 ? messages / seconds : 0; }
+};
+
+void Measure(HWND wnd, double seconds, Tally& tally) {
   LARGE_INTEGER start, now;
   ::QueryPerformanceCounter(&start);
   long long count = 0;
   for (;;) {
-    for (int i = 0; i < 256; ++i) ::SendMessageW(wnd, kIgnoredMessage, 0, 0);
-    count += 256;
+    for (int i = 0; i < 64; ++i) ::SendMessageW(wnd, kIgnoredMessage, 0, 0);
+    count += 64;
     ::QueryPerformanceCounter(&now);
     if (Seconds(start, now) >= seconds) break;
   }
-  return static_cast<double>(count) / Seconds(start, now);
+  tally.messages += static_cast<double>(count);
+  tally.seconds += Seconds(start, now);
+}
+
+double Rate(HWND wnd, double seconds) {
+  Tally t;
+  Measure(wnd, seconds, t);
+  return t.rate();
 }
 
 HWND MakeWindow(const wchar_t* caption) {
@@ -91,47 +105,43 @@ int main(int argc, char** argv) {
   if (!target || !measured) return 1;
   api.InitializeOrvMan();
 
-  auto withOrvMan = [&] {
-    if (!api.RegisterWndProcHook(target.get())) return -1.0;
-    const double r = Rate(measured.get(), seconds);
-    api.DeregisterWndProcHook();
-    return r;
+  constexpr double kSlice = 0.05;
+  auto withOrvMan = [&](Tally& t) {
+    if (!api.RegisterWndProcHook(target.get())) return false;
+    Measure(measured.get(), kSlice, t);
+    return api.DeregisterWndProcHook() != FALSE;
   };
-  auto withPassOnly = [&] {
-    if (!probeInstall(WH_CALLWNDPROC, FALSE)) return -1.0;
-    const double r = Rate(measured.get(), seconds);
-    probeRemove(WH_CALLWNDPROC);
-    return r;
+  auto withPassOnly = [&](Tally& t) {
+    if (!probeInstall(WH_CALLWNDPROC, FALSE)) return false;
+    Measure(measured.get(), kSlice, t);
+    return probeRemove(WH_CALLWNDPROC) != FALSE;
   };
 
   Rate(measured.get(), seconds / 4);  // warm up
   const double unhooked = Rate(measured.get(), seconds);
   std::printf("no hook:            %12.0f msg/s\n", unhooked);
-  double sumOrvMan = 0, sumPass = 0;
+  Tally allOrvMan, allPass;
   std::vector<double> ratios;
+  const int slices = static_cast<int>(seconds / kSlice) > 1 ? static_cast<int>(seconds / kSlice) : 2;
   for (int round = 0; round < rounds; ++round) {
-    double orvman, pass;
-    if (round % 2 == 0) {
-      orvman = withOrvMan();
-      pass = withPassOnly();
-    } else {
-      pass = withPassOnly();
-      orvman = withOrvMan();
+    Tally orvman, pass;
+    for (int i = 0; i < slices; ++i) {
+      const bool ok = (i % 2 == 0) ? withOrvMan(orvman) && withPassOnly(pass) : withPassOnly(pass) && withOrvMan(orvman);
+      if (!ok) {
+        std::fprintf(stderr, "a hook could not be installed or removed\n");
+        return 1;
+      }
     }
-    if (orvman <= 0 || pass <= 0) {
-      std::fprintf(stderr, "a hook could not be installed\n");
-      return 1;
-    }
-    sumOrvMan += orvman;
-    sumPass += pass;
-    ratios.push_back(orvman / pass);
-    std::printf("round %d: OrvMan31 %12.0f msg/s, pass-only %12.0f msg/s, ratio %.3f\n", round + 1, orvman, pass,
-                orvman / pass);
+    allOrvMan.messages += orvman.messages, allOrvMan.seconds += orvman.seconds;
+    allPass.messages += pass.messages, allPass.seconds += pass.seconds;
+    ratios.push_back(orvman.rate() / pass.rate());
+    std::printf("round %d: OrvMan31 %12.0f msg/s, pass-only %12.0f msg/s, ratio %.3f\n", round + 1, orvman.rate(),
+                pass.rate(), ratios.back());
   }
   std::sort(ratios.begin(), ratios.end());
-  std::printf("OrvMan31:  %12.0f msg/s (mean)\n", sumOrvMan / rounds);
-  std::printf("pass-only: %12.0f msg/s (mean)\n", sumPass / rounds);
-  std::printf("ratio OrvMan31 / pass-only: %.3f overall, %.3f median (aim: 0.95 or better)\n", sumOrvMan / sumPass,
-              ratios[ratios.size() / 2]);
+  std::printf("OrvMan31:  %12.0f msg/s\n", allOrvMan.rate());
+  std::printf("pass-only: %12.0f msg/s\n", allPass.rate());
+  std::printf("ratio OrvMan31 / pass-only: %.3f overall, %.3f median of rounds (aim: 0.95 or better)\n",
+              allOrvMan.rate() / allPass.rate(), ratios[ratios.size() / 2]);
   return 0;
 }
