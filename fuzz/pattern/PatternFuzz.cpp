@@ -1,0 +1,52 @@
+// Compiler and matcher on arbitrary bytes. Input: one byte giving the pattern's length,
+// the pattern, then the text. Checks: no crash or hang (the sanitizers and libFuzzer's
+// time-out), error positions within the pattern, matches within the text, the same answer
+// when asked twice (the automata grow between the calls), and, for short inputs, the same
+// answer as the slow reference matcher.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "ReferenceMatcher.h"
+#include "core/pattern/CompiledPattern.h"
+#include "core/pattern/Cp932Char.h"
+#include "core/pattern/ERegExpParser.h"
+
+using namespace orv::pattern;
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const std::size_t patternSize = data[0] < size - 1 ? data[0] : size - 1;
+  const std::string_view pattern(reinterpret_cast<const char*>(data + 1), patternSize);
+  const std::string_view text(reinterpret_cast<const char*>(data + 1 + patternSize), size - 1 - patternSize);
+  const int patternChars = static_cast<int>(CharCount(pattern));
+  const int textChars = static_cast<int>(CharCount(text));
+
+  try {
+    CompiledPattern compiled(pattern);
+    MatchSpan first, second;
+    const bool found = compiled.Find(text, first);
+    Check(compiled.Find(text, second) == found);
+    if (found) {
+      Check(first.Start == second.Start && first.Length == second.Length);
+      Check(first.Start >= 1 && first.Length >= 0 && first.Start - 1 + first.Length <= textChars);
+    }
+    if (patternChars <= 16 && textChars <= 24) {
+      MatchSpan want;
+      Check(orv::pattern::testing::ReferenceFind(ParsePattern(pattern), text, want) == found);
+      Check(!found || (want.Start == first.Start && want.Length == first.Length));
+    }
+  } catch (const ERegExpParser& e) {
+    Check(e.ErrorPos() >= 1 && e.ErrorPos() <= patternChars + 1);
+  }
+  return 0;
+}
