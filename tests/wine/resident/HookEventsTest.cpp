@@ -167,6 +167,7 @@ TEST_F(HookEventsTest, HungResidentHoldsADragUpOnlyForTheSendBound) {
   }, 15000);
   DWORD elapsed = ::GetTickCount() - start;
   ::ResumeThread(resident_->mainThread());
+  std::printf("  drag with a hung resident took %lu ms\n", static_cast<unsigned long>(elapsed));
   EXPECT_TRUE(moved);
   // Two sent messages (the CBT query and the start of the move loop), 3 s each at most,
   // plus the drag itself.
