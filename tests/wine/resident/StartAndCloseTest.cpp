@@ -94,6 +94,18 @@ TEST_F(ResidentTest, WorksPausedWithoutTheHookLibrary) {
   EXPECT_TRUE(resident->HasLine("snapall positions=1 sizes=0"));
   EXPECT_FALSE(resident->HasLine("hook registered"));
 
+  // No configurator beside it either: the user is told.
+  ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32769, 0), 0);
+  EXPECT_TRUE(resident->WaitForLine("configurator not found"));
+  HWND box = nullptr;
+  EXPECT_TRUE(PumpUntil([&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 5000));
+  if (box) {
+    wchar_t text[128] = {};
+    ::GetDlgItemTextW(box, 0xFFFF, text, 128);
+    EXPECT_STREQ(text, L"O-Vandelの設定(OrvanCfg)が見つかりません。");
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+
   // Ended like any resident: by a second start from the shipped folder.
   EXPECT_EQ(RunSecondStart(L"/CLOSE"), 0u);
   EXPECT_EQ(resident->WaitForExit(10000), 0u);
@@ -116,6 +128,36 @@ TEST_F(ResidentTest, StartWithoutSwitchesWorksWithThePauseItemUnchecked) {
   ASSERT_TRUE(resident->WaitForLine("start hooks=1 wndproc=1 cbt=1 paused=0"));
   EXPECT_TRUE(resident->HasLine("pause item checked=0 caption=" + TraceCaption(L"一時停止(&P)")));
   CloseResident(*resident);
+}
+
+TEST_F(ResidentTest, DisplayChangeCentresTheWindow) {
+  auto resident = Start();
+  ASSERT_TRUE(resident->WaitForLine("checkversion"));
+  HWND wnd = FindResidentWindow();
+  ::SetWindowPos(wnd, nullptr, 3, 4, 100, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SendMessageW(wnd, WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  EXPECT_EQ(r.left, (::GetSystemMetrics(SM_CXSCREEN) - 100) / 2);
+  EXPECT_EQ(r.top, (::GetSystemMetrics(SM_CYSCREEN) - 50) / 2);
+  EXPECT_TRUE(resident->HasLine("displaychange"));
+  CloseResident(*resident);
+}
+
+TEST_F(ResidentTest, ConfiguratorRunsOnceAndClosesThroughItsApplicationWindow) {
+  ResidentProcess first(ShippedFile(L"OrvanCfg.exe"), L"");
+  ASSERT_TRUE(PumpUntil([] { return FindConfigurator() != nullptr; }, 10000));
+  ResidentProcess second(ShippedFile(L"OrvanCfg.exe"), L"");
+  EXPECT_EQ(second.WaitForExit(10000), 0u);
+  EXPECT_TRUE(second.HasLine("second start"));
+  EXPECT_FALSE(first.Exited());
+  ::PostMessageW(FindConfigurator(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.WaitForExit(10000), 0u);
+  // The instance atom went with it: a new start runs.
+  ResidentProcess third(ShippedFile(L"OrvanCfg.exe"), L"");
+  EXPECT_TRUE(third.WaitForLine("configurator: started"));
+  ::PostMessageW(FindConfigurator(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(third.WaitForExit(10000), 0u);
 }
 
 TEST_F(ResidentTest, OldSettingsVersionOpensTheConfiguratorOnce) {

@@ -1,0 +1,105 @@
+// The form library's contracts the programs build on: ownership order, message routing
+// with explicit handled/result, and the application window that owns the forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+#include "forms/Form.h"
+
+namespace orv::forms {
+namespace {
+
+struct Logged : Component {
+  Logged(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  ~Logged() override { log_.push_back(name_); }
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+TEST(Component, FreesChildrenLastMadeFirstAndEarlyOnRequest) {
+  std::vector<std::string> log;
+  {
+    Component owner;
+    owner.Own<Logged>(log, "a");
+    Logged& b = owner.Own<Logged>(log, "b");
+    b.Own<Logged>(log, "b.child");
+    owner.Own<Logged>(log, "c");
+    EXPECT_TRUE(owner.Free(b));
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "b.child"}));
+    Component stranger;
+    EXPECT_FALSE(owner.Free(stranger));
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "b.child", "c", "a"}));
+}
+
+class TestForm : public Form {
+ public:
+  explicit TestForm(Application& app) : Form(app) {}
+  bool Create() {
+    FormParams p;
+    p.className = L"OrvTestForm";
+    p.caption = L"test form";
+    return CreateForm(p);
+  }
+  std::vector<std::string> events;
+
+ protected:
+  bool CloseQuery() override {
+    events.push_back("closequery");
+    return allowClose;
+  }
+  void OnClose() override { events.push_back("close"); }
+  void OnDestroy() override { events.push_back("destroy"); }
+  void OnFirstShow() override { events.push_back("firstshow"); }
+
+ public:
+  bool allowClose = true;
+};
+
+TEST(Forms, HandlersAnswerOrFallThroughToTheDefault) {
+  Application app(::GetModuleHandleW(nullptr));
+  ASSERT_TRUE(app.Initialize(L"forms test"));
+  EXPECT_EQ(app.Title(), L"forms test");
+  auto& form = app.Own<TestForm>(app);
+  ASSERT_TRUE(form.Create());
+  EXPECT_EQ(::GetWindow(form.Handle(), GW_OWNER), app.Handle());
+
+  form.On(WM_USER + 1, [](const Message& m) { return Handled(static_cast<LRESULT>(m.wParam) * 2); });
+  EXPECT_EQ(form.Send(WM_USER + 1, 21), 42);
+  form.On(WM_USER + 1, [](const Message&) { return Handled(7); });  // replaces
+  EXPECT_EQ(form.Send(WM_USER + 1), 7);
+  // Not handled: the default procedure answers (WM_GETTEXTLENGTH gives the caption's length).
+  form.On(WM_GETTEXTLENGTH, [](const Message&) { return NotHandled(); });
+  EXPECT_EQ(form.Send(WM_GETTEXTLENGTH), 9);
+  form.Forget(WM_USER + 1);
+  EXPECT_EQ(form.Send(WM_USER + 1), 0);
+}
+
+TEST(Forms, ClosingRunsQueryCloseDestroyAndEndsTheLoop) {
+  Application app(::GetModuleHandleW(nullptr));
+  ASSERT_TRUE(app.Initialize(L"forms test"));
+  auto& form = app.Own<TestForm>(app);
+  app.SetMainForm(form);
+  ASSERT_TRUE(form.Create());
+  form.ShowWithoutActivation();
+  form.Hide();
+  form.ShowWithoutActivation();
+  EXPECT_EQ(form.events, (std::vector<std::string>{"firstshow"}));
+
+  form.allowClose = false;
+  form.Close();
+  EXPECT_TRUE(form.Exists());
+
+  form.allowClose = true;
+  // WM_CLOSE to the application window closes the main form, which ends the loop.
+  ::PostMessageW(app.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_FALSE(form.Exists());
+  EXPECT_EQ(form.events,
+            (std::vector<std::string>{"firstshow", "closequery", "closequery", "close", "destroy"}));
+}
+
+}  // namespace
+}  // namespace orv::forms
