@@ -92,8 +92,9 @@ bool WriteGroup(Registry& registry, const TEstablishGroupInfo& group, const std:
     if (group.GroupNo() < 0) {
       // Its key would be named "-1" and read back as a group of its own; the group (and
       // anything below it) has no place in the stored layout.
-      if (reportDropped)
-        result.problems.push_back(StoreProblem{ProblemKind::kGroupNotStored, path, group.Name});
+      if (reportDropped)  // listed under its parent's key, with its name
+        result.problems.push_back(StoreProblem{ProblemKind::kGroupNotStored,
+                                               path.substr(0, path.rfind('\\')), group.Name});
       return true;
     }
     auto key = registry.OpenKey(path, true);

@@ -220,6 +220,7 @@ TEST_F(StoreSave, GroupsWithoutANumberAreLeftOutAndListed) {
   ASSERT_EQ(result.problems.size(), 1u);
   EXPECT_EQ(result.problems[0].kind, ProblemKind::kGroupNotStored);
   EXPECT_EQ(result.problems[0].valueName, "g32");
+  EXPECT_EQ(result.problems[0].keyPath, kGroups);
   EXPECT_EQ(SubKeys(kGroups).size(), 32u);
 }
 
