@@ -4,7 +4,8 @@
 
 namespace orv::forms {
 
-Form::Form(Application& application) : Window(application.ModuleInstance()), application_(application) {
+Form::Form(Application& application)
+    : Window(application.ModuleInstance()), application_(application) {
   On(WM_CLOSE, [this](const Message&) {
     Close();
     return Handled();
@@ -70,8 +71,7 @@ void Form::CentreOnScreen() {
   int height = r.bottom - r.top;
   int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  ::SetWindowPos(Handle(), nullptr, left, top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::HandleDestroyed() { application_.MainFormDestroyed(*this); }

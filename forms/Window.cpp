@@ -62,8 +62,8 @@ bool Window::CreateHandle(const WindowParams& params) {
   if (handle_) return true;
   if (!RegisterClassOnce(instance_, params, &Window::StaticProc)) return false;
   HWND wnd = ::CreateWindowExW(params.exStyle, params.className.c_str(), params.caption.c_str(),
-                               params.style, params.left, params.top, params.width,
-                               params.height, params.parentOrOwner, nullptr, instance_, this);
+                               params.style, params.left, params.top, params.width, params.height,
+                               params.parentOrOwner, nullptr, instance_, this);
   return wnd != nullptr;  // handle_ was set at WM_NCCREATE
 }
 

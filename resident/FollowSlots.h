@@ -13,7 +13,12 @@ class TEstablishGroupInfo;
 
 namespace orv::resident {
 
-enum FollowKind : int { kFollowActivate = 0, kFollowMove = 1, kFollowMinRestore = 2, kFollowClose = 3 };
+enum FollowKind : int {
+  kFollowActivate = 0,
+  kFollowMove = 1,
+  kFollowMinRestore = 2,
+  kFollowClose = 3
+};
 constexpr int kFollowKinds = 4;
 constexpr std::uint32_t kFollowBlocked = 1;
 

@@ -25,9 +25,12 @@ std::string Pair(const char* first, std::int32_t a, const char* second, std::int
 
 const char* MinRestoreAction(std::uint64_t lParam) {
   switch (static_cast<std::uint32_t>(lParam)) {
-    case orv::hook::kScMinimize: return "minimize";
-    case orv::hook::kScRestore: return "restore";
-    default: return "other";
+    case orv::hook::kScMinimize:
+      return "minimize";
+    case orv::hook::kScRestore:
+      return "restore";
+    default:
+      return "other";
   }
 }
 
@@ -47,25 +50,34 @@ std::string DescribeHookEvent(unsigned message, std::uint64_t wParam, std::uint6
     case WM_HOOK_SIZING:
       return Format("sizing", wParam,
                     Pair("width", LowSigned(lParam), "height", HighSigned(lParam)));
-    case WM_HOOK_ENTERSIZEMOVE: return Format("entersizemove", wParam, "");
-    case WM_HOOK_EXITSIZEMOVE: return Format("exitsizemove", wParam, "");
+    case WM_HOOK_ENTERSIZEMOVE:
+      return Format("entersizemove", wParam, "");
+    case WM_HOOK_EXITSIZEMOVE:
+      return Format("exitsizemove", wParam, "");
     case WM_HOOK_SHOWWINDOW:
       return Format("showwindow", wParam, lParam ? "shown=1" : "shown=0");
-    case WM_HOOK_SETTEXT: return Format("settext", wParam, "");
+    case WM_HOOK_SETTEXT:
+      return Format("settext", wParam, "");
     case WM_HOOK_MINRESTORE:
       return Format("minrestore", wParam, std::string("action=") + MinRestoreAction(lParam));
-    case WM_HOOK_CBTMOVESIZE: return Format("cbtmovesize", wParam, "");
-    case WM_HOOK_SHELLREDRAW: return Format("shellredraw", wParam, "");
-    case WM_HOOK_CREATED: return Format("created", wParam, "");
-    case WM_HOOK_DESTROY: return Format("destroy", wParam, "");
+    case WM_HOOK_CBTMOVESIZE:
+      return Format("cbtmovesize", wParam, "");
+    case WM_HOOK_SHELLREDRAW:
+      return Format("shellredraw", wParam, "");
+    case WM_HOOK_CREATED:
+      return Format("created", wParam, "");
+    case WM_HOOK_DESTROY:
+      return Format("destroy", wParam, "");
     case WM_HOOK_ACTIVATE: {
       // Low word: WA_INACTIVE 0, WA_ACTIVE 1, WA_CLICKACTIVE 2; high word: minimised.
       auto state = static_cast<unsigned>(lParam & 0xFFFFu);
       bool minimized = ((lParam >> 16) & 0xFFFFu) != 0;
-      return Format("activate", wParam,
-                    "state=" + std::to_string(state) + (minimized ? " minimized=1" : " minimized=0"));
+      return Format(
+          "activate", wParam,
+          "state=" + std::to_string(state) + (minimized ? " minimized=1" : " minimized=0"));
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

@@ -51,10 +51,10 @@ class HookRegistration {
 
  private:
   struct HookKind {
-    const char* traceName;       // "wndproc" / "cbt"
+    const char* traceName;  // "wndproc" / "cbt"
     const char* registerExport;
     const char* deregisterExport;
-    const char* procErrorText;   // missing export
+    const char* procErrorText;      // missing export
     const char* registerErrorText;  // registration export answered false
     bool* hooked;
   };

@@ -6,6 +6,7 @@
 #include "hooklib/OrvMan31Api.h"
 #include "resident/ProgramFolder.h"
 #include "resident/ResidentIds.h"
+#include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
 
@@ -16,10 +17,6 @@ namespace {
 // display.
 constexpr int kDesignWidth = 327;
 constexpr int kDesignHeight = 48;
-
-void Trace(const char* line) {
-  if (orv::win::TraceEnabled()) orv::win::TraceLine(line);
-}
 
 }  // namespace
 
@@ -52,17 +49,23 @@ void MainForm::FormCreate() {
   helpFile_ = BesideProgram(kHelpFileName);
   SetCaption(kMainWindowCaption);
 
-  hooks_ = std::make_unique<HookRegistration>(
-      Handle(), [this](const char* text) { ReportHookError(text); });
+  hooks_ = std::make_unique<HookRegistration>(Handle(),
+                                              [this](const char* text) { ReportHookError(text); });
 
   // Switches in the order given: "/P" only marks the pause; "/S", "/Z" and "/E" run now,
   // before the hook library is loaded; "/F" and "/CLOSE" are kept for below.
   if (switches_.paused) hooks_->StartPaused();
   for (ImmediateAction action : switches_.immediate) {
     switch (action) {
-      case ImmediateAction::SnapAllPositions: AllWndPosSnapMenuClick(); break;
-      case ImmediateAction::SnapAllSizes: AllWndSizeSnapMenuClick(); break;
-      case ImmediateAction::RefreshDesktop: RefreshDesktopMenuClick(); break;
+      case ImmediateAction::SnapAllPositions:
+        AllWndPosSnapMenuClick();
+        break;
+      case ImmediateAction::SnapAllSizes:
+        AllWndSizeSnapMenuClick();
+        break;
+      case ImmediateAction::RefreshDesktop:
+        RefreshDesktopMenuClick();
+        break;
     }
   }
   if (switches_.reflectAll) ReflectAll();
@@ -122,9 +125,9 @@ void MainForm::PauseMenuClick() {
   hooks_->SetPause(pause);
   UpdateDefaultMenu();
   if (orv::win::TraceEnabled()) {
-    orv::win::TraceLine(std::string("pause item checked=") + (pauseItem_.checked ? "1" : "0") +
-                        " caption=" +
-                        orv::text::QuoteForTrace(orv::win::Cp932FromWide(pauseItem_.caption)));
+    orv::win::TraceLine(
+        std::string("pause item checked=") + (pauseItem_.checked ? "1" : "0") +
+        " caption=" + orv::text::QuoteForTrace(orv::win::Cp932FromWide(pauseItem_.caption)));
   }
 }
 

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "core/settings/EstablishCtrl.h"
-#include "win/registry/UserRegistry.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "resident/FollowSlots.h"
 #include "resident/HookRegistration.h"
 #include "resident/PauseMenuItem.h"
 #include "resident/StartSwitches.h"
+#include "win/registry/UserRegistry.h"
 
 namespace orv::resident {
 

@@ -5,6 +5,7 @@
 #include "resident/MainForm.h"
 #include "resident/ProgramFolder.h"
 #include "resident/ResidentIds.h"
+#include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
 
@@ -17,10 +18,6 @@ using orv::forms::NotHandled;
 using orv::forms::Reply;
 
 constexpr wchar_t kConfiguratorNotFound[] = L"O-Vandelの設定(OrvanCfg)が見つかりません。";
-
-void Trace(const std::string& line) {
-  if (orv::win::TraceEnabled()) orv::win::TraceLine(line);
-}
 
 std::string Hex(unsigned long long value) {
   char text[24];
@@ -50,7 +47,9 @@ void MainForm::BindOwnMessages() {
     int kind = static_cast<int>(msg.lParam);
     if (kind < 0 || kind >= kFollowKinds) return Handled();
     int followed = follow_.Done(kind);
-    Trace("follow done kind=" + std::to_string(kind) + " count=" + std::to_string(followed));
+    TraceWith([&] {
+      return "follow done kind=" + std::to_string(kind) + " count=" + std::to_string(followed);
+    });
     return Handled();
   });
   On(WM_APP_SHOWLOADPROBLEMS, [this](const Message&) {
@@ -69,13 +68,15 @@ Reply MainForm::OnCommand(const Message& msg) {
       break;
     case kCmdPause: {
       bool pause = (msg.lParam & 0xFF) != 0;
-      Trace(std::string("command pause ") + (pause ? "on" : "off"));
+      TraceWith([&] { return std::string("command pause ") + (pause ? "on" : "off"); });
       // The tray menu's pause item keeps its caption and check mark.
       hooks_->SetPause(pause);
       break;
     }
     case kCmdSnapAll:
-      Trace("command snapall lparam=" + Hex(static_cast<unsigned long long>(msg.lParam)));
+      TraceWith([&] {
+        return "command snapall lparam=" + Hex(static_cast<unsigned long long>(msg.lParam));
+      });
       SnapAll(msg.lParam);
       break;
     case kCmdReflectAll:
@@ -115,7 +116,9 @@ void MainForm::CheckVersion() {
     Trace("checkversion current");
     return;
   }
-  Trace("checkversion stored=" + orv::text::QuoteForTrace(stored) + " opening configurator");
+  TraceWith([&] {
+    return "checkversion stored=" + orv::text::QuoteForTrace(stored) + " opening configurator";
+  });
   ExecuteCfg();
   // Only a help file that is there: the viewer would otherwise greet the user with an
   // error of its own.
@@ -139,12 +142,14 @@ void MainForm::ApplyDesign() {
 
 void MainForm::UpdateDefaultMenu() {
   if (orv::win::TraceEnabled() && FEstablish) {
-    Trace("defaultmenu " + std::to_string(FEstablish->EtcInfo.DefaultMenu));
+    TraceWith([&] { return "defaultmenu " + std::to_string(FEstablish->EtcInfo.DefaultMenu); });
   }
 }
 
 void MainForm::ApplyTrayIconVisibility() {
-  Trace(std::string("trayicon visible=") + (FEstablish->EtcInfo.ShowTrayIcon ? "1" : "0"));
+  TraceWith([&] {
+    return std::string("trayicon visible=") + (FEstablish->EtcInfo.ShowTrayIcon ? "1" : "0");
+  });
 }
 
 void MainForm::ExecuteCfg() {
@@ -164,7 +169,8 @@ void MainForm::ExecuteCfg() {
     Trace("configurator started");
     return;
   }
-  Trace("configurator not found error=" + std::to_string(::GetLastError()));
+  const DWORD error = ::GetLastError();
+  TraceWith([&] { return "configurator not found error=" + std::to_string(error); });
   ::MessageBoxW(Handle(), kConfiguratorNotFound, App().Title().c_str(), MB_OK | MB_ICONWARNING);
 }
 
@@ -179,8 +185,10 @@ void MainForm::RefreshDesktopMenuClick() {
 }
 
 void MainForm::SnapAll(LPARAM which) {
-  Trace(std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
-        " sizes=" + ((which & 0xFF0000) ? "1" : "0"));
+  TraceWith([&] {
+    return std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
+           " sizes=" + ((which & 0xFF0000) ? "1" : "0");
+  });
 }
 
 void MainForm::ReflectAll() { Trace("reflectall"); }

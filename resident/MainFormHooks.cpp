@@ -22,8 +22,8 @@ HWND ReportedWindow(WPARAM wParam) { return reinterpret_cast<HWND>(wParam & 0xFF
 std::string CaptionForTrace(HWND wnd) {
   wchar_t text[512];
   int length = ::GetWindowTextW(wnd, text, static_cast<int>(std::size(text)));
-  return orv::text::QuoteForTrace(
-      orv::win::Cp932FromWide(std::wstring_view(text, length > 0 ? static_cast<size_t>(length) : 0)));
+  return orv::text::QuoteForTrace(orv::win::Cp932FromWide(
+      std::wstring_view(text, length > 0 ? static_cast<size_t>(length) : 0)));
 }
 
 void TraceEvent(const Message& msg) {

@@ -30,7 +30,9 @@ void MainForm::LoadSettings(bool atStart) {
   if (atStart) startProblems_ = std::move(result);
 }
 
-void MainForm::ReloadGroups() { ReportStoreResult("reload groups", FEstablish->ReloadGroups(), false); }
+void MainForm::ReloadGroups() {
+  ReportStoreResult("reload groups", FEstablish->ReloadGroups(), false);
+}
 
 void MainForm::ReportStoreResult(const char* operation, const orv::store::StoreResult& result,
                                  bool /*showUser*/) {

@@ -21,10 +21,10 @@ inline constexpr unsigned kHelpContentsData = 10000;
 
 // WM_COMMAND identifiers (low word of wParam, notification code 0).
 inline constexpr unsigned kCmdConfigurator = 32769;
-inline constexpr unsigned kCmdPause = 32770;      // lParam low byte: 1 pause, 0 resume
-inline constexpr unsigned kCmdSnapAll = 32771;    // lParam bits 0-7 positions, 16-23 sizes
+inline constexpr unsigned kCmdPause = 32770;    // lParam low byte: 1 pause, 0 resume
+inline constexpr unsigned kCmdSnapAll = 32771;  // lParam bits 0-7 positions, 16-23 sizes
 inline constexpr unsigned kCmdReflectAll = 32772;
-inline constexpr unsigned kCmdReload = 32773;     // lParam 0 everything, else groups only
+inline constexpr unsigned kCmdReload = 32773;  // lParam 0 everything, else groups only
 
 // Internal messages the resident posts or sends to its own main window.
 inline constexpr unsigned WM_REFLECTWINDOW = 0x45B;

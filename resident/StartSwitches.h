@@ -11,9 +11,9 @@ namespace orv::resident {
 enum class ImmediateAction { SnapAllPositions, SnapAllSizes, RefreshDesktop };
 
 struct StartSwitches {
-  bool close = false;       // "/CLOSE"
-  bool paused = false;      // "/P"
-  bool reflectAll = false;  // "/F", run after all parameters were read
+  bool close = false;                      // "/CLOSE"
+  bool paused = false;                     // "/P"
+  bool reflectAll = false;                 // "/F", run after all parameters were read
   std::vector<ImmediateAction> immediate;  // "/S", "/Z", "/E" in the order given
 };
 

@@ -20,7 +20,10 @@ TEST(StartSwitches, ReadInOrderWhateverTheLetterCase) {
       {{}, false, false, false, {}},
       {{L"/cLoSe"}, true, false, false, {}},
       {{L"/p", L"/s"}, false, true, false, {A::SnapAllPositions}},
-      {{L"/E", L"/z", L"/S", L"/e"}, false, false, false,
+      {{L"/E", L"/z", L"/S", L"/e"},
+       false,
+       false,
+       false,
        {A::RefreshDesktop, A::SnapAllSizes, A::SnapAllPositions, A::RefreshDesktop}},
       {{L"/f", L"/P"}, false, true, true, {}},
       // Compared whole: prefixes, extensions and other spellings are ignored.
@@ -44,8 +47,10 @@ TEST(HookEventText, DecodesWordsAsSignedNumbers) {
   };
   const Case cases[] = {
       {WM_HOOK_MOVING, 0x12345678, PositionParam(-5, 300), "hook moving h=0x5678 left=-5 top=300"},
-      {WM_HOOK_MOVING, 0xABCD, PositionParam(-32768, 32767), "hook moving h=0xABCD left=-32768 top=32767"},
-      {WM_HOOK_SIZING, 1, SizeParam(0, 0, 65536 + 100, 20), "hook sizing h=0x0001 width=100 height=20"},
+      {WM_HOOK_MOVING, 0xABCD, PositionParam(-32768, 32767),
+       "hook moving h=0xABCD left=-32768 top=32767"},
+      {WM_HOOK_SIZING, 1, SizeParam(0, 0, 65536 + 100, 20),
+       "hook sizing h=0x0001 width=100 height=20"},
       {WM_HOOK_SIZING, 1, SizeParam(-10, -10, 90, 10), "hook sizing h=0x0001 width=100 height=20"},
       // Only the low 32 bits of lParam carry the words.
       {WM_HOOK_MOVING, 2, 0xFFFFFFFF00010002ull, "hook moving h=0x0002 left=2 top=1"},

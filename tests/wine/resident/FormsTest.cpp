@@ -66,7 +66,8 @@ TEST(Forms, HandlersAnswerOrFallThroughToTheDefault) {
   ASSERT_TRUE(form.Create());
   EXPECT_EQ(::GetWindow(form.Handle(), GW_OWNER), app.Handle());
 
-  form.On(WM_USER + 1, [](const Message& m) { return Handled(static_cast<LRESULT>(m.wParam) * 2); });
+  form.On(WM_USER + 1,
+          [](const Message& m) { return Handled(static_cast<LRESULT>(m.wParam) * 2); });
   EXPECT_EQ(form.Send(WM_USER + 1, 21), 42);
   form.On(WM_USER + 1, [](const Message&) { return Handled(7); });  // replaces
   EXPECT_EQ(form.Send(WM_USER + 1), 7);
@@ -97,8 +98,8 @@ TEST(Forms, ClosingRunsQueryCloseDestroyAndEndsTheLoop) {
   ::PostMessageW(app.Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(app.Run(), 0);
   EXPECT_FALSE(form.Exists());
-  EXPECT_EQ(form.events,
-            (std::vector<std::string>{"firstshow", "closequery", "closequery", "close", "destroy"}));
+  EXPECT_EQ(form.events, (std::vector<std::string>{"firstshow", "closequery", "closequery", "close",
+                                                   "destroy"}));
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ class HookEventsTest : public ResidentTest {
   }
 
   std::string Event(const std::string& name) const { return "hook " + name + " h=" + h_; }
-  void Command(const std::wstring& line) { ASSERT_NE(host_.Command(line), 0) << "host command failed"; }
+  void Command(const std::wstring& line) {
+    ASSERT_NE(host_.Command(line), 0) << "host command failed";
+  }
   std::wstring Wnd() const { return HandleArg(wnd_); }
 
   std::unique_ptr<ResidentProcess> resident_;
@@ -55,7 +57,8 @@ TEST_F(HookEventsTest, CaptionDragReportsEnterMovesAndExitWithANegativeLeftEdge)
   ASSERT_TRUE(resident_->WaitForLine(Event("exitsizemove")));
   EXPECT_TRUE(resident_->HasLine(Event("cbtmovesize")));
   EXPECT_TRUE(resident_->HasLine(Event("entersizemove")));
-  EXPECT_TRUE(resident_->HasLine(Event("moving") + " left=-5 top=" + std::to_string(before.top + 20)));
+  EXPECT_TRUE(
+      resident_->HasLine(Event("moving") + " left=-5 top=" + std::to_string(before.top + 20)));
   // A move reports positions only.
   EXPECT_FALSE(resident_->HasLine(Event("sizing")));
 
@@ -86,7 +89,8 @@ TEST_F(HookEventsTest, FrameDragReportsPositionThenSize) {
     }
   }
   EXPECT_TRUE(sizeAfterPosition);
-  EXPECT_TRUE(resident_->HasLine(Event("sizing") + " width=" + std::to_string(r.right - r.left + 40) +
+  EXPECT_TRUE(resident_->HasLine(Event("sizing") +
+                                 " width=" + std::to_string(r.right - r.left + 40) +
                                  " height=" + std::to_string(r.bottom - r.top + 30)));
 }
 
@@ -160,11 +164,13 @@ TEST_F(HookEventsTest, HungResidentHoldsADragUpOnlyForTheSendBound) {
   DWORD start = ::GetTickCount();
   POINT from = CaptionPoint(wnd_);
   Drag(from, POINT{from.x + 100, from.y + 50}, 6);
-  bool moved = PumpUntil([&] {
-    RECT now{};
-    ::GetWindowRect(wnd_, &now);
-    return now.left == before.left + 100 && now.top == before.top + 50;
-  }, 15000);
+  bool moved = PumpUntil(
+      [&] {
+        RECT now{};
+        ::GetWindowRect(wnd_, &now);
+        return now.left == before.left + 100 && now.top == before.top + 50;
+      },
+      15000);
   DWORD elapsed = ::GetTickCount() - start;
   ::ResumeThread(resident_->mainThread());
   std::printf("  drag with a hung resident took %lu ms\n", static_cast<unsigned long>(elapsed));

@@ -41,7 +41,8 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   std::vector<std::string> done = resident->LinesWith("follow done");
   ASSERT_EQ(done.size(), 8u);
   for (size_t i = 0; i < done.size(); ++i) {
-    EXPECT_EQ(done[i].rfind("follow done kind=" + std::to_string("0132"[i % 4] - '0'), 0), 0u) << done[i];
+    EXPECT_EQ(done[i].rfind("follow done kind=" + std::to_string("0132"[i % 4] - '0'), 0), 0u)
+        << done[i];
   }
   CloseResident(*resident);
   DeleteAllGroups();
@@ -56,7 +57,8 @@ TEST_F(ResidentTest, MalformedSettingIsReportedAndTheRestIsRead) {
   EXPECT_TRUE(resident->HasLine("grid=5x9"));
   // The problem is shown to the user once, without holding the resident up.
   HWND box = nullptr;
-  EXPECT_TRUE(PumpUntil([&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 5000));
+  EXPECT_TRUE(PumpUntil(
+      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 5000));
   HWND wnd = FindResidentWindow();
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 1);
   EXPECT_TRUE(resident->WaitForLine("command reload groups"));

@@ -13,7 +13,8 @@ constexpr wchar_t kGroupsKey[] = L"Software\\Quorvane\\Orvandel\\Groups";
 
 HKEY CreateKey(const std::wstring& path) {
   HKEY key = nullptr;
-  ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                    nullptr);
   return key;
 }
 
@@ -53,7 +54,8 @@ void DeleteAllGroups() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kGroupsKey); }
 
 std::string TraceHandle(HWND wnd) {
   char text[16];
-  std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF));
+  std::snprintf(text, sizeof text, "0x%04X",
+                static_cast<unsigned>(reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF));
   return text;
 }
 

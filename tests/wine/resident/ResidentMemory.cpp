@@ -6,6 +6,7 @@
 //
 //   tools/wine/run.sh <build>/tests/ResidentMemory.exe
 #include <windows.h>
+// psapi.h needs windows.h first.
 #include <psapi.h>
 
 #include <cstdio>
@@ -51,14 +52,16 @@ bool Measure(const std::wstring& program, const wchar_t* windowClass, Figures& f
     return false;
   }
   HWND wnd = nullptr;
-  orv::test::PumpUntil([&] { return (wnd = ::FindWindowW(windowClass, nullptr)) != nullptr; }, 10000);
+  orv::test::PumpUntil([&] { return (wnd = ::FindWindowW(windowClass, nullptr)) != nullptr; },
+                       10000);
   orv::test::PumpFor(kSettleMs);
   PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof counters;
   bool ok = wnd && ::GetProcessMemoryInfo(pi.hProcess,
                                           reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                                           sizeof counters);
-  figures.privateBytes = counters.PrivateUsage ? counters.PrivateUsage : CommittedPrivateBytes(pi.hProcess);
+  figures.privateBytes =
+      counters.PrivateUsage ? counters.PrivateUsage : CommittedPrivateBytes(pi.hProcess);
   figures.workingSet = counters.WorkingSetSize;
   if (wnd) ::PostMessageW(wnd, WM_CLOSE, 0, 0);
   if (::WaitForSingleObject(pi.hProcess, 5000) != WAIT_OBJECT_0) ::TerminateProcess(pi.hProcess, 1);
@@ -77,7 +80,8 @@ void Print(const char* name, const Figures& f) {
 int main() {
   Figures minimal, resident;
   // The minimal program first, while no hooks of the resident are loaded into it.
-  if (!Measure(orv::test::ProgramFolder() + L"MinimalWindow.exe", L"OrvMinimalWindow", minimal)) return 2;
+  if (!Measure(orv::test::ProgramFolder() + L"MinimalWindow.exe", L"OrvMinimalWindow", minimal))
+    return 2;
   if (!Measure(orv::test::ShippedFile(L"Orvan.exe"), L"TFormOrvanMain", resident)) return 2;
   Print("minimal", minimal);
   Print("resident", resident);

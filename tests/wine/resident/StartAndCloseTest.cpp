@@ -98,7 +98,8 @@ TEST_F(ResidentTest, WorksPausedWithoutTheHookLibrary) {
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32769, 0), 0);
   EXPECT_TRUE(resident->WaitForLine("configurator not found"));
   HWND box = nullptr;
-  EXPECT_TRUE(PumpUntil([&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 5000));
+  EXPECT_TRUE(PumpUntil(
+      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 5000));
   if (box) {
     wchar_t text[128] = {};
     ::GetDlgItemTextW(box, 0xFFFF, text, 128);
@@ -118,7 +119,8 @@ TEST_F(ResidentTest, StartPausedRegistersOnceThenRemovesTheHooks) {
   ASSERT_TRUE(resident->WaitForLine("start hooks=1 wndproc=0 cbt=0 paused=1"));
   EXPECT_EQ(resident->LinesWith("hook registered").size(), 2u);
   EXPECT_EQ(resident->LinesWith("hook removed").size(), 2u);
-  EXPECT_TRUE(resident->HasLine("pause item checked=1 caption=" + TraceCaption(L"一時停止解除(&P)")));
+  EXPECT_TRUE(
+      resident->HasLine("pause item checked=1 caption=" + TraceCaption(L"一時停止解除(&P)")));
   EXPECT_TRUE(resident->HasLine("snapall positions=1 sizes=0"));
   CloseResident(*resident);
 }
