@@ -104,3 +104,29 @@ TEST(Forms, ClosingRunsQueryCloseDestroyAndEndsTheLoop) {
 
 }  // namespace
 }  // namespace orv::forms
+
+namespace orv::forms {
+namespace {
+
+TEST(Forms, IdleEventRunsWhenTheQueueIsEmptyUntilItIsDone) {
+  Application app(::GetModuleHandleW(nullptr));
+  ASSERT_TRUE(app.Initialize(L"idle test"));
+  std::vector<std::string> order;
+  int idleCalls = 0;
+  app.On(WM_USER + 2, [&](const Message&) {
+    order.push_back("message");
+    return Handled();
+  });
+  app.onIdle = [&] {
+    order.push_back("idle");
+    // Not done twice: called again at once; then done, and the loop waits for the close.
+    if (++idleCalls == 3) app.Post(WM_CLOSE);
+    return idleCalls >= 3;
+  };
+  app.Post(WM_USER + 2);
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(order, (std::vector<std::string>{"message", "idle", "idle", "idle"}));
+}
+
+}  // namespace
+}  // namespace orv::forms
