@@ -29,7 +29,12 @@ CharClasses::CharClasses(const std::vector<CharSet>& sets) {
       continue;
     }
     leadClass_[lead] = -static_cast<std::int32_t>(trailRows_.size() / 256) - 1;
-    for (std::uint32_t trail = 0; trail < 256; ++trail) trailRows_.push_back(search((lead << 8) | trail));
+    // Walk the row and the class starts together instead of searching for each code.
+    std::size_t cls = first;
+    for (std::uint32_t code = lead << 8; code <= ((lead << 8) | 0xFF); ++code) {
+      while (cls + 1 < starts_.size() && starts_[cls + 1] <= code) ++cls;
+      trailRows_.push_back(static_cast<std::uint16_t>(cls));
+    }
   }
 
   // All codes of a class agree on every set, so its first code stands for it.

@@ -2,6 +2,42 @@
 
 namespace orv::pattern {
 
+namespace {
+
+// The number of characters every match of node has, or -1 when matches differ in length.
+int FixedLength(const PatternNode& node) {
+  switch (node.Kind) {
+    case NodeKind::Empty:
+    case NodeKind::BeginText:
+    case NodeKind::EndText:
+      return 0;
+    case NodeKind::Chars:
+      return 1;
+    case NodeKind::Concat: {
+      int sum = 0;
+      for (const PatternNode& child : node.Children) {
+        const int n = FixedLength(child);
+        if (n < 0) return -1;
+        sum += n;
+      }
+      return sum;
+    }
+    case NodeKind::Alternate: {
+      int common = -1;
+      for (const PatternNode& child : node.Children) {  // each child once: they may nest deep
+        const int n = FixedLength(child);
+        if (n < 0 || (common >= 0 && n != common)) return -1;
+        common = n;
+      }
+      return common;
+    }
+    default:
+      return -1;  // repetitions
+  }
+}
+
+}  // namespace
+
 CompiledPattern::CompiledPattern(std::string_view pattern)
     : source_(pattern),
       tree_(ParsePattern(pattern)),
@@ -10,7 +46,8 @@ CompiledPattern::CompiledPattern(std::string_view pattern)
       backward_(BuildNfa(tree_, Direction::Backward)),
       search_(forward_, classes_, LazyDfa::Mode::Searching, kAutomatonBudget),
       reverse_(backward_, classes_, LazyDfa::Mode::Searching, kAutomatonBudget),
-      anchored_(forward_, classes_, LazyDfa::Mode::Anchored, kAutomatonBudget) {
+      anchored_(forward_, classes_, LazyDfa::Mode::Anchored, kAutomatonBudget),
+      fixedLength_(FixedLength(tree_.Root)) {
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
     if (!IsLeadByte(byte)) {
@@ -23,11 +60,20 @@ CompiledPattern::CompiledPattern(std::string_view pattern)
 }
 
 // Most texts a lookup tries fit nothing, so the first pass only asks whether any match
-// exists, reading the text once and stopping at the first match end. Only then does the
-// text get decoded for the two passes that place the match: a backward scan over the whole
-// text finds the smallest start of any match, a forward scan from there the longest end.
+// exists, reading the text once and stopping at the first match end. When every match has
+// the same length (plain words, the usual caption pattern), the match that ends first is
+// also the leftmost one, and that is all. Otherwise the text is decoded for two more
+// passes: a backward scan over the whole text finds the smallest start of any match, a
+// forward scan from there the longest end.
 bool CompiledPattern::Find(std::string_view text, MatchSpan& span) {
-  if (!AnyMatch(text)) return false;
+  const std::size_t firstEnd = FirstMatchEnd(text);
+  if (firstEnd == kNoMatch) return false;
+  if (fixedLength_ >= 0) {
+    const int end = static_cast<int>(CharCount(text.substr(0, firstEnd)));
+    span.Start = end - fixedLength_ + 1;
+    span.Length = fixedLength_;
+    return true;
+  }
   textClasses_.resize(text.size());
   std::size_t n = 0;
   for (std::size_t pos = 0; pos < text.size();) textClasses_[n++] = classes_.ClassOf(NextChar(text, pos));
@@ -39,14 +85,14 @@ bool CompiledPattern::Find(std::string_view text, MatchSpan& span) {
   return true;
 }
 
-bool CompiledPattern::AnyMatch(std::string_view text) {
+std::size_t CompiledPattern::FirstMatchEnd(std::string_view text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   int state = search_.Start(true);
   std::size_t pos = 0;
   for (;;) {
-    if (LazyDfa::IsMatch(state)) return true;
-    if (LazyDfa::IsDead(state)) return false;  // ^ patterns end here after one character
+    if (LazyDfa::IsMatch(state)) return pos;
+    if (LazyDfa::IsDead(state)) return kNoMatch;  // ^ patterns end here after one character
     if (LazyDfa::IsIdle(state)) {
       // Nothing under way: pass over the characters that cannot begin a match by a table of
       // first bytes; the ones it cannot tell go by their class below.
@@ -61,7 +107,7 @@ bool CompiledPattern::AnyMatch(std::string_view text) {
         }
       }
     }
-    if (pos >= size) return LazyDfa::IsMatchAtEnd(state);
+    if (pos >= size) return LazyDfa::IsMatchAtEnd(state) ? pos : kNoMatch;
     const int cls = classes_.ClassOf(NextChar(text, pos));
     if (!(LazyDfa::IsIdle(state) && search_.KeepsIdle(cls))) state = search_.Next(state, cls);
   }

@@ -43,7 +43,9 @@ class CompiledPattern {
   const LazyDfa& SearchAutomaton() const { return search_; }
 
  private:
-  bool AnyMatch(std::string_view text);
+  static constexpr std::size_t kNoMatch = static_cast<std::size_t>(-1);
+  // The byte position where the first match to end ends, or kNoMatch.
+  std::size_t FirstMatchEnd(std::string_view text);
   int LeftmostStart();
   int LongestEnd(int start);
 
@@ -55,6 +57,7 @@ class CompiledPattern {
   LazyDfa search_;    // forward, restarting anywhere: is there a match at all?
   LazyDfa reverse_;   // backward, restarting anywhere: where does the leftmost match start?
   LazyDfa anchored_;  // forward from that start: where does the longest match end?
+  int fixedLength_;  // characters in every match, or -1 when they differ
   // By first byte: 1 a single-byte character, 2 a double-byte character (when a trail
   // byte follows), that leaves search_ idle; 0 anything else.
   std::array<std::uint8_t, 256> skipWidth_{};
