@@ -17,7 +17,7 @@ using settings::TEstablishGroupCtrl;
 using settings::TEstablishGroupInfo;
 using settings::TEstablishWindowInfo;
 
-struct EntrySpec {
+struct EntryRow {
   const char* Name;  // for the expectation only
   const char* Group;  // path of group names below the root, "/"-separated
   const char* Caption;
@@ -28,7 +28,7 @@ struct EntrySpec {
 
 struct LookupCase {
   const char* Title;
-  std::vector<EntrySpec> Entries;
+  std::vector<EntryRow> Entries;
   const char* Caption;
   const char* ClassName;
   RefActionSet RefActions;
@@ -43,12 +43,12 @@ void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.Title; }
 // mention, so a case lists its groups in depth-first order.
 class Tree {
  public:
-  explicit Tree(const std::vector<EntrySpec>& specs) {
-    for (const EntrySpec& spec : specs) {
-      TEstablishWindowInfo* e = GroupAt(spec.Group).AddEntry(spec.Caption, spec.ClassName);
-      if (spec.RegExp) e->Options |= settings::kOptionRegExp;
-      e->RefAction = spec.RefAction;
-      names_[e] = spec.Name;
+  explicit Tree(const std::vector<EntryRow>& rows) {
+    for (const EntryRow& row : rows) {
+      TEstablishWindowInfo* e = GroupAt(row.Group).AddEntry(row.Caption, row.ClassName);
+      if (row.RegExp) e->Options |= settings::kOptionRegExp;
+      e->RefAction = row.RefAction;
+      names_[e] = row.Name;
     }
   }
 
