@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/lookup/CaptionMatcher.h"
 #include "core/text/TraceText.h"
 #include "hooklib/OrvMan31Api.h"
 #include "resident/ProgramFolder.h"
@@ -43,6 +44,14 @@ bool MainForm::Create() {
 }
 
 void MainForm::FormCreate() {
+  // A stored caption pattern that does not compile fits no window; say so once per text.
+  orv::lookup::SharedCaptionMatcher().SetProblemReporter(
+      [](std::string_view pattern, const orv::pattern::ERegExpParser& error) {
+        TraceWith([&] {
+          return "settings bad pattern " + orv::text::QuoteForTrace(pattern) +
+                 " at=" + std::to_string(error.ErrorPos());
+        });
+      });
   FEstablish = std::make_unique<orv::settings::TEstablishCtrl>(&orv::win::OpenUserRegistry);
   LoadSettings(true);
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t kDefaultMenuProperties = 5;
 constexpr int32_t kLastMenuCommand = 7;
-constexpr int32_t kLastSortColumn = 4;
+[[maybe_unused]] constexpr int32_t kLastSortColumn = 4;  // configurator only
 
 // An integer setting with a fixed range: a stored value outside it counts as missing.
 int32_t ReadRangedIntDef(ValueReader& reader, const std::string& name, int32_t def,
