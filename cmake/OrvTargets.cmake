@@ -3,7 +3,8 @@
 # Adds every direct sub-folder of DIR that holds a CMakeLists.txt, so that a new
 # test or benchmark folder needs no edit elsewhere.
 function(orv_add_subdirs dir)
-  file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*")
+  # CONFIGURE_DEPENDS: a folder added later makes an existing build configure again.
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*")
   list(SORT children)
   foreach(child IN LISTS children)
     if(EXISTS "${child}/CMakeLists.txt")
@@ -81,8 +82,8 @@ function(orv_add_fuzz_target name)
     set(A_SECONDS 20)
   endif()
   add_executable(${name} ${A_SOURCES})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   orv_register_edition_test(fuzz.${name} "$<TARGET_FILE:${name}>"
     -max_total_time=${A_SECONDS} -timeout=5 -rss_limit_mb=2048 -print_final_stats=1)

@@ -5,7 +5,7 @@
 #include "core/lookup/CaptionMatcher.h"
 #include "core/text/TraceText.h"
 #include "hooklib/OrvMan31Api.h"
-#include "resident/ProgramFolder.h"
+#include "win/base/ProgramFolder.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
@@ -55,7 +55,7 @@ void MainForm::FormCreate() {
   FEstablish = std::make_unique<orv::settings::TEstablishCtrl>(&orv::win::OpenUserRegistry);
   LoadSettings(true);
 
-  helpFile_ = BesideProgram(kHelpFileName);
+  helpFile_ = orv::win::BesideProgram(kHelpFileName);
   SetCaption(kMainWindowCaption);
 
   hooks_ = std::make_unique<HookRegistration>(Handle(),
@@ -88,7 +88,7 @@ void MainForm::FormCreate() {
 
   if (!startProblems_.problems.empty()) Post(WM_APP_SHOWLOADPROBLEMS);
 
-  if (hooks_->Load(BesideProgram(orv::hook::kLibraryFileName))) {
+  if (hooks_->Load(orv::win::BesideProgram(orv::hook::kLibraryFileName))) {
     pauseItem_.enabled = true;
     // The item starts checked: without "/P" the one effective click unchecks it and the
     // resident works; with "/P" the first click resumes and the second pauses again.

@@ -3,7 +3,7 @@
 
 #include "core/text/TraceText.h"
 #include "resident/MainForm.h"
-#include "resident/ProgramFolder.h"
+#include "win/base/ProgramFolder.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
@@ -154,7 +154,7 @@ void MainForm::ApplyTrayIconVisibility() {
 
 void MainForm::ExecuteCfg() {
   // By its full path in our own folder: never whatever the search path would find.
-  const std::wstring folder = ProgramFolder();
+  const std::wstring folder = orv::win::ProgramFolder();
   const std::wstring path = folder + kConfiguratorFileName;
   std::wstring commandLine = L"\"" + path + L"\"";
   STARTUPINFOW startup{};

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "win/base/ProgramFolder.h"
+
 namespace orv::test {
 
-// The folder of the running program, with a trailing backslash.
-std::wstring ProgramFolder();
+using orv::win::ProgramFolder;
 
 // The shipped programs and OrvMan31.dll: <build>/bin beside the test folder <build>/tests.
 std::wstring ShippedFile(const std::wstring& name);

@@ -1,8 +1,8 @@
-#include "resident/ProgramFolder.h"
+#include "win/base/ProgramFolder.h"
 
 #include <windows.h>
 
-namespace orv::resident {
+namespace orv::win {
 
 std::wstring ProgramFolder() {
   // Long paths: grow the buffer until the whole name fits.
@@ -22,4 +22,4 @@ std::wstring ProgramFolder() {
 
 std::wstring BesideProgram(const std::wstring& fileName) { return ProgramFolder() + fileName; }
 
-}  // namespace orv::resident
+}  // namespace orv::win
