@@ -47,6 +47,14 @@ function(orv_write_edition_tests)
 endfunction()
 
 if(WIN32)
+  # orv_ship(target): one of the three shipped files. They land together in ORV_BIN_DIR and
+  # carry no debug information (it would only make the files big and their images heavier).
+  function(orv_ship target)
+    set_target_properties(${target} PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${ORV_BIN_DIR} LIBRARY_OUTPUT_DIRECTORY ${ORV_BIN_DIR})
+    target_link_options(${target} PRIVATE -s)
+  endfunction()
+
   # GoogleTest built from Debian's sources with the cross compiler.
   if(ORV_EDITION STREQUAL "win64" AND NOT TARGET gtest)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
