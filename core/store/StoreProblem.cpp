@@ -1,5 +1,7 @@
 #include "core/store/StoreProblem.h"
 
+#include "core/text/TraceText.h"
+
 namespace orv::store {
 
 namespace {
@@ -55,7 +57,9 @@ std::string ProblemTraceText(const StoreProblem& p) {
       what = "cannot be deleted";
       break;
   }
-  return Where(p) + ": " + what;
+  // Key and value names come from the registry and group names from the user: quoted, so
+  // that the line stays ASCII whatever they hold.
+  return orv::text::QuoteForTrace(Where(p)) + ": " + what;
 }
 
 std::string ProblemUserText(const StoreProblem& p) {
@@ -80,13 +84,13 @@ std::string ProblemUserText(const StoreProblem& p) {
       what = "のｸﾞﾙｰﾌﾟの階層が深すぎるため、それより下を読みませんでした";
       break;
     case ProblemKind::kGroupNotStored:
-      what = " ｸﾞﾙｰﾌﾟが32を超えたため、番号のないｸﾞﾙｰﾌﾟを保存できませんでした";
+      what = "ｸﾞﾙｰﾌﾟが32を超えたため、番号のないｸﾞﾙｰﾌﾟを保存できませんでした";
       break;
     case ProblemKind::kWriteFailed:
-      what = " の設定に失敗しました";
+      what = "の設定に失敗しました";
       break;
     case ProblemKind::kDeleteFailed:
-      what = " の削除に失敗しました";
+      what = "の削除に失敗しました";
       break;
   }
   return "'" + Where(p) + "' " + what;

@@ -41,9 +41,11 @@ struct StoreResult {
   bool Ok() const { return problems.empty() && !failed; }
 };
 
-// One ASCII line for a trace: key\value: what was wrong.
+// One ASCII line for a trace: "key\\value": what was wrong, the names quoted as
+// QuoteForTrace does.
 std::string ProblemTraceText(const StoreProblem& problem);
-// One line in Japanese (code page 932) for a message box or a status bar.
+// One line in Japanese (code page 932) for a message box or a status bar, in the form
+// 'key\value' の設定に失敗しました.
 std::string ProblemUserText(const StoreProblem& problem);
 
 }  // namespace orv::store
