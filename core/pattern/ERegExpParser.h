@@ -19,8 +19,8 @@ enum class PatternErrorKind {
 };
 
 // ErrorPos is the 1-based position, in characters, of the character at fault (a
-// double-byte character counts as one), or the pattern's length + 1 when the pattern ends
-// too early. The configurator shows it to the user as "%d文字目にエラーがあります。".
+// double-byte character counts as one): the "(" or "[" left open, the ")" without its
+// "(", the "|" with an empty side, the lone "\" at the end. The configurator shows it to the user as "%d文字目にエラーがあります。".
 class ERegExpParser : public std::runtime_error {
  public:
   ERegExpParser(PatternErrorKind kind, int errorPos);

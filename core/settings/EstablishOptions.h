@@ -1,5 +1,6 @@
 // The option records of the settings, with the values a new model starts with. The store
-// has its own defaults for values that are not stored (see core/store/SettingsValues.cpp).
+// has its own defaults for values that are not stored (TEstablishCtrl::ReadSettings in
+// core/store/EstablishStore.cpp).
 #pragma once
 
 #include <array>
