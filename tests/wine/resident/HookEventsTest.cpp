@@ -13,6 +13,7 @@ namespace orv::test {
 namespace {
 
 constexpr UINT kCmdPause = 32770;
+constexpr UINT kCmdReload = 32773;
 
 class HookEventsTest : public ResidentTest {
  protected:
@@ -131,24 +132,29 @@ TEST_F(HookEventsTest, PauseCommandStopsTheEventsUntilResumed) {
   HWND own = FindResidentWindow();
   ::PostMessageW(own, WM_COMMAND, MAKEWPARAM(kCmdPause, 0), 1);
   ::PostMessageW(own, WM_COMMAND, MAKEWPARAM(kCmdPause, 0), 0x101);  // low byte 1 again
-  // Written once the hooks are gone; the second command finds nothing to do.
-  ASSERT_TRUE(resident_->WaitForLine("hooks paused"));
-  PumpFor(300);
+  // Handled after both pause commands: once its line is there, so is all they wrote.
+  ::PostMessageW(own, WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 1);
+  ASSERT_TRUE(resident_->WaitForLine("command reload groups"));
   // Pausing twice removes each hook once.
   EXPECT_EQ(resident_->LinesWith("hook removed wndproc").size(), 1u);
   EXPECT_EQ(resident_->LinesWith("hook removed cbt").size(), 1u);
   EXPECT_EQ(resident_->LinesWith("command pause on").size(), 2u);
   EXPECT_EQ(resident_->LinesWith("hooks paused").size(), 1u);
 
+  // A hook still in place would post its events while the host runs these commands, that
+  // is before the resume command below reaches the resident's queue.
   Command(L"text " + Wnd() + L" WhilePaused");
   Command(L"minimize " + Wnd());
-  PumpFor(1000);
-  EXPECT_FALSE(resident_->HasLine(Event("settext")));
-  EXPECT_FALSE(resident_->HasLine(Event("minrestore")));
-
   ::PostMessageW(own, WM_COMMAND, MAKEWPARAM(kCmdPause, 0), 0);
   ASSERT_TRUE(resident_->WaitForLine("hooks resumed"));  // written once the hooks are back
+  for (const std::string& line : resident_->Lines()) {
+    if (line.find("command pause off") != std::string::npos) break;
+    EXPECT_NE(line.rfind(Event("settext"), 0), 0u) << "reported while paused: " << line;
+    EXPECT_NE(line.rfind(Event("minrestore"), 0), 0u) << "reported while paused: " << line;
+  }
   EXPECT_EQ(resident_->LinesWith("hook registered wndproc").size(), 2u);
+  EXPECT_EQ(resident_->LinesWith("hook registered cbt").size(), 2u);
+
   Command(L"openicon " + Wnd());
   Command(L"text " + Wnd() + L" Resumed");
   EXPECT_TRUE(resident_->WaitForLine(Event("minrestore") + " action=restore"));
