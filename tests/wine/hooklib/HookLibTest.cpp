@@ -274,8 +274,10 @@ TEST_F(HookLib, DeregisteredHooksReportNothing) {
   host->Command(L"text " + HandleArg(w) + L" changed");
   const POINT from = CaptionPoint(w);
   Drag(from, {from.x + 30, from.y + 30}, 3);
-  PumpFor(300);
-  EXPECT_NE(WindowRect(w).left, 180) << "the drag itself happened";
+  // The window follows the mouse; once it is there, whatever the host's hooks posted meanwhile
+  // is queued here ahead of the host's answer to a ping.
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(w).left == 210; }, 10000)) << "the drag itself happened";
+  EXPECT_TRUE(host->PingPosted(10000));
   EXPECT_TRUE(recorder.events().empty());
 }
 
@@ -307,7 +309,9 @@ TEST_F(HookLib, WithoutTargetTheProceduresOnlyPassOn) {
   host->Command(L"text " + HandleArg(w) + L" changed");
   const POINT from = CaptionPoint(w);
   Drag(from, {from.x + 30, from.y + 30}, 3);
-  PumpFor(300);
+  // The move/size query comes when the loop ends, after every step of the drag.
+  EXPECT_TRUE(PumpUntil([&] { return count(WH_CBT, HCBT_MOVESIZE) >= 1; }, 10000));
+  EXPECT_TRUE(host->PingPosted(10000));
 
   EXPECT_GE(count(WH_CALLWNDPROC, WM_SETTEXT), 2);
   EXPECT_GE(count(WH_CALLWNDPROC, WM_MOVING), 1);
@@ -335,7 +339,10 @@ TEST_F(HookLib, TheMoveSizeAnswerDecidesWhetherAChildMoves) {
     const RECT before = WindowRect(child);
     const POINT from = CaptionPoint(child);
     Drag(from, {from.x + 40, from.y + 30}, 4);
-    PumpFor(300);
+    // The child takes its place after the loop's end is reported: wait until the host's
+    // loop is through with it.
+    ASSERT_TRUE(recorder.WaitFor(child, WM_HOOK_EXITSIZEMOVE, 10000)) << answer;
+    EXPECT_TRUE(host->PingPosted(10000));
     const auto query = recorder.About(child, WM_HOOK_CBTMOVESIZE);
     ASSERT_EQ(query.size(), 1u) << answer;
     EXPECT_TRUE(query[0].sent);
