@@ -31,6 +31,8 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   ASSERT_TRUE(resident->WaitForLine("settings reload groups groups=2"));
   EXPECT_TRUE(resident->HasLine("defaultmenu=5 showtrayicon=1 grid=5x5"));
   EXPECT_FALSE(resident->HasLine("defaultmenu 3"));
+  // ... but the tray icon's visibility is applied all the same.
+  EXPECT_TRUE(resident->WaitForLine("trayicon visible=1"));
 
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
   ASSERT_TRUE(resident->WaitForLine("settings load groups=2"));
