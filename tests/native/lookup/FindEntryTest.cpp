@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(All, FindEntryCases, ::testing::Values(
     LookupCase{"empty tree", {}, "x", "Notepad", kAll, false, nullptr, 0}));
 
 TEST(FindEntryTest, ExactFitStopsBeforeLaterGroups) {
-  // The second group's pattern does not compile: had it been tried, it would be reported.
+  // Once an entry scores 6 nothing later can win, and no later pattern is even compiled:
+  // the second group's pattern does not compile, so trying it would be reported.
   Tree tree({{"A", "G1", "x", "Notepad"}, {"B", "G2", "(", "", true}});
   TCaptionMatcher matcher;
   int reports = 0;
