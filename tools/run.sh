@@ -11,7 +11,7 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/wine/common.sh"
 build=${ORV_BUILD_DIR:-$root/build}
-state=${ORV_RUN_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/orvandel}
+state=${ORV_RUN_HOME:-${XDG_DATA_HOME:-${HOME:-/tmp}/.local/share}/orvandel}
 bin="$build/win64/bin"
 
 prepare_prefix() {

@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
 
-cache=${ORV_WINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvandel}
+cache=${ORV_WINE_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/orvandel}
 key=$( { cat "$here/prefix.sh" "$here/common.sh" "$here/prefix.reg.txt"; "$orv_wine" --version; } | sha1sum | cut -c1-12)
 template="$cache/wine-template-$key"
 if [ -f "$template/ready" ]; then
