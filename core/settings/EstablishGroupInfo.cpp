@@ -4,6 +4,19 @@
 #include <utility>
 
 namespace orv::settings {
+namespace {
+
+// Removes item from an owning list and hands it over; nullptr when the list lacks it.
+template <typename T>
+std::unique_ptr<T> TakeFrom(std::vector<std::unique_ptr<T>>& list, T* item) {
+  auto it = std::find_if(list.begin(), list.end(), [item](const auto& p) { return p.get() == item; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<T> taken = std::move(*it);
+  list.erase(it);
+  return taken;
+}
+
+}  // namespace
 
 TEstablishGroupInfo::TEstablishGroupInfo(TEstablishGroupCtrl& ctrl, TEstablishGroupInfo* parent,
                                          std::string name, uint8_t actions)
@@ -45,21 +58,11 @@ TEstablishWindowInfo* TEstablishGroupInfo::AddEntry(std::string caption, std::st
 }
 
 std::unique_ptr<TEstablishWindowInfo> TEstablishGroupInfo::TakeEntry(TEstablishWindowInfo* entry) {
-  auto it = std::find_if(FEntries.begin(), FEntries.end(),
-                         [entry](const auto& e) { return e.get() == entry; });
-  if (it == FEntries.end()) return nullptr;
-  std::unique_ptr<TEstablishWindowInfo> taken = std::move(*it);
-  FEntries.erase(it);
-  return taken;
+  return TakeFrom(FEntries, entry);
 }
 
 std::unique_ptr<TEstablishGroupInfo> TEstablishGroupInfo::TakeGroup(TEstablishGroupInfo* group) {
-  auto it = std::find_if(FGroups.begin(), FGroups.end(),
-                         [group](const auto& g) { return g.get() == group; });
-  if (it == FGroups.end()) return nullptr;
-  std::unique_ptr<TEstablishGroupInfo> taken = std::move(*it);
-  FGroups.erase(it);
-  return taken;
+  return TakeFrom(FGroups, group);
 }
 
 #if ORV_ESTABLISH_CONFIGURATOR
