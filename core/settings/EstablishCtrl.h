@@ -1,10 +1,7 @@
 // The settings root: one per program, owns the group tree and the option records, and
-// loads and saves them through the registry store.
-//
-// Two builds of the same sources: the configurator's (ORV_ESTABLISH_CONFIGURATOR=1, library
-// orv_establish_cfg) and the resident's (library orv_establish). The resident's leaves out
-// TEstablishFormInfo and every writing, deleting and editing operation, and has
-// ReloadGroups instead.
+// loads them through the registry store. Both programs use it as it is; the configurator
+// uses TEstablishCfgCtrl (EstablishCfgCtrl.h), which adds its window state and the
+// writing and deleting operations.
 #pragma once
 
 #include <memory>
@@ -13,6 +10,7 @@
 #include "core/settings/EstablishGroupInfo.h"
 #include "core/settings/EstablishOptions.h"
 #include "core/store/Registry.h"
+#include "core/store/SettingsTable.h"
 #include "core/store/StoreProblem.h"
 
 namespace orv::settings {
@@ -25,7 +23,7 @@ class TEstablishCtrl {
   // openRegistry makes the registry access object of each store operation, for instance
   // orv::win::OpenUserRegistry (win/registry) or a MemoryRegistry of a test.
   explicit TEstablishCtrl(store::RegistryOpener openRegistry);
-  ~TEstablishCtrl();
+  virtual ~TEstablishCtrl();
   TEstablishCtrl(const TEstablishCtrl&) = delete;
   TEstablishCtrl& operator=(const TEstablishCtrl&) = delete;
 
@@ -34,28 +32,18 @@ class TEstablishCtrl {
   TEstablishGroupCtrl& GroupCtrl() { return *FGroupCtrl; }
   const TEstablishGroupCtrl& GroupCtrl() const { return *FGroupCtrl; }
 
-  // Reads the whole model. Values of the wrong type or size count as missing and are
-  // listed in the result; everything else is still read. Creates the Settings key when it
-  // is missing. The configurator compares Version with kCurrentVersion afterwards.
-  store::StoreResult LoadAll();
+  // Reads the whole model. Values of the wrong type or size, or outside the values their
+  // setting can take, count as missing and are listed in the result; everything else is
+  // still read. Creates the Settings key when it is missing.
+  virtual store::StoreResult LoadAll();
 
-#if ORV_ESTABLISH_CONFIGURATOR
-  // Write the group tree and the settings (SaveAll) or the group tree alone (SaveGroups).
-  // When a write fails the previously stored group tree stays whole and the result says
-  // failed; a later LoadAll reads whichever tree was stored completely.
-  store::StoreResult SaveAll();
-  store::StoreResult SaveGroups();
-#else
-  // Re-reads the group tree alone; the other settings stay as they are.
+  // Re-reads the group tree alone (the resident's reload of the groups); the other
+  // settings stay as they are.
   store::StoreResult ReloadGroups();
-#endif
 
   TEstablishPosSnapInfo PosSnapInfo;
   TEstablishDesignInfo DesignInfo;
   TEstablishEtcInfo EtcInfo;
-#if ORV_ESTABLISH_CONFIGURATOR
-  TEstablishFormInfo FormInfo;
-#endif
   std::string Version;         // as read from the store; kCurrentVersion is current
   bool ShowMenuIcon = false;   // the tray menu draws item images
   bool ShowMenuEmblem = false; // the tray menu draws its emblem banner
@@ -64,12 +52,15 @@ class TEstablishCtrl {
   // when started with "/FOLLOW".
   bool FollowDefault = false;
 
+  // The records the table of settings (core/store/SettingsTable.h) reaches into. This
+  // model has no window state, so the configurator's rows are left alone.
+  virtual store::SettingsRecords Records();
+
+ protected:
+  std::unique_ptr<store::Registry> OpenRegistry() const { return FOpenRegistry(); }
+
  private:
   void NewGroupTree();
-  void ReadSettings(store::Registry& registry, store::StoreResult& result);
-#if ORV_ESTABLISH_CONFIGURATOR
-  void WriteSettings(store::Registry& registry, store::StoreResult& result);
-#endif
 
   store::RegistryOpener FOpenRegistry;
   std::unique_ptr<TEstablishGroupCtrl> FGroupCtrl;

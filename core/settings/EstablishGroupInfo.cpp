@@ -65,18 +65,6 @@ std::unique_ptr<TEstablishGroupInfo> TEstablishGroupInfo::TakeGroup(TEstablishGr
   return TakeFrom(FGroups, group);
 }
 
-#if ORV_ESTABLISH_CONFIGURATOR
-
-void TEstablishGroupInfo::MoveTo(TEstablishGroupInfo* newParent) {
-  if (!FParent) return;  // the root belongs to its TEstablishGroupCtrl
-  std::unique_ptr<TEstablishGroupInfo> self = FParent->TakeGroup(this);
-  if (!newParent) return;  // self, its subtree and its numbers go here
-  FParent = newParent;
-  newParent->FGroups.push_back(std::move(self));
-}
-
-#endif
-
 TEstablishGroupCtrl::TEstablishGroupCtrl()
     : FRoot(new TEstablishGroupInfo(*this, nullptr, std::string(), 0)) {}
 

@@ -42,13 +42,12 @@ class TEstablishGroupInfo {
   // Appends an entry with the given caption and class and every other field zero.
   TEstablishWindowInfo* AddEntry(std::string caption, std::string className);
 
-#if ORV_ESTABLISH_CONFIGURATOR
+  // The configurator's (EstablishEditing.cpp, library orv_establish_cfg):
   // Takes the group (with its number, entries and sub-groups) out of its parent and appends
   // it to newParent; with nullptr the group and its subtree are destroyed and their numbers
   // freed (do not touch it afterwards). The caller must not pass a group of the moved
   // subtree. The root cannot be moved.
   void MoveTo(TEstablishGroupInfo* newParent);
-#endif
 
   std::string Name;
   uint8_t Actions = 0;

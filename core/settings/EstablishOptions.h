@@ -1,9 +1,8 @@
 // The option records of the settings, with the values a new model starts with. The store
-// has its own defaults for values that are not stored (TEstablishCtrl::ReadSettings in
-// core/store/EstablishStore.cpp).
+// has its own defaults for values that are not stored (the table of settings in
+// core/store/SettingsTable.cpp).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -70,26 +69,5 @@ struct TEstablishEtcInfo {
   bool AltKeyFollow = false;  // follow only while Alt is held
   bool FollowConfiguration = false;
 };
-
-#if ORV_ESTABLISH_CONFIGURATOR
-// The configurator's own window state; the resident neither reads nor keeps it.
-struct TEstablishFormInfo {
-  uint8_t WndState = 0;  // 0 normal, 1 minimised, 2 maximised
-  std::array<int32_t, 4> Bounds{};  // left, top, width, height of the restored placement
-  int32_t GroupTreeWidth = 0;
-  std::array<int32_t, 5> EntryListWidth{};  // 0 keeps the designed width
-  int32_t ActivePage = 1;
-  bool FinderToolVisible = true;
-  bool HideThisWnd = false;
-  bool FindHideWnd = false;
-  int32_t SortColumn = 0;
-  bool SortMode = false;  // true: descending
-  TColor PageIconBkGndStartColor = 0;
-  TColor PageIconBkGndEndColor = 0;
-
-  // i is a column of the entry list, 0..4.
-  int32_t& ColumnWidth(int i) { return EntryListWidth[static_cast<size_t>(i)]; }
-};
-#endif
 
 }  // namespace orv::settings

@@ -69,7 +69,8 @@ class TEstablishWindowInfo {
   void GetRect(int32_t screenW, int32_t screenH, int32_t& x, int32_t& y, int32_t& w,
                int32_t& h) const;
 
-#if ORV_ESTABLISH_CONFIGURATOR
+  // The configurator's editing operations (EstablishEditing.cpp, library orv_establish_cfg;
+  // the resident does not link them).
   // Each setter stores the value and marks the entry Modified, even when nothing changed.
   void SetCaption(std::string value);
   void SetClassName(std::string value);
@@ -86,7 +87,6 @@ class TEstablishWindowInfo {
   // destroyed (do not touch it afterwards). Modified is left alone. A free-standing entry
   // belongs to its creator, so MoveTo does nothing for it.
   void MoveTo(TEstablishGroupInfo* newGroup);
-#endif
 
   bool Modified = false;  // changed since it was last loaded or saved
   std::string Caption;    // exact caption, or a regular expression with kOptionRegExp; "" = any

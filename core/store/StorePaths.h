@@ -3,6 +3,8 @@
 
 namespace orv::store {
 
+// The maker's key: removed with the settings when nothing else is left in it.
+inline const char* const kVendorKey = "\\Software\\Quorvane";
 inline const char* const kProductKey = "\\Software\\Quorvane\\Orvandel";
 inline const char* const kSettingsKey = "\\Software\\Quorvane\\Orvandel\\Settings";
 inline const char* const kGroupsKey = "\\Software\\Quorvane\\Orvandel\\Groups";

@@ -53,6 +53,9 @@ std::string ProblemTraceText(const StoreProblem& p) {
     case ProblemKind::kWriteFailed:
       what = "cannot be written";
       break;
+    case ProblemKind::kKeyNotCreated:
+      what = "key cannot be created, skipped";
+      break;
     case ProblemKind::kDeleteFailed:
       what = "cannot be deleted";
       break;
@@ -92,6 +95,8 @@ std::string ProblemUserText(const StoreProblem& p) {
     case ProblemKind::kDeleteFailed:
       what = "の削除に失敗しました";
       break;
+    case ProblemKind::kKeyNotCreated:
+      return "ｷｰ '" + Where(p) + "' の作成に失敗しました";
   }
   return "'" + Where(p) + "' " + what;
 }

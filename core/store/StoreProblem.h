@@ -20,6 +20,7 @@ enum class ProblemKind {
   kTooDeep,         // groups nested deeper than the registry allows
   kGroupNotStored,  // a group without a number (beyond 32 groups) was left out of a save
   kWriteFailed,     // a key could not be created or a value not written
+  kKeyNotCreated,   // a key that only has to exist (a sound event's) could not be created
   kDeleteFailed,    // a key or value could not be removed
 };
 

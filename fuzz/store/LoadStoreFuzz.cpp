@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/EstablishCtrl.h"
+#include "core/settings/EstablishCfgCtrl.h"
 #include "core/store/GroupStore.h"
 #include "core/store/MemoryRegistry.h"
 #include "core/store/StorePaths.h"
@@ -170,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const MemoryRegTree::Node* stored = tree.Find(source);
   std::string expected = stored ? Expected(*stored, 0) : std::string();
 
-  orv::settings::TEstablishCtrl ctrl(tree.Opener());
+  orv::settings::TEstablishCfgCtrl ctrl(tree.Opener());
   ctrl.LoadAll();
   std::string loaded = Loaded(ctrl.GroupCtrl().Root());
   if (loaded != expected) std::abort();
@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What was loaded survives a save (when every group has a number to be stored under).
   if (AllNumbered(ctrl.GroupCtrl().Root())) {
     if (!ctrl.SaveAll().Ok()) std::abort();
-    orv::settings::TEstablishCtrl again(tree.Opener());
+    orv::settings::TEstablishCfgCtrl again(tree.Opener());
     again.LoadAll();
     if (Loaded(again.GroupCtrl().Root()) != AsSaved(ctrl.GroupCtrl().Root())) std::abort();
   }

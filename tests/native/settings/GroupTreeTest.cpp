@@ -1,5 +1,4 @@
-// Group numbering and ownership of the group tree. Built for both builds of the model; the
-// MoveTo cases only for the configurator's.
+// Group numbering and ownership of the group tree, and the configurator's moves.
 #include <gtest/gtest.h>
 
 #include "core/settings/EstablishGroupInfo.h"
@@ -52,8 +51,6 @@ TEST(GroupTree, The33rdGroupHasNoNumber) {
   EXPECT_EQ(ctrl.FreeGroupNo(), -1);
   EXPECT_EQ(ctrl.Root().AddGroup("extra", 0)->GroupNo(), -1);
 }
-
-#if ORV_ESTABLISH_CONFIGURATOR
 
 TEST(GroupTree, FreedNumbersAreReusedLowestFirst) {
   TEstablishGroupCtrl ctrl;
@@ -141,7 +138,6 @@ TEST(WindowInfo, EverySetterMarksTheEntryModified) {
   EXPECT_EQ(e.Memo, "m");
 }
 
-#endif
 
 }  // namespace
 }  // namespace orv::settings

@@ -1,13 +1,13 @@
-// Loading the settings: defaults, malformed values, the group tree and its entries. Shared
-// by the native programs (in-memory registry, both builds of the store) and the Wine
-// program (real registry).
+// Loading the settings: defaults, malformed values, the group tree and its entries, with
+// the configurator's model (which reads every value). Shared by the native program
+// (in-memory registry) and the Wine program (real registry).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "core/settings/EstablishCtrl.h"
+#include "core/settings/EstablishCfgCtrl.h"
 #include "core/store/StorePaths.h"
 #include "core/store/WindowRecord.h"
 #include "tests/native/store/TestRegistry.h"
@@ -15,7 +15,7 @@
 namespace orv::store::test {
 namespace {
 
-using settings::TEstablishCtrl;
+using TEstablishCtrl = settings::TEstablishCfgCtrl;
 
 const std::string kSettings = kSettingsKey;
 const std::string kGroups = kGroupsKey;
@@ -76,14 +76,12 @@ TEST_F(StoreLoad, EmptyRegistryGivesDefaultsAndAnEmptySettingsKey) {
                e.FollowConfiguration);
   EXPECT_TRUE(ctrl->ShowMenuIcon);
   EXPECT_FALSE(ctrl->ShowMenuEmblem);
-#if ORV_ESTABLISH_CONFIGURATOR
   const auto& f = ctrl->FormInfo;
   EXPECT_EQ(f.GroupTreeWidth, 100);
   EXPECT_EQ(f.ActivePage, 1);
   EXPECT_TRUE(f.FinderToolVisible);
   EXPECT_EQ(f.PageIconBkGndStartColor, 0xFF0000u);
   EXPECT_EQ(f.Bounds, (std::array<int32_t, 4>{}));
-#endif
 
   EXPECT_TRUE(KeyExists(kSettings));
   EXPECT_TRUE(ValueNames(kSettings).empty());
@@ -120,8 +118,8 @@ TEST_F(StoreLoad, EachValueIsReadOrCountsAsMissing) {
        [](C c) { return c.PosSnapInfo.SnapGridW == 5; }, ProblemKind::kWrongType},
       {"short dword", "SnapGridW", Typed(kRegDword, Bytes({7, 0})),
        [](C c) { return c.PosSnapInfo.SnapGridW == 5; }, ProblemKind::kWrongSize},
-      {"negative int", "SnapGridW", RegValue::Dword(0xFFFFFFFD),
-       [](C c) { return c.PosSnapInfo.SnapGridW == -3; }, {}},
+      {"negative int", "PosViewFontSize", RegValue::Dword(0xFFFFFFFD),
+       [](C c) { return c.DesignInfo.Font.Size == -3; }, {}},
       {"bool 0", "ViewPos", RegValue::Dword(0), [](C c) { return !c.PosSnapInfo.ViewPos; }, {}},
       {"bool 2 is true", "ViewCenter", RegValue::Dword(2),
        [](C c) { return c.PosSnapInfo.ViewCenter; }, {}},
@@ -153,9 +151,18 @@ TEST_F(StoreLoad, EachValueIsReadOrCountsAsMissing) {
        [](C c) { return c.EtcInfo.DefaultMenu == 0; }, {}},
       {"menu command out of range", "DefaultMenu", RegValue::Dword(8),
        [](C c) { return c.EtcInfo.DefaultMenu == 5; }, ProblemKind::kOutOfRange},
+      {"grid below one pixel", "SnapGridW", RegValue::Dword(0),
+       [](C c) { return c.PosSnapInfo.SnapGridW == 5; }, ProblemKind::kOutOfRange},
+      {"vertical gradient", "GradationMode", RegValue::Binary(Bytes({1})),
+       [](C c) { return c.DesignInfo.GradationMode == 1; }, {}},
+      {"gradient direction out of range", "GradationMode", RegValue::Binary(Bytes({2})),
+       [](C c) { return c.DesignInfo.GradationMode == 0; }, ProblemKind::kOutOfRange},
+      {"double-click action out of range", "GroupDblClickAction", RegValue::Binary(Bytes({2})),
+       [](C c) { return c.EtcInfo.GroupDblClickAction == 0; }, ProblemKind::kOutOfRange},
+      {"negative menu command", "DefaultMenu", RegValue::Dword(0xFFFFFFFF),
+       [](C c) { return c.EtcInfo.DefaultMenu == 5; }, ProblemKind::kOutOfRange},
       {"never written, still read", "ShowMenuEmblem", RegValue::Dword(1),
        [](C c) { return c.ShowMenuEmblem; }, {}},
-#if ORV_ESTABLISH_CONFIGURATOR
       {"bounds", "Bounds", RegValue::Binary(Bytes({1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0xFC, 0xFF, 0xFF, 0xFF})),
        [](C c) { return c.FormInfo.Bounds == std::array<int32_t, 4>{1, 2, 3, -4}; }, {}},
       {"bounds too long", "Bounds", RegValue::Binary(std::string(17, '\1')),
@@ -165,9 +172,13 @@ TEST_F(StoreLoad, EachValueIsReadOrCountsAsMissing) {
       {"column widths", "EntryListWidth", RegValue::Binary(Bytes({10, 0, 0, 0, 20, 0, 0, 0, 30, 0, 0, 0, 40, 0, 0, 0, 50, 0, 0, 0})),
        [](C c) { return c.FormInfo.EntryListWidth == std::array<int32_t, 5>{10, 20, 30, 40, 50}; }, {}},
       {"sort mode", "SortMode", RegValue::Binary(Bytes({1})), [](C c) { return c.FormInfo.SortMode; }, {}},
+      {"last page", "ActivePage", RegValue::Dword(4), [](C c) { return c.FormInfo.ActivePage == 4; }, {}},
+      {"page out of range", "ActivePage", RegValue::Dword(5),
+       [](C c) { return c.FormInfo.ActivePage == 1; }, ProblemKind::kOutOfRange},
+      {"negative page", "ActivePage", RegValue::Dword(0xFFFFFFFF),
+       [](C c) { return c.FormInfo.ActivePage == 1; }, ProblemKind::kOutOfRange},
       {"sort column out of range", "SortColumn", RegValue::Dword(5),
        [](C c) { return c.FormInfo.SortColumn == 0; }, ProblemKind::kOutOfRange},
-#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -34,6 +34,10 @@ TEST(ProblemText, TraceIsAsciiAndUserLineHasTheStoresWording) {
       {{ProblemKind::kDeleteFailed, groups, ""},
        "\"\\\\Software\\\\Quorvane\\\\Orvandel\\\\Groups\": cannot be deleted",
        "'\\Software\\Quorvane\\Orvandel\\Groups' の削除に失敗しました"},
+      {{ProblemKind::kKeyNotCreated, "\\AppEvents\\Schemes\\Apps\\Orvan\\MoveResizeEnd", ""},
+       "\"\\\\AppEvents\\\\Schemes\\\\Apps\\\\Orvan\\\\MoveResizeEnd\": key cannot be created, "
+       "skipped",
+       "ｷｰ '\\AppEvents\\Schemes\\Apps\\Orvan\\MoveResizeEnd' の作成に失敗しました"},
       // A group name is the user's text; a key name may hold anything the registry takes.
       {{ProblemKind::kGroupNotStored, groups, "ｸﾞﾙｰﾌﾟ\n"},
        "\"\\\\Software\\\\Quorvane\\\\Orvandel\\\\Groups\\\\\\xB8\\xDE\\xD9\\xB0\\xCC\\xDF\\x0A\": "

@@ -1,5 +1,5 @@
-// What the resident's build of the store does differently: it re-reads the group tree
-// alone and never reads the configurator's values.
+// What the resident's model does differently: it re-reads the group tree alone and never
+// reads the configurator's values.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,8 +7,6 @@
 #include "core/settings/EstablishCtrl.h"
 #include "core/store/StorePaths.h"
 #include "tests/native/store/TestRegistry.h"
-
-static_assert(!ORV_ESTABLISH_CONFIGURATOR, "the resident's build of the store");
 
 namespace orv::store::test {
 namespace {

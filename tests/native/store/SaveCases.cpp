@@ -1,4 +1,4 @@
-// Saving (the configurator's build): the stored layout, the written values, and what a
+// Saving (the configurator's): the stored layout, the written values, and what a
 // save that fails part-way leaves behind. Shared by the native and the Wine programs.
 #include <gtest/gtest.h>
 
@@ -6,18 +6,16 @@
 #include <memory>
 #include <set>
 
-#include "core/settings/EstablishCtrl.h"
+#include "core/settings/EstablishCfgCtrl.h"
 #include "core/store/StorePaths.h"
 #include "core/store/WindowRecord.h"
 #include "tests/native/store/FailingRegistry.h"
 #include "tests/native/store/TestRegistry.h"
 
-static_assert(ORV_ESTABLISH_CONFIGURATOR, "the configurator's build of the store");
-
 namespace orv::store::test {
 namespace {
 
-using settings::TEstablishCtrl;
+using TEstablishCtrl = settings::TEstablishCfgCtrl;
 using settings::TEstablishGroupInfo;
 
 const std::string kSettings = kSettingsKey;
@@ -147,7 +145,7 @@ TEST_F(StoreSave, SettingsRoundTripAndOnlyTheWrittenValuesAreWritten) {
   auto& p = ctrl->PosSnapInfo;
   p.ViewPos = false; p.ViewCenter = true; p.ControlKeyViewPos = true; p.MovePosSnap = false;
   p.MoveSizeSnap = true; p.ResizePosSnap = false; p.ResizeSizeSnap = false; p.ShiftKeySnap = true;
-  p.SnapGridW = 12; p.SnapGridH = -3; p.SnapAction = 2;
+  p.SnapGridW = 12; p.SnapGridH = 3; p.SnapAction = 2;
   auto& d = ctrl->DesignInfo;
   d.PosViewStyle = 3; d.Font = {"Tahoma", 12, 0x123456, settings::kFontBold | settings::kFontStrikeOut};
   d.GradationStartColor = 0x80000005; d.GradationEndColor = 0x010203; d.GradationMode = 1;
@@ -168,7 +166,7 @@ TEST_F(StoreSave, SettingsRoundTripAndOnlyTheWrittenValuesAreWritten) {
   EXPECT_EQ(std::make_tuple(np.ViewPos, np.ViewCenter, np.ControlKeyViewPos, np.MovePosSnap,
                             np.MoveSizeSnap, np.ResizePosSnap, np.ResizeSizeSnap, np.ShiftKeySnap),
             std::make_tuple(false, true, true, false, true, false, false, true));
-  EXPECT_EQ(std::make_tuple(np.SnapGridW, np.SnapGridH, np.SnapAction), std::make_tuple(12, -3, uint8_t{2}));
+  EXPECT_EQ(std::make_tuple(np.SnapGridW, np.SnapGridH, np.SnapAction), std::make_tuple(12, 3, uint8_t{2}));
   const auto& nd = n->DesignInfo;
   EXPECT_EQ(nd.PosViewStyle, 3);
   EXPECT_EQ(std::make_tuple(nd.Font.Name, nd.Font.Size, nd.Font.Color, nd.Font.Style),

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/EstablishCtrl.h"
+#include "core/settings/EstablishCfgCtrl.h"
 #include "core/store/WindowRecord.h"
 #include "tests/native/store/TestRegistry.h"
 #include "win/base/Cp932.h"
@@ -40,7 +40,7 @@ class RawRegistry : public ::testing::Test {
 };
 
 TEST_F(RawRegistry, SavedValuesHaveTheirTypesAndExactSizes) {
-  settings::TEstablishCtrl ctrl(&win::OpenUserRegistry);
+  settings::TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
   ASSERT_TRUE(ctrl.LoadAll().Ok());
   auto* group = ctrl.GroupCtrl().Root().AddGroup("新しいｸﾞﾙｰﾌﾟ", settings::kFollowExit);
   auto* entry = group->AddEntry("メモ帳", "Notepad");
@@ -110,6 +110,23 @@ TEST_F(RawRegistry, StringsWrittenByOthersReadAsTheirText) {
   EXPECT_TRUE(ctrl.LoadAll().Ok());
   EXPECT_EQ(ctrl.DesignInfo.Font.Name, "Arial");
   EXPECT_EQ(ctrl.Version, "%WINDIR%");
+}
+
+TEST_F(RawRegistry, SoundLabelsAreTheKeysDefaultValues) {
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, L"AppEvents\\Schemes\\Apps\\Orvan");
+  settings::TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+  ASSERT_TRUE(ctrl.RegisterSoundEvents().Ok());
+  RawValue label, app;
+  ASSERT_TRUE(QueryRaw(L"AppEvents\\EventLabels\\MoveResizeStill", L"", label));
+  EXPECT_EQ(label.type, static_cast<DWORD>(REG_SZ));
+  std::wstring wide = win::WideFromCp932("移動・ﾘｻｲｽﾞ中");
+  ASSERT_EQ(label.data.size(), (wide.size() + 1) * sizeof(wchar_t));
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(label.data.data()), wide.size()), wide);
+  ASSERT_TRUE(QueryRaw(L"AppEvents\\Schemes\\Apps\\Orvan", nullptr, app));
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(app.data.data())),
+            win::WideFromCp932("ｵﾙﾊﾞﾝﾃﾞﾙ"));
+  ASSERT_TRUE(ctrl.DeleteSoundEvents().Ok());
+  EXPECT_FALSE(QueryRaw(L"AppEvents\\EventLabels\\MoveResizeStill", L"", label));
 }
 
 }  // namespace
