@@ -1,0 +1,57 @@
+// orv-picgen: turns a picture's text form into the .ico or .bmp file that the resource
+// compiler takes.
+//   orv-picgen INPUT.pic OUTPUT.ico|OUTPUT.bmp
+// A problem in the text is reported as "INPUT:LINE: message" and ends with exit code 1.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "tools/picgen/PictureFiles.h"
+#include "tools/picgen/PictureSource.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: orv-picgen INPUT.pic OUTPUT.ico|OUTPUT.bmp\n";
+    return 2;
+  }
+  const std::string input = argv[1], output = argv[2];
+  std::ifstream in(input, std::ios::binary);
+  if (!in) {
+    std::cerr << input << ": cannot be read\n";
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+
+  orv::picgen::PictureSource picture;
+  orv::picgen::SourceError error;
+  if (!orv::picgen::ParsePicture(text.str(), &picture, &error)) {
+    std::cerr << input << ":" << error.line << ": " << error.message << "\n";
+    return 1;
+  }
+  const bool icon = picture.kind == orv::picgen::PictureKind::Icon;
+  if (!EndsWith(output, icon ? ".ico" : ".bmp")) {
+    std::cerr << input << ": is " << (icon ? "an icon" : "a bitmap") << ", so the output must end in "
+              << (icon ? ".ico" : ".bmp") << "\n";
+    return 1;
+  }
+  std::vector<uint8_t> bytes = orv::picgen::PictureFile(picture);
+  std::ofstream out(output, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::cerr << output << ": cannot be written\n";
+    std::remove(output.c_str());
+    return 1;
+  }
+  return 0;
+}
