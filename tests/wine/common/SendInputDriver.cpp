@@ -33,6 +33,10 @@ void MouseMoveTo(POINT screen) { SendMouse(0, screen); }
 
 void MouseButton(bool down) { SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, Cursor()); }
 
+void MouseButtonAt(POINT screen, bool down) {
+  SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, screen);
+}
+
 void Key(WORD vk, bool down) {
   INPUT in{};
   in.type = INPUT_KEYBOARD;

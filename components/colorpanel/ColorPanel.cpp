@@ -1,0 +1,126 @@
+#include "components/colorpanel/ColorPanel.h"
+
+#include <commdlg.h>
+
+namespace orv::components {
+
+namespace {
+constexpr int kBevelWidth = 2;
+}
+
+TColorPanel::TColorPanel(HINSTANCE instance) : forms::Window(instance), grid_(instance) {
+  custom_.fill(RGB(255, 255, 255));
+  BindMessages();
+}
+
+bool TColorPanel::Create(HWND parent) {
+  parent_ = parent;
+  forms::WindowParams p;
+  p.className = kClassName;
+  p.style = WS_POPUP | WS_CLIPCHILDREN;
+  p.exStyle = WS_EX_TOOLWINDOW;
+  p.left = 0;
+  p.top = 0;
+  p.width = kWidth;
+  p.height = kHeight;
+  // A pop-up, so that its position is in screen coordinates; owned by the form, so that it
+  // stays above it and never gets a taskbar button.
+  p.parentOrOwner = parent ? ::GetAncestor(parent, GA_ROOT) : nullptr;
+  p.classStyle = CS_SAVEBITS;
+  p.background = ::GetSysColorBrush(COLOR_BTNFACE);
+  if (!CreateHandle(p)) return false;
+
+  grid_.SetClickEnablesColor(true);
+  if (!grid_.Create(Handle(), kBevelWidth, kBevelWidth)) return false;
+  grid_.SetGridOrdering(colorgrid::go4x4);
+  grid_.OnClick = [this] { Pick(); };
+  grid_.OnKeyDown = [this](WPARAM key) {
+    if (key != VK_ESCAPE) return false;
+    Hide();
+    return true;
+  };
+  grid_.On(WM_SYSCHAR, [this](const forms::Message& m) {
+    if (m.wParam != 'o' && m.wParam != 'O') return forms::NotHandled();
+    ChooseOtherColor();
+    return forms::Handled();
+  });
+
+  font_.reset(::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック"));
+  other_.reset(::CreateWindowExW(0, L"BUTTON", L"その他(&O)...",
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 6, 105, 65,
+                                 25, Handle(), reinterpret_cast<HMENU>(kOtherButtonId),
+                                 Instance(), nullptr));
+  if (!other_) return false;
+  ::SendMessageW(other_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  return true;
+}
+
+void TColorPanel::BindMessages() {
+  On(WM_PAINT, [this](const forms::Message&) {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(Handle(), &ps);
+    PaintBevel(dc);
+    ::EndPaint(Handle(), &ps);
+    return forms::Handled();
+  });
+  On(WM_ACTIVATE, [this](const forms::Message& m) {
+    // Any click outside the panel takes the activation away: the panel closes.
+    if (LOWORD(m.wParam) == WA_INACTIVE) Hide();
+    return forms::NotHandled();
+  });
+  On(WM_COMMAND, [this](const forms::Message& m) {
+    if (LOWORD(m.wParam) != kOtherButtonId || HIWORD(m.wParam) != BN_CLICKED)
+      return forms::NotHandled();
+    ChooseOtherColor();
+    return forms::Handled();
+  });
+}
+
+void TColorPanel::PaintBevel(HDC dc) {
+  RECT r;
+  ::GetClientRect(Handle(), &r);
+  // A raised bevel two pixels wide: highlight on the top and left, shadow on the other sides.
+  for (int i = 0; i < kBevelWidth; ++i) {
+    RECT top{r.left, r.top, r.right - 1, r.top + 1};
+    RECT left{r.left, r.top, r.left + 1, r.bottom - 1};
+    RECT bottom{r.left, r.bottom - 1, r.right, r.bottom};
+    RECT right{r.right - 1, r.top, r.right, r.bottom};
+    ::FillRect(dc, &top, ::GetSysColorBrush(COLOR_BTNHIGHLIGHT));
+    ::FillRect(dc, &left, ::GetSysColorBrush(COLOR_BTNHIGHLIGHT));
+    ::FillRect(dc, &bottom, ::GetSysColorBrush(COLOR_BTNSHADOW));
+    ::FillRect(dc, &right, ::GetSysColorBrush(COLOR_BTNSHADOW));
+    ::InflateRect(&r, -1, -1);
+  }
+  ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void TColorPanel::ShowAt(int left, int top) {
+  ::SetWindowPos(Handle(), HWND_TOP, left, top, kWidth, kHeight, SWP_SHOWWINDOW);
+  ::SetForegroundWindow(Handle());
+  ::SetFocus(grid_.Handle());
+}
+
+void TColorPanel::Hide() {
+  if (Visible()) ::ShowWindow(Handle(), SW_HIDE);
+}
+
+void TColorPanel::Pick() {
+  Hide();
+  if (OnColorSelect) OnColorSelect(*this, grid_.ForegroundColor());
+}
+
+void TColorPanel::ChooseOtherColor() {
+  // The panel steps aside while the dialog runs; the dialog is owned by the form.
+  Hide();
+  CHOOSECOLORW cc{};
+  cc.lStructSize = sizeof cc;
+  cc.hwndOwner = parent_ ? ::GetAncestor(parent_, GA_ROOT) : nullptr;
+  cc.rgbResult = current_;
+  cc.lpCustColors = custom_.data();  // the dialog edits the kept custom colours in place
+  cc.Flags = CC_FULLOPEN | CC_RGBINIT;
+  if (::ChooseColorW(&cc) && OnColorSelect) OnColorSelect(*this, cc.rgbResult);
+}
+
+}  // namespace orv::components

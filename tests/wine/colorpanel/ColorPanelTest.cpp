@@ -1,0 +1,259 @@
+// The colour panel as the design page uses it: shown next to a button of a form, picked
+// from by mouse and by keys, closed by a click elsewhere and by Escape, and its button
+// opening the system colour dialog.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <cstdlib>
+#include <thread>
+
+#include "components/colorpanel/ColorPanel.h"
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/SendInputDriver.h"
+
+namespace orv::components {
+namespace {
+
+using test::PumpUntil;
+
+// A plain top-level window standing in for the configurator's form.
+class HostWindow : public forms::Window {
+ public:
+  HostWindow() : forms::Window(::GetModuleHandleW(nullptr)) {
+    forms::WindowParams p;
+    p.className = L"OrvColorPanelHost";
+    p.caption = L"host";
+    p.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    p.left = 100;
+    p.top = 100;
+    p.width = 500;
+    p.height = 400;
+    p.background = ::GetSysColorBrush(COLOR_BTNFACE);
+    CreateHandle(p);
+  }
+};
+
+class ColorPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host.Exists());
+    ASSERT_TRUE(panel.Create(host.Handle()));
+    panel.OnColorSelect = [this](TColorPanel& from, COLORREF color) {
+      EXPECT_EQ(&from, &panel);
+      picked = color;
+    };
+    ::SetForegroundWindow(host.Handle());
+    // The pointer starts away from where the panel opens, so that only the test moves it.
+    test::MouseMoveTo(kParked);
+    PumpUntil([] {
+      POINT p;
+      return ::GetCursorPos(&p) && p.x == kParked.x && p.y == kParked.y;
+    }, 2000);
+    test::PumpFor(100);
+  }
+
+  void Show() {
+    picked.reset();
+    panel.ShowAt(kLeft, kTop);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == panel.Grid().Handle(); }, 3000));
+    test::PumpFor(50);
+  }
+
+  // The centre of a grid cell in screen coordinates.
+  POINT CellCentre(int cell) {
+    RECT r = panel.Grid().CellRect(cell);
+    POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(panel.Grid().Handle(), &pt);
+    return pt;
+  }
+
+  void Click(POINT pt) {
+    test::MouseMoveTo(pt);
+    test::PumpFor(50);
+    test::MouseButtonAt(pt, true);
+    test::PumpFor(30);
+    test::MouseButtonAt(pt, false);
+  }
+
+  void Press(WORD vk) {
+    test::Key(vk, true);
+    test::Key(vk, false);
+    test::PumpFor(30);
+  }
+
+  static constexpr int kLeft = 200, kTop = 180;
+  static constexpr POINT kParked{20, 700};
+  HostWindow host;
+  TColorPanel panel{::GetModuleHandleW(nullptr)};
+  std::optional<COLORREF> picked;
+};
+
+TEST_F(ColorPanelTest, ShapeAndPlacement) {
+  Show();
+  RECT r;
+  ::GetWindowRect(panel.Handle(), &r);
+  EXPECT_EQ(r.left, kLeft);
+  EXPECT_EQ(r.top, kTop);
+  EXPECT_EQ(r.right - r.left, 104);
+  EXPECT_EQ(r.bottom - r.top, 136);
+  EXPECT_EQ(::GetWindow(panel.Handle(), GW_OWNER), host.Handle());
+  EXPECT_FALSE(::GetWindowLongW(panel.Handle(), GWL_STYLE) & WS_CHILD);
+
+  ::GetWindowRect(panel.Grid().Handle(), &r);
+  EXPECT_EQ(r.left - kLeft, 2);
+  EXPECT_EQ(r.right - r.left, 100);
+  EXPECT_EQ(r.bottom - r.top, 100);
+  EXPECT_EQ(panel.Grid().Send(WM_GETDLGCODE), 129);
+
+  wchar_t text[64];
+  ::GetWindowTextW(panel.OtherButton(), text, 64);
+  EXPECT_STREQ(text, L"その他(&O)...");
+  ::GetWindowRect(panel.OtherButton(), &r);
+  EXPECT_EQ(r.left - kLeft, 6);
+  EXPECT_EQ(r.top - kTop, 105);
+  EXPECT_EQ(r.right - r.left, 65);
+
+  // ORV_SHOT_PAUSE_MS=n keeps the panel on the screen for a screenshot.
+  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) test::PumpFor(std::atoi(pause));
+}
+
+TEST_F(ColorPanelTest, SwatchesShowTheSixteenColours) {
+  Show();
+  HWND grid = panel.Grid().Handle();
+  ::RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  HDC dc = ::GetDC(grid);
+  for (int cell = 0; cell < 16; ++cell) {
+    RECT r = panel.Grid().CellRect(cell);
+    // Inside the sunken frame, beside the focus mark of the selected cell.
+    EXPECT_EQ(::GetPixel(dc, r.left + 6, r.top + 6), panel.Grid().CellColor(cell)) << "cell " << cell;
+    EXPECT_EQ(::GetPixel(dc, r.left, r.top), ::GetSysColor(COLOR_BTNFACE)) << "cell " << cell;
+  }
+  ::ReleaseDC(grid, dc);
+  EXPECT_EQ(panel.Grid().CellColor(9), RGB(255, 0, 0));
+  EXPECT_EQ(panel.Grid().CellColor(7), RGB(192, 192, 192));
+}
+
+TEST_F(ColorPanelTest, MouseClickPicksTheCellAndCloses) {
+  Show();
+  test::MouseMoveTo(CellCentre(9));
+  ASSERT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == 9; }, 3000))
+      << panel.Grid().Selection();
+  Click(CellCentre(9));
+  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 3000));
+  EXPECT_EQ(*picked, RGB(255, 0, 0));
+  EXPECT_FALSE(panel.Visible());
+
+  Show();  // the pointer's way over the grid moves the highlight with it
+  test::MouseMoveTo(CellCentre(12));
+  ASSERT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == 12; }, 3000));
+  EXPECT_EQ(panel.Grid().ForegroundIndex(), 12);
+  Click(CellCentre(14));
+  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 3000));
+  EXPECT_EQ(*picked, RGB(0, 255, 255));
+}
+
+TEST_F(ColorPanelTest, KeysMoveTheSelectionAndFPicks) {
+  Show();
+  const struct { WORD key; int selection; } steps[] = {
+      {VK_HOME, 0}, {VK_LEFT, 15}, {VK_RIGHT, 0}, {VK_SPACE, 1}, {VK_RIGHT, 2},
+      {VK_UP, 13},  {VK_DOWN, 2},  {VK_DOWN, 6},  {VK_END, 15},  {VK_DOWN, 0},
+      {VK_DOWN, 4}, {VK_RIGHT, 5},
+  };
+  for (const auto& s : steps) {
+    Press(s.key);
+    EXPECT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == s.selection; }, 2000))
+        << "key " << s.key << " gave " << panel.Grid().Selection();
+  }
+  Press('F');
+  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 3000));
+  EXPECT_EQ(*picked, RGB(128, 0, 128));
+  EXPECT_FALSE(panel.Visible());
+}
+
+TEST_F(ColorPanelTest, EscapeAndAClickElsewhereCloseWithoutPicking) {
+  Show();
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(PumpUntil([&] { return !panel.Visible(); }, 2000));
+  Show();
+  RECT host_rect;
+  ::GetWindowRect(host.Handle(), &host_rect);
+  Click(POINT{host_rect.left + 450, host_rect.top + 350});
+  EXPECT_TRUE(PumpUntil([&] { return !panel.Visible(); }, 2000));
+  test::PumpFor(100);
+  EXPECT_FALSE(picked.has_value());
+}
+
+// Drives the colour dialog from a second thread while the panel's thread runs it.
+class DialogDriver {
+ public:
+  // `act` gets the dialog window once it is visible.
+  explicit DialogDriver(std::function<void(HWND)> act)
+      : thread_([this, act] {
+          for (int i = 0; i < 300 && !dialog_; ++i) {
+            HWND found = ::FindWindowW(L"#32770", nullptr);
+            if (found && ::IsWindowVisible(found)) dialog_ = found;
+            else ::Sleep(10);
+          }
+          if (dialog_) act(dialog_);
+        }) {}
+  ~DialogDriver() { thread_.join(); }
+  HWND Dialog() const { return dialog_; }
+
+ private:
+  std::atomic<HWND> dialog_{nullptr};
+  std::thread thread_;
+};
+
+void PressDialogButton(HWND dialog, int id) {
+  ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+TEST_F(ColorPanelTest, OtherButtonOpensTheColourDialogAtTheCurrentColour) {
+  panel.SetCurrentColor(RGB(10, 20, 30));
+  Show();
+  std::atomic<bool> ownedByHost{false}, panelHidden{false};
+  {
+    DialogDriver driver([&](HWND dialog) {
+      ownedByHost = ::GetWindow(dialog, GW_OWNER) == host.Handle();
+      panelHidden = !::IsWindowVisible(panel.Handle());
+      PressDialogButton(dialog, IDOK);
+    });
+    RECT r;
+    ::GetWindowRect(panel.OtherButton(), &r);
+    Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 5000));
+    EXPECT_NE(driver.Dialog(), nullptr);
+  }
+  EXPECT_TRUE(ownedByHost);
+  EXPECT_TRUE(panelHidden);
+  EXPECT_EQ(*picked, RGB(10, 20, 30));
+}
+
+TEST_F(ColorPanelTest, CancelDeliversNothingButKeepsTheCustomColours) {
+  constexpr int kAddToCustom = 712;  // the dialog's "add to custom colours" button
+  panel.SetCurrentColor(RGB(200, 100, 50));
+  Show();
+  {
+    DialogDriver driver([&](HWND dialog) {
+      PressDialogButton(dialog, kAddToCustom);
+      PressDialogButton(dialog, IDCANCEL);
+    });
+    test::Key(VK_MENU, true);  // Alt+O: the button's accelerator
+    Press('O');
+    test::Key(VK_MENU, false);
+  }
+  test::PumpFor(200);
+  EXPECT_FALSE(picked.has_value());
+  EXPECT_EQ(panel.CustomColors()[0], RGB(200, 100, 50));
+
+  // They stay for the next opening.
+  {
+    DialogDriver driver([&](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+    panel.ChooseOtherColor();
+  }
+  EXPECT_EQ(panel.CustomColors()[0], RGB(200, 100, 50));
+}
+
+}  // namespace
+}  // namespace orv::components
