@@ -37,7 +37,8 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
   ASSERT_TRUE(resident->WaitForLine("settings load groups=2"));
   EXPECT_TRUE(resident->HasLine("defaultmenu=3 showtrayicon=1 grid=7x5"));
-  EXPECT_TRUE(resident->HasLine("defaultmenu 3"));
+  // Traced after the load line: the lines reach the test on the debugger thread.
+  EXPECT_TRUE(resident->WaitForLine("defaultmenu 3"));
   // Each reload releases the four follow kinds it blocked, in the order 0, 1, 3, 2.
   PumpUntil([&] { return resident->LinesWith("follow done").size() >= 8; }, 5000);
   std::vector<std::string> done = resident->LinesWith("follow done");
