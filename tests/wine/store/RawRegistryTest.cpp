@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/settings/EstablishCfgCtrl.h"
+#include "core/store/SoundEvents.h"
 #include "core/store/WindowRecord.h"
 #include "tests/native/store/TestRegistry.h"
 #include "win/base/Cp932.h"
@@ -127,6 +128,32 @@ TEST_F(RawRegistry, SoundLabelsAreTheKeysDefaultValues) {
             win::WideFromCp932("ｵﾙﾊﾞﾝﾃﾞﾙ"));
   ASSERT_TRUE(ctrl.DeleteSoundEvents().Ok());
   EXPECT_FALSE(QueryRaw(L"AppEvents\\EventLabels\\MoveResizeStill", L"", label));
+}
+
+// A volatile application key cannot hold the (lasting) event keys: the registry itself
+// refuses to create them. Registration lists each and still writes everything else.
+TEST_F(RawRegistry, EventKeysTheRegistryRefusesAreListedAndTheRestIsRegistered) {
+  const wchar_t* app = L"AppEvents\\Schemes\\Apps\\Orvan";
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, app);
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, L"AppEvents\\EventLabels\\AllPosSnap");
+  {
+    UniqueHKey key;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, app, 0, nullptr, REG_OPTION_VOLATILE,
+                                KEY_ALL_ACCESS, nullptr, key.put(), nullptr),
+              ERROR_SUCCESS);
+  }
+  settings::TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+  StoreResult result = ctrl.RegisterSoundEvents();
+  ASSERT_EQ(result.problems.size(), kSoundEvents.size());
+  for (size_t i = 0; i < kSoundEvents.size(); ++i) {
+    EXPECT_EQ(result.problems[i].kind, ProblemKind::kKeyNotCreated);
+    EXPECT_EQ(result.problems[i].keyPath, std::string(kSoundAppKey) + "\\" + kSoundEvents[i].name);
+  }
+  RawValue label, name;
+  EXPECT_TRUE(QueryRaw(L"AppEvents\\EventLabels\\AllPosSnap", L"", label));
+  EXPECT_TRUE(QueryRaw(app, L"", name));
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, app);
+  ctrl.DeleteSoundEvents();
 }
 
 }  // namespace
