@@ -1,6 +1,13 @@
 #include "forms/Window.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
 #include <utility>
+
+#include "forms/GraphicControl.h"
+#include "win/base/Trace.h"
 
 namespace orv::forms {
 namespace {
@@ -25,6 +32,9 @@ bool RegisterClassOnce(HINSTANCE instance, const WindowParams& params, WNDPROC p
 }  // namespace
 
 Window::~Window() {
+  // Graphic controls may outlive this window's members (their owner frees them later).
+  for (GraphicControl* control : graphics_) control->DetachFromParent();
+  graphics_.clear();
   if (!handle_) return;
   // The derived part is already gone: detach first so that the messages of the destruction
   // reach only the default procedure.
@@ -81,7 +91,7 @@ LRESULT CALLBACK Window::StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lPa
   auto* self = reinterpret_cast<Window*>(::GetWindowLongPtrW(wnd, GWLP_USERDATA));
   if (!self) return ::DefWindowProcW(wnd, id, wParam, lParam);
 
-  LRESULT result = self->Dispatch(Message{id, wParam, lParam});
+  LRESULT result = self->DispatchGuarded(Message{id, wParam, lParam});
   if (id == WM_NCDESTROY) {
     ::SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
     self->handle_ = nullptr;
@@ -90,14 +100,97 @@ LRESULT CALLBACK Window::StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lPa
   return result;
 }
 
+LRESULT Window::DispatchGuarded(const Message& msg) {
+  const char* what = nullptr;
+  try {
+    return Dispatch(msg);
+  } catch (const std::exception& error) {
+    what = error.what();
+  } catch (...) {
+    what = "unknown exception";
+  }
+  if (orv::win::TraceEnabled()) {
+    char number[16];
+    std::snprintf(number, sizeof number, "0x%X", msg.id);
+    orv::win::TraceLine(std::string("error handler message=") + number + " what=" + what);
+  }
+  return 0;
+}
+
 LRESULT Window::Dispatch(const Message& msg) {
+  if (msg.id == WM_SIZE && !graphics_.empty()) RealignGraphics();
   auto it = handlers_.find(msg.id);
   if (it != handlers_.end()) {
     // A copy: the handler may rebind its own message number while it runs.
     MessageHandler handler = it->second;
     if (Reply reply = handler(msg)) return *reply;
   }
+  if (!graphics_.empty()) {
+    if (msg.id == WM_PAINT) {
+      PaintWithGraphics();
+      return 0;
+    }
+    if (msg.id == WM_ERASEBKGND) return EraseAroundGraphics(msg);
+  }
   return DefaultProc(msg);
+}
+
+RECT Window::AlignRect() const {
+  RECT r{0, 0, 0, 0};
+  if (handle_) ::GetClientRect(handle_, &r);
+  return r;
+}
+
+void Window::AddGraphic(GraphicControl& control) { graphics_.push_back(&control); }
+
+void Window::RemoveGraphic(GraphicControl& control) {
+  graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), &control), graphics_.end());
+}
+
+void Window::ForEachOpaqueGraphic(const std::function<void(const RECT&)>& fn) const {
+  for (const GraphicControl* control : graphics_) {
+    if (control->Visible() && control->Opaque()) fn(control->Bounds());
+  }
+}
+
+void Window::RealignGraphics() {
+  const RECT area = AlignRect();
+  for (GraphicControl* control : graphics_) {
+    if (control->GetAlign() == Align::Client) control->SetBounds(area);
+  }
+}
+
+void Window::PaintGraphics(HDC dc) {
+  RECT update{};
+  ::GetClipBox(dc, &update);
+  for (GraphicControl* control : graphics_) {
+    RECT part{};
+    if (!control->Visible() || !::IntersectRect(&part, &update, &control->Bounds())) continue;
+    const RECT& b = control->Bounds();
+    const int saved = ::SaveDC(dc);
+    ::IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);
+    ::SetViewportOrgEx(dc, b.left, b.top, nullptr);
+    control->Paint(dc);
+    ::RestoreDC(dc, saved);
+  }
+}
+
+void Window::PaintWithGraphics() {
+  PAINTSTRUCT ps{};
+  HDC dc = ::BeginPaint(handle_, &ps);
+  if (dc) PaintGraphics(dc);
+  ::EndPaint(handle_, &ps);
+}
+
+LRESULT Window::EraseAroundGraphics(const Message& msg) {
+  // Opaque controls cover their rectangles; erasing beneath them first would flicker.
+  HDC dc = reinterpret_cast<HDC>(msg.wParam);
+  const int saved = ::SaveDC(dc);
+  ForEachOpaqueGraphic(
+      [dc](const RECT& b) { ::ExcludeClipRect(dc, b.left, b.top, b.right, b.bottom); });
+  LRESULT result = DefaultProc(msg);
+  ::RestoreDC(dc, saved);
+  return result;
 }
 
 }  // namespace orv::forms

@@ -1,7 +1,9 @@
 // The one window base of the form library. It owns its HWND, cannot be copied, and routes
 // each message to the handler bound to its number; a handler says explicitly whether it
 // handled the message and with which result. Anything not handled goes to the default
-// procedure (DefWindowProc unless a derived class names another).
+// procedure (DefWindowProc unless a derived class names another). An exception that
+// escapes a handler is caught at the window procedure, written to the trace and answered
+// as "nothing done" (0): it never crosses the system's callback, and the program goes on.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/Component.h"
 
@@ -45,12 +48,15 @@ struct WindowParams {
   HBRUSH background = nullptr;
 };
 
+class GraphicControl;
+
 class Window : public Component {
  public:
   ~Window() override;
 
   HWND Handle() const { return handle_; }
   bool Exists() const { return handle_ != nullptr; }
+  HINSTANCE Instance() const { return instance_; }
 
   // Binds the handler of one message number; a later binding of the same number replaces
   // the earlier one.
@@ -63,6 +69,18 @@ class Window : public Component {
   void SetCaption(const std::wstring& caption);
   std::wstring Caption() const;
 
+  // The area that client-aligned graphic controls fill: the client rectangle, less what a
+  // derived window keeps for itself (a panel's bevels).
+  virtual RECT AlignRect() const;
+
+  // Graphic controls (forms/GraphicControl.h) register themselves here. Without a WM_PAINT
+  // handler of its own the window paints them; a handler may call PaintGraphics itself.
+  void AddGraphic(GraphicControl& control);
+  void RemoveGraphic(GraphicControl& control);
+  void PaintGraphics(HDC dc);
+  // Gives client-aligned graphic controls the current AlignRect.
+  void RealignGraphics();
+
  protected:
   explicit Window(HINSTANCE instance) : instance_(instance) {}
 
@@ -70,7 +88,8 @@ class Window : public Component {
   // when either fails; GetLastError tells why.
   bool CreateHandle(const WindowParams& params);
 
-  HINSTANCE Instance() const { return instance_; }
+  // Calls fn(bounds) for each visible opaque graphic control.
+  void ForEachOpaqueGraphic(const std::function<void(const RECT&)>& fn) const;
 
   // Called for messages no handler took.
   virtual LRESULT DefaultProc(const Message& msg);
@@ -81,10 +100,14 @@ class Window : public Component {
  private:
   static LRESULT CALLBACK StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(const Message& msg);
+  LRESULT DispatchGuarded(const Message& msg);
+  void PaintWithGraphics();
+  LRESULT EraseAroundGraphics(const Message& msg);
 
   HINSTANCE instance_;
   HWND handle_ = nullptr;
   std::unordered_map<UINT, MessageHandler> handlers_;
+  std::vector<GraphicControl*> graphics_;
 };
 
 }  // namespace orv::forms
