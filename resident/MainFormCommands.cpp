@@ -8,6 +8,7 @@
 #include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
+#include "win/help/Help.h"
 
 namespace orv::resident {
 namespace {
@@ -120,14 +121,7 @@ void MainForm::CheckVersion() {
     return "checkversion stored=" + orv::text::QuoteForTrace(stored) + " opening configurator";
   });
   ExecuteCfg();
-  // Only a help file that is there: the viewer would otherwise greet the user with an
-  // error of its own.
-  if (::GetFileAttributesW(helpFile_.c_str()) != INVALID_FILE_ATTRIBUTES) {
-    std::wstring withWindow = helpFile_ + kHelpWindowSuffix;
-    ::WinHelpW(Handle(), withWindow.c_str(), HELP_CONTENTS, kHelpContentsData);
-  } else {
-    Trace("help file missing");
-  }
+  orv::help::HelpCommand(Handle(), helpFile_ + kHelpWindowSuffix, HELP_CONTENTS, kHelpContentsData);
 }
 
 void MainForm::OnDisplayChange() {

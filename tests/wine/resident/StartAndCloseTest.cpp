@@ -9,6 +9,7 @@
 #include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/resident/ResidentFixture.h"
 #include "win/base/Cp932.h"
+#include "win/help/Help.h"
 
 namespace orv::test {
 namespace {
@@ -169,6 +170,17 @@ TEST_F(ResidentTest, OldSettingsVersionOpensTheConfiguratorOnce) {
   EXPECT_TRUE(resident->WaitForLine("configurator started"));
   EXPECT_TRUE(PumpUntil([] { return FindConfigurator() != nullptr; }, 10000));
   EXPECT_EQ(resident->LinesWith("checkversion").size(), 1u);
+  // The help opens at its welcome topic.
+  HWND help = nullptr;
+  EXPECT_TRUE(PumpUntil([&] { return (help = ::FindWindowW(orv::help::kHelpWindowClass, nullptr)); },
+                        10000));
+  if (help) {
+    wchar_t title[128] = L"";
+    ::GetWindowTextW(::FindWindowExW(help, ::FindWindowExW(help, nullptr, L"Static", nullptr),
+                                     L"Static", nullptr),
+                     title, 128);
+    EXPECT_STREQ(title, L"Orvandel へようこそ");
+  }
 
   CloseResident(*resident);
   EXPECT_TRUE(resident->HasLine("close configurator"));
