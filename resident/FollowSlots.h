@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/follow/FollowRules.h"
+
 namespace orv::settings {
 class TEstablishGroupInfo;
 }
@@ -14,12 +16,12 @@ class TEstablishGroupInfo;
 namespace orv::resident {
 
 enum FollowKind : int {
-  kFollowActivate = 0,
-  kFollowMove = 1,
-  kFollowMinRestore = 2,
-  kFollowClose = 3
+  kFollowActivate = orv::follow::kActivate,
+  kFollowMove = orv::follow::kMove,
+  kFollowMinRestore = orv::follow::kMinRestore,
+  kFollowClose = orv::follow::kClose
 };
-constexpr int kFollowKinds = 4;
+constexpr int kFollowKinds = orv::follow::kKinds;
 constexpr std::uint32_t kFollowBlocked = 1;
 
 struct FollowSlots {

@@ -25,6 +25,8 @@ MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
     : Form(application), switches_(std::move(switches)) {
   BindHookMessages();
   BindOwnMessages();
+  BindReflectMessages();
+  BindFollowMessages();
 }
 
 MainForm::~MainForm() = default;

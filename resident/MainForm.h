@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/settings/EstablishCtrl.h"
@@ -35,6 +37,7 @@ class MainForm : public orv::forms::Form {
   void AllWndPosSnapMenuClick();
   void AllWndSizeSnapMenuClick();
   void RefreshDesktopMenuClick();
+  void ReflectMenuClick();  // applies the registered entries to every window
   void ExecuteCfg();
 
  protected:
@@ -46,6 +49,10 @@ class MainForm : public orv::forms::Form {
  private:
   void FormCreate();
   void BindHookMessages();
+  LRESULT HandleHookEvent(const orv::forms::Message& msg);
+  // The entry that decides options, fixing and following for a window: any reflect action,
+  // no caption required.
+  const orv::settings::TEstablishWindowInfo* FindAnyEntry(HWND wnd) const;
   void BindOwnMessages();
 
   // Settings.
@@ -67,7 +74,27 @@ class MainForm : public orv::forms::Form {
   // Operations whose full work comes with the snapping, reflection and display features;
   // until then they record in the trace that they were asked for.
   void SnapAll(LPARAM which);
+
+  // Applying registered entries (MainFormReflect.cpp, ApplyWindowInfo.cpp).
+  void BindReflectMessages();
+  bool IsIgnoredWindow(HWND wnd) const;
+  void AutoReflect(HWND wnd, bool captionChanged);
+  void ManualReflect(HWND wnd);
   void ReflectAll();
+  bool ApplyWindowInfo(HWND wnd, const orv::settings::TEstablishWindowInfo& entry);
+  LRESULT FixedWindowAnswer(HWND wnd);
+
+  // Group following (MainFormFollow.cpp). StartMoveFollow is the end of a drag's part:
+  // startRect is the window's screen rectangle at the start, endRect its rectangle after
+  // the snap as it is placed (its parent's client coordinates for a framed child).
+  void BindFollowMessages();
+  void StartMoveFollow(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
+                       const RECT& startRect, const RECT& endRect);
+  bool FollowMayStart(int kind) const;
+  void FollowFromHook(int kind, HWND wnd);
+  void StartFollowRun(int kind, HWND wnd, const orv::settings::TEstablishWindowInfo* entry);
+  void FollowWindow(int kind, HWND wnd);
+  void FollowDone(int kind);
 
   void ReportHookError(const char* text);
 
@@ -76,6 +103,10 @@ class MainForm : public orv::forms::Form {
   std::unique_ptr<HookRegistration> hooks_;
   PauseMenuItem pauseItem_;
   FollowSlots follow_;
+  POINT FMoveOffset{};     // start minus end of the drag that started the move run
+  bool FRestoring = false;  // the minimise/restore run restores
+  std::array<std::string, kFollowKinds> followMembers_;  // the members of each run, for the trace
+  std::set<std::string> reportedEntries_;  // entries whose bad values were reported
   std::wstring helpFile_;
   orv::store::StoreResult startProblems_;
 };

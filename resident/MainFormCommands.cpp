@@ -39,20 +39,6 @@ void MainForm::BindOwnMessages() {
     OnDisplayChange();
     return Handled();
   });
-  On(WM_SHOWAGAIN, [](const Message& msg) {
-    // wParam is a reported (16-bit) handle, used as the handle itself.
-    ::ShowWindow(reinterpret_cast<HWND>(msg.wParam), SW_SHOW);
-    return Handled();
-  });
-  On(WM_FOLLOWDONE, [this](const Message& msg) {
-    int kind = static_cast<int>(msg.lParam);
-    if (kind < 0 || kind >= kFollowKinds) return Handled();
-    int followed = follow_.Done(kind);
-    TraceWith([&] {
-      return "follow done kind=" + std::to_string(kind) + " count=" + std::to_string(followed);
-    });
-    return Handled();
-  });
   On(WM_APP_SHOWLOADPROBLEMS, [this](const Message&) {
     ShowLoadProblems();
     return Handled();
@@ -184,7 +170,5 @@ void MainForm::SnapAll(LPARAM which) {
            " sizes=" + ((which & 0xFF0000) ? "1" : "0");
   });
 }
-
-void MainForm::ReflectAll() { Trace("reflectall"); }
 
 }  // namespace orv::resident

@@ -1,12 +1,13 @@
 // The hook event messages of OrvMan31. Each is written to the trace as the resident
-// decodes it; the drag tracking, snapping, reflection and following build on these
-// handlers.
+// decodes it and then handed to the feature it concerns.
 #include <string>
 
+#include "core/follow/FollowRules.h"
 #include "core/text/TraceText.h"
 #include "hooklib/HookMessages.h"
 #include "resident/HookEventText.h"
 #include "resident/MainForm.h"
+#include "resident/WindowCalls.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
 
@@ -15,9 +16,6 @@ namespace {
 
 using orv::forms::Handled;
 using orv::forms::Message;
-
-// The reported handle is the window's low 16 bits; the system accepts it as the handle.
-HWND ReportedWindow(WPARAM wParam) { return reinterpret_cast<HWND>(wParam & 0xFFFF); }
 
 std::string CaptionForTrace(HWND wnd) {
   wchar_t text[512];
@@ -40,17 +38,48 @@ void TraceEvent(const Message& msg) {
 void MainForm::BindHookMessages() {
   using namespace orv::hook;
   // Every event the window-message and CBT hooks report; the shell hook's redraw keeps the
-  // default handling as the resident never registers that hook. The answer 0 matters for
-  // WM_HOOK_CBTMOVESIZE: it is OR-ed into the CBT hook's result, and non-zero would refuse
-  // the move or resize (no window is fixed until registered entries are applied).
+  // default handling as the resident never registers that hook.
   for (unsigned id : {WM_HOOK_MOVING, WM_HOOK_SIZING, WM_HOOK_ENTERSIZEMOVE, WM_HOOK_EXITSIZEMOVE,
                       WM_HOOK_SHOWWINDOW, WM_HOOK_SETTEXT, WM_HOOK_MINRESTORE, WM_HOOK_CBTMOVESIZE,
                       WM_HOOK_CREATED, WM_HOOK_DESTROY, WM_HOOK_ACTIVATE}) {
-    On(id, [](const Message& msg) {
+    On(id, [this](const Message& msg) {
       TraceEvent(msg);
-      return Handled(0);
+      return Handled(HandleHookEvent(msg));
     });
   }
+}
+
+LRESULT MainForm::HandleHookEvent(const Message& msg) {
+  using namespace orv::hook;
+  const HWND wnd = ReportedWindow(msg.wParam);
+  const auto lParam = static_cast<std::uint64_t>(msg.lParam);
+  switch (msg.id) {
+    case WM_HOOK_SHOWWINDOW:
+      if (lParam == 1 && !IsIgnoredWindow(wnd)) AutoReflect(wnd, false);
+      break;
+    case WM_HOOK_SETTEXT:
+      if (!IsIgnoredWindow(wnd)) AutoReflect(wnd, true);
+      break;
+    case WM_HOOK_CBTMOVESIZE:
+      // OR-ed into the CBT hook's result: non-zero refuses the move or resize.
+      return FixedWindowAnswer(wnd);
+    case WM_HOOK_ACTIVATE:
+      if (orv::follow::ActivationStartsRun(lParam)) FollowFromHook(kFollowActivate, wnd);
+      break;
+    case WM_HOOK_MINRESTORE:
+      if (orv::follow::MinRestoreStartsRun(lParam) && FollowMayStart(kFollowMinRestore)) {
+        FRestoring = lParam == kScRestore;
+        StartFollowRun(kFollowMinRestore, wnd, FindAnyEntry(wnd));
+      }
+      break;
+    case WM_HOOK_DESTROY:
+      // Sent while the window is being destroyed: its caption and class can still be read.
+      FollowFromHook(kFollowClose, wnd);
+      break;
+    default:
+      break;
+  }
+  return 0;
 }
 
 }  // namespace orv::resident

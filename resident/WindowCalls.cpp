@@ -1,0 +1,31 @@
+#include "resident/WindowCalls.h"
+
+namespace orv::resident {
+
+bool OfOtherThread(HWND wnd) {
+  return ::GetWindowThreadProcessId(wnd, nullptr) != ::GetCurrentThreadId();
+}
+
+bool Answers(HWND wnd) {
+  if (!OfOtherThread(wnd)) return true;
+  DWORD_PTR result = 0;
+  // SMTO_BLOCK: while waiting the resident handles no sent messages of its own, so a hook
+  // event or a command cannot run in the middle of the caller's work.
+  return ::SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerBoundMs,
+                               &result) != 0;
+}
+
+BOOL PlaceWindow(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+  if (OfOtherThread(wnd)) flags |= SWP_ASYNCWINDOWPOS;
+  return ::SetWindowPos(wnd, insertAfter, x, y, cx, cy, flags);
+}
+
+void ShowWindowBounded(HWND wnd, int showCmd) {
+  if (OfOtherThread(wnd)) {
+    ::ShowWindowAsync(wnd, showCmd);
+  } else {
+    ::ShowWindow(wnd, showCmd);
+  }
+}
+
+}  // namespace orv::resident

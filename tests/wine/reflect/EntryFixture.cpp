@@ -1,0 +1,100 @@
+#include "tests/wine/reflect/EntryFixture.h"
+
+#include <cstdio>
+
+#include "tests/wine/common/MessagePump.h"
+#include "win/registry/UserRegistry.h"
+
+namespace orv::test {
+namespace {
+
+constexpr UINT kCmdReload = 32773;
+
+}  // namespace
+
+void EntryTest::SetUp() {
+  ResidentTest::SetUp();
+  DeleteAllGroups();
+  establish_ = std::make_unique<settings::TEstablishCtrl>(&win::OpenUserRegistry);
+  ASSERT_TRUE(host_.ok());
+}
+
+void EntryTest::TearDown() {
+  if (HasFailure() && resident_) {
+    for (const std::string& line : resident_->Lines()) std::printf("  trace: %s\n", line.c_str());
+  }
+  host_.Close();
+  if (resident_) CloseResident(*resident_);
+  DeleteAllGroups();
+  ResidentTest::TearDown();
+}
+
+settings::TEstablishGroupInfo* EntryTest::Group(const char* name, std::uint8_t actions,
+                                                settings::TEstablishGroupInfo* parent) {
+  settings::TEstablishGroupInfo& under = parent ? *parent : establish_->GroupCtrl().Root();
+  return under.AddGroup(name, actions);
+}
+
+settings::TEstablishWindowInfo* EntryTest::Entry(settings::TEstablishGroupInfo* group,
+                                                 const char* caption, std::uint8_t parts, RECT rect,
+                                                 std::uint8_t refAction) {
+  settings::TEstablishWindowInfo* e = group->AddEntry(caption, kHostClass);
+  e->EntryParts = parts;
+  e->Rect.X = rect.left;
+  e->Rect.Y = rect.top;
+  e->Rect.W = rect.right - rect.left;
+  e->Rect.H = rect.bottom - rect.top;
+  e->RefAction = refAction;
+  e->Attr = kAttrFrame;
+  return e;
+}
+
+void EntryTest::Save() {
+  store::StoreResult result = establish_->SaveGroups();
+  ASSERT_TRUE(result.problems.empty()) << "the store could not write the test's entries";
+}
+
+void EntryTest::StartResident(const std::wstring& arguments) {
+  resident_ = Start(arguments);
+  ASSERT_TRUE(resident_->WaitForLine("start hooks=1 wndproc=1 cbt=1"));
+  // FormShow's reload: its last released kind.
+  ASSERT_TRUE(resident_->WaitForLine("follow done kind=2"));
+}
+
+void EntryTest::Settle() {
+  // The reload releases the kinds in the order 0, 1, 3, 2.
+  const size_t before = resident_->LinesWith("follow done kind=2").size();
+  ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 1);
+  ASSERT_TRUE(PumpUntil(
+      [&] { return resident_->LinesWith("follow done kind=2").size() > before; }, 10000));
+}
+
+void EntryTest::SettleHost(WindowHostProcess& host) {
+  ASSERT_TRUE(host.PingPosted(5000)) << "the window host did not answer";
+}
+
+HWND EntryTest::NewWindow(WindowHostProcess& host, int x, int y, int w, int h,
+                          const std::wstring& caption) {
+  return host.CreateWindowCommand(L"top " + std::to_wstring(x) + L" " + std::to_wstring(y) + L" " +
+                                  std::to_wstring(w) + L" " + std::to_wstring(h) + L" " + caption);
+}
+
+RECT WindowRect(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  return r;
+}
+
+std::string Text(const RECT& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
+  return text;
+}
+
+::testing::AssertionResult RectIs(HWND wnd, RECT expected) {
+  RECT r = WindowRect(wnd);
+  if (::EqualRect(&r, &expected)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "window at " << Text(r) << ", expected " << Text(expected);
+}
+
+}  // namespace orv::test

@@ -1,0 +1,179 @@
+// Group following between windows of other programs: activation, minimise/restore and
+// close of one member reach the others; sub-groups count, sibling groups do not; a reload
+// holds following back; a hung member holds up nothing.
+#include <gtest/gtest.h>
+
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/reflect/EntryFixture.h"
+
+namespace orv::test {
+namespace {
+
+constexpr std::uint8_t kMove = 0x01, kActive = 0x02, kClose = 0x04, kMinimize = 0x08;
+
+class FollowTest : public EntryTest {
+ protected:
+  // A group with one entry per caption (nothing applied, only membership).
+  settings::TEstablishGroupInfo* Team(const char* name, std::uint8_t actions,
+                                      std::initializer_list<const char*> captions,
+                                      settings::TEstablishGroupInfo* parent = nullptr) {
+    settings::TEstablishGroupInfo* group = Group(name, actions, parent);
+    for (const char* caption : captions) Entry(group, caption, 0);
+    return group;
+  }
+  HWND Open(const wchar_t* caption, int x = 100, WindowHostProcess* host = nullptr) {
+    HWND wnd = NewWindow(host ? *host : host_, x, 100, 250, 150, caption);
+    EXPECT_NE(wnd, nullptr);
+    return wnd;
+  }
+  void Host(const std::wstring& verb, HWND wnd) {
+    ASSERT_NE(host_.Command(verb + L" " + HandleArg(wnd)), 0) << "host command failed";
+  }
+  void SettleAll() {
+    Settle();
+    SettleHost(host_);
+  }
+};
+
+TEST_F(FollowTest, ActivatedWindowTakesItsMembersRightBehindIt) {
+  Team("Team", kActive, {"A", "B"});
+  Save();
+  StartResident();
+  HWND a = Open(L"A", 100);
+  HWND b = Open(L"B", 300);
+  HWND other = Open(L"Other", 500);
+  SettleAll();
+  Host(L"activate", other);
+  SettleAll();
+  Host(L"activate", a);
+  SettleAll();
+  EXPECT_EQ(::GetForegroundWindow(), a);
+  EXPECT_EQ(::GetWindow(a, GW_HWNDNEXT), b) << "the member is not right behind the activated window";
+}
+
+TEST_F(FollowTest, MinimiseAndRestoreFollowWithoutActivationFollowing) {
+  Team("Team", kMinimize | kActive, {"A", "B", "C"});
+  Save();
+  StartResident();
+  HWND a = Open(L"A", 100);
+  HWND b = Open(L"B", 300);
+  HWND c = Open(L"C", 500);
+  HWND other = Open(L"Other", 700);
+  SettleAll();
+
+  Host(L"minimize", a);
+  SettleAll();
+  EXPECT_TRUE(::IsIconic(b));
+  EXPECT_TRUE(::IsIconic(c));
+  EXPECT_FALSE(::IsIconic(other));
+
+  resident_->ClearLines();
+  Host(L"openicon", a);
+  SettleAll();
+  Settle();  // the activation of A that the run's end causes
+  EXPECT_FALSE(::IsIconic(a));
+  EXPECT_FALSE(::IsIconic(b));
+  EXPECT_FALSE(::IsIconic(c));
+  EXPECT_EQ(::GetForegroundWindow(), a);
+  // The windows the run restored started no activation run of their own.
+  for (HWND restored : {b, c}) {
+    EXPECT_FALSE(resident_->HasLine("follow start kind=activate source=" + TraceHandle(restored)));
+  }
+}
+
+TEST_F(FollowTest, RunWithoutOtherMembersPlaysNoSound) {
+  Team("Team", kMinimize, {"A", "B"});
+  Save();
+  StartResident();
+  HWND a = Open(L"A");
+  SettleAll();
+  resident_->ClearLines();
+  Host(L"minimize", a);
+  SettleAll();
+  ASSERT_TRUE(resident_->HasLine("follow run kind=minrestore members=0"));
+  EXPECT_FALSE(resident_->HasLine("sound GroupActionMinimize"));
+}
+
+TEST_F(FollowTest, SubGroupsFollowTheParentSiblingGroupsDoNot) {
+  settings::TEstablishGroupInfo* parent = Team("Parent", kMinimize, {"Lead"});
+  Team("Sub", 0, {"Sub member"}, parent);
+  Team("Sibling", kMinimize, {"Sibling member"});
+  Save();
+  StartResident();
+  HWND lead = Open(L"Lead", 100);
+  HWND sub = Open(L"Sub member", 300);
+  HWND sibling = Open(L"Sibling member", 500);
+  SettleAll();
+  Host(L"minimize", lead);
+  SettleAll();
+  EXPECT_TRUE(::IsIconic(sub));
+  EXPECT_FALSE(::IsIconic(sibling));
+  Host(L"openicon", lead);
+  SettleAll();
+  // A sub-group without the switch of its own leads nobody.
+  Host(L"minimize", sub);
+  SettleAll();
+  EXPECT_FALSE(::IsIconic(lead));
+}
+
+TEST_F(FollowTest, ClosingOneMemberClosesTheOthers) {
+  Team("Team", kClose, {"A", "B"});
+  Save();
+  StartResident();
+  HWND a = Open(L"A", 100);
+  HWND b = Open(L"B", 300);
+  HWND other = Open(L"Other", 500);
+  SettleAll();
+  Host(L"destroy", a);
+  // WM_CLOSE is posted to the member, whose default handling destroys it.
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(b); }, 5000));
+  SettleAll();
+  EXPECT_TRUE(::IsWindow(other));
+}
+
+TEST_F(FollowTest, NoFollowingUntilTheReloadHasReleasedEveryKind) {
+  Team("Team", kMinimize, {"A", "B"});
+  Save();
+  StartResident();
+  HWND a = Open(L"A", 100);
+  HWND b = Open(L"B", 300);
+  SettleAll();
+  // The reload and the minimise of A queue up while the resident stands still, so that A's
+  // event is handled after the reload and before the releases that the reload posts.
+  ASSERT_NE(::SuspendThread(resident_->mainThread()), static_cast<DWORD>(-1));
+  ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(32773, 0), 1);
+  Host(L"minimize", a);
+  ::ResumeThread(resident_->mainThread());
+  SettleAll();
+  EXPECT_TRUE(::IsIconic(a));
+  EXPECT_FALSE(::IsIconic(b)) << "followed while the reload blocked following";
+  // Released: the next event is followed.
+  Host(L"openicon", a);
+  SettleAll();
+  Host(L"minimize", a);
+  SettleAll();
+  EXPECT_TRUE(::IsIconic(b));
+}
+
+TEST_F(FollowTest, HungMemberDoesNotHoldUpTheRun) {
+  Team("Team", kMinimize, {"A", "Hung", "C"});
+  Save();
+  StartResident();
+  WindowHostProcess hungHost;
+  ASSERT_TRUE(hungHost.ok());
+  HWND a = Open(L"A", 100);
+  HWND hung = Open(L"Hung", 300, &hungHost);
+  HWND c = Open(L"C", 500);
+  SettleAll();
+  ASSERT_NE(hungHost.Command(L"hang 4000"), 0);
+  const ULONGLONG start = ::GetTickCount64();
+  Host(L"minimize", a);
+  ASSERT_TRUE(resident_->WaitForLine("follow run kind=minrestore"));
+  EXPECT_LT(::GetTickCount64() - start, 2500u) << "the run waited for the hung member";
+  EXPECT_TRUE(::IsIconic(c));
+  EXPECT_FALSE(::IsIconic(hung));
+  hungHost.Close();
+}
+
+}  // namespace
+}  // namespace orv::test
