@@ -15,7 +15,7 @@ constexpr UINT kCmdReload = 32773;
 void EntryTest::SetUp() {
   ResidentTest::SetUp();
   DeleteAllGroups();
-  establish_ = std::make_unique<settings::TEstablishCtrl>(&win::OpenUserRegistry);
+  establish_ = std::make_unique<settings::TEstablishCfgCtrl>(&win::OpenUserRegistry);
   ASSERT_TRUE(host_.ok());
 }
 

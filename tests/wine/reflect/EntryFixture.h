@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/settings/EstablishCtrl.h"
+#include "core/settings/EstablishCfgCtrl.h"
 #include "tests/wine/common/WindowHostProcess.h"
 #include "tests/wine/resident/ResidentFixture.h"
 
@@ -48,7 +48,7 @@ class EntryTest : public ResidentTest {
   HWND NewWindow(WindowHostProcess& host, int x, int y, int w, int h, const std::wstring& caption);
   HWND Resident() const { return FindResidentWindow(); }
 
-  std::unique_ptr<settings::TEstablishCtrl> establish_;
+  std::unique_ptr<settings::TEstablishCfgCtrl> establish_;
   std::unique_ptr<ResidentProcess> resident_;
   WindowHostProcess host_;
 };

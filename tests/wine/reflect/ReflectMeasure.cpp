@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/EstablishCtrl.h"
+#include "core/settings/EstablishCfgCtrl.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/common/SendInputDriver.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-using orv::settings::TEstablishCtrl;
+using orv::settings::TEstablishCfgCtrl;
 using orv::settings::TEstablishGroupInfo;
 using namespace orv::test;
 
@@ -224,7 +224,7 @@ bool MeasureFollowRun(WindowHostProcess& host) {
 
 void Save(const std::function<void(TEstablishGroupInfo&)>& fill) {
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Groups");
-  TEstablishCtrl establish(&orv::win::OpenUserRegistry);
+  TEstablishCfgCtrl establish(&orv::win::OpenUserRegistry);
   fill(establish.GroupCtrl().Root());
   establish.SaveGroups();
 }
