@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "core/reentry/BusyGuard.h"
 #include "core/settings/EstablishCtrl.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -103,6 +104,11 @@ class MainForm : public orv::forms::Form {
   std::unique_ptr<HookRegistration> hooks_;
   PauseMenuItem pauseItem_;
   FollowSlots follow_;
+  // Busy while an operation may wait on another program's window; a reload that arrives
+  // meanwhile is posted again once the operation has ended.
+  orv::reentry::BusyState busy_{[this](const orv::reentry::DeferredMessage& m) {
+    Post(m.message, m.wParam, m.lParam);
+  }};
   POINT FMoveOffset{};     // start minus end of the drag that started the move run
   bool FRestoring = false;  // the minimise/restore run restores
   std::array<std::string, kFollowKinds> followMembers_;  // the members of each run, for the trace

@@ -71,6 +71,11 @@ Reply MainForm::OnCommand(const Message& msg) {
       ReflectAll();
       break;
     case kCmdReload:
+      // Not while an operation uses the group tree: it comes back when the operation ends.
+      if (busy_.DeferIfBusy(WM_COMMAND, msg.wParam, msg.lParam)) {
+        Trace("command reload deferred");
+        break;
+      }
       Trace(msg.lParam == 0 ? "command reload all" : "command reload groups");
       Reload(msg.lParam == 0);
       break;

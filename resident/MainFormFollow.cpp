@@ -87,6 +87,7 @@ void MainForm::StartFollowRun(int kind, HWND wnd, const TEstablishWindowInfo* en
   const orv::settings::TEstablishGroupInfo* group = entry->Group();
   if (!orv::follow::GroupFollows(group->Actions, static_cast<Kind>(kind))) return;
 
+  orv::reentry::BusyScope busy(busy_);
   follow_.group[kind] = group;
   follow_.source[kind] = static_cast<std::uint32_t>(ReportedHandle(wnd));
   follow_.count[kind] = 0;

@@ -63,6 +63,7 @@ void MainForm::AutoReflect(HWND wnd, bool captionChanged) {
       orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
                              orv::lookup::kRefActionsAutomatic, captionChanged, priority);
   if (entry == nullptr) return;
+  orv::reentry::BusyScope busy(busy_);
   TraceWith([&] {
     return std::string("reflect auto ") + (captionChanged ? "caption" : "shown") +
            " h=" + HandleText(wnd) + " caption=" + orv::text::QuoteForTrace(caption);
@@ -78,6 +79,7 @@ void MainForm::ManualReflect(HWND wnd) {
       orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
                              orv::lookup::kRefActionsOnCommand, false, priority);
   if (entry == nullptr) return;
+  orv::reentry::BusyScope busy(busy_);
   TraceWith([&] {
     return "reflect manual h=" + HandleText(wnd) + " caption=" + orv::text::QuoteForTrace(caption);
   });
@@ -102,6 +104,7 @@ BOOL CALLBACK ReflectEnumProc(HWND wnd, LPARAM param) {
 }  // namespace
 
 void MainForm::ReflectAll() {
+  orv::reentry::BusyScope busy(busy_);
   Trace("reflectall start");
   LARGE_INTEGER started{}, ended{}, frequency{};
   ::QueryPerformanceCounter(&started);

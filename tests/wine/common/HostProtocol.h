@@ -15,6 +15,7 @@
 //   activate WND                  SetForegroundWindow
 //   move WND X Y W H              SetWindowPos without activation
 //   hang MS                       answers 1 at once, then stops handling messages for MS ms
+//   slowstyle WND MS              the window takes MS ms over each style change from now on
 //   quit                          ends the host
 // A posted kHostPing (wParam: a window of the driver) is answered by posting kHostPong to
 // that window. Unlike a command it waits for the host's message loop: a thread blocked in

@@ -14,6 +14,16 @@ using namespace orv::test;
 
 HINSTANCE g_instance;
 
+// A window with this property takes that many milliseconds over each style change.
+constexpr wchar_t kSlowStyleProp[] = L"OrvSlowStyle";
+
+LRESULT CALLBACK HostWindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_STYLECHANGING) {
+    if (auto ms = reinterpret_cast<UINT_PTR>(::GetPropW(wnd, kSlowStyleProp))) ::Sleep(static_cast<DWORD>(ms));
+  }
+  return ::DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
 // A command split into its words; the last word of a creating command is the rest of the
 // line, so captions may hold spaces.
 struct Command {
@@ -105,6 +115,11 @@ LRESULT Run(const std::wstring& line) {
     ::Sleep(static_cast<DWORD>(ms));
     return 1;
   }
+  if (verb == L"slowstyle") {
+    long long ms = 0;
+    if (c.words.size() < 3 || !Number(c.words[2], ms) || ms < 0) return 0;
+    return ::SetPropW(arg, kSlowStyleProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(ms)));
+  }
   if (verb == L"quit") return ::PostQuitMessage(0), 1;
   return 0;
 }
@@ -134,7 +149,7 @@ bool RegisterClasses() {
   wc.lpfnWndProc = ControlProc;
   wc.lpszClassName = kHostControlClass;
   if (!::RegisterClassW(&wc)) return false;
-  wc.lpfnWndProc = ::DefWindowProcW;
+  wc.lpfnWndProc = HostWindowProc;
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   wc.lpszClassName = kHostWindowClass;
   return ::RegisterClassW(&wc) != 0;

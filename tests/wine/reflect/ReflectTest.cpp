@@ -328,5 +328,33 @@ TEST_F(ReflectTest, HungWindowDoesNotHoldUpReflectAll) {
   hungHost.Close();
 }
 
+TEST_F(ReflectTest, ReloadSentDuringReflectAllRunsAfterIt) {
+  // The window takes its time over the style change, and the resident handles messages
+  // sent to it while it waits for that window: the configurator's reload among them.
+  settings::TEstablishWindowInfo* e = Entry(Group("Apps"), "Slow", kPartA, {}, 2);
+  e->Attr = kAttrFrame & ~0x20;  // without the maximise box, so that the style changes
+  Save();
+  StartResident();
+  HWND wnd = NewWindow(host_, 600, 400, 300, 200, L"Slow");
+  ASSERT_NE(host_.Command(L"slowstyle " + HandleArg(wnd) + L" 1500"), 0);
+  ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0);
+  ASSERT_TRUE(resident_->WaitForLine("reflectall start"));
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(::SendMessageTimeoutW(Resident(), WM_COMMAND, MAKEWPARAM(32773, 0), 1, SMTO_NORMAL,
+                                    10000, &answer));
+  ASSERT_TRUE(resident_->WaitForLine("settings reload groups"));
+  auto index = [&](const std::string& text) {
+    std::vector<std::string> lines = resident_->Lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(text, 0) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(index("reflectall end"), 0);
+  EXPECT_LT(index("reflectall end"), index("settings reload groups"))
+      << "the group tree was replaced while the run used it";
+  SettleHost(host_);
+  EXPECT_EQ(::GetWindowLongW(wnd, GWL_STYLE) & WS_MAXIMIZEBOX, 0);
+}
+
 }  // namespace
 }  // namespace orv::test
