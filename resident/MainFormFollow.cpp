@@ -138,8 +138,11 @@ void MainForm::FollowWindow(int kind, HWND wnd) {
                              priority) == nullptr) {
     return;
   }
-  // A close request is only posted; every other action waits for the member's thread.
-  if (kind != kFollowClose && !Answers(wnd)) {
+  // Moves and z-order changes go to the member asynchronously and a close request is
+  // posted: none of them waits, but a member that has stopped answering is left alone. The
+  // minimise and restore calls wait, so the member must answer within the bound first.
+  const bool waits = kind == kFollowMinRestore;
+  if (waits ? !Answers(wnd) : ::IsHungAppWindow(wnd) != FALSE) {
     TraceWith([&] {
       return std::string("follow skipped hung kind=") + KindName(kind) + " h=" + HandleText(wnd);
     });

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the measurements whose figures docs/measurements.md records (after tools/test.sh
-# has built everything): the pattern and lookup benchmarks (native), the hook's own cost
-# and the resident's memory (both under Wine).
+# has built everything): the pattern and lookup benchmarks (native), the hook's own cost,
+# applying entries and group following, and the resident's memory (all three under Wine).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
@@ -13,5 +13,7 @@ echo "== FindEntry, 1,000 entries in 32 groups, a window that fits nothing"
 "$build/bench/lookup/lookup_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 echo "== hook cost: messages per second with our WH_CALLWNDPROC procedure against a pass-only one"
 "$root/tools/wine/run.sh" "$build/win64/tests/HookCost.exe" 2 8
+echo "== applying entries and following: automatic application, work per hook event, a follow run"
+"$root/tools/wine/run.sh" "$build/win64/tests/ReflectMeasure.exe"
 echo "== resident memory against a minimal window program"
 "$root/tools/wine/run.sh" "$build/win64/tests/ResidentMemory.exe"

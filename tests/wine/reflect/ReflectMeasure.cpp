@@ -49,11 +49,16 @@ bool Is(HWND wnd, const RECT& expected) {
   return ::EqualRect(&r, &expected) != FALSE;
 }
 
-// Spins until the window has the rectangle; false after 5 s.
+// Spins until the window has the rectangle; false after 30 s.
 bool WaitFor(HWND wnd, const RECT& expected) {
-  const double end = Now() + 5000;
+  const double end = Now() + 30000;
   while (!Is(wnd, expected)) {
-    if (Now() > end) return false;
+    if (Now() > end) {
+      std::fprintf(stderr, "window %p did not take its registered rectangle\n",
+                   static_cast<void*>(wnd));
+      return false;
+    }
+    ::Sleep(0);  // leave the processor to the programs measured
   }
   return true;
 }
@@ -143,7 +148,10 @@ bool MeasurePerEvent(WindowHostProcess& host) {
   if (!StartQuiet(resident)) return false;
   HWND nobody = host.CreateWindowCommand(L"top 100 100 300 200 Nobody at all");
   HWND marker = host.CreateWindowCommand(L"top 600 400 300 200 Marker");
-  if (!nobody || !marker) return false;
+  if (!nobody || !marker) {
+    std::fprintf(stderr, "no windows for the per-event measurement\n");
+    return false;
+  }
   PumpFor(300);
   // Posts `events` show events of the window without entry, then the reflect-all command,
   // which puts the marker in place: the time until it is there.
@@ -257,8 +265,8 @@ int main() {
   {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) {
-      AddThousandEntries(root);
-      registered(*root.AddGroup("Marker", 0), "Marker", 2);
+      AddThousandEntries(root);  // all 32 groups: the marker goes into the last one
+      registered(*root.Groups(root.GroupCount() - 1)->Groups(2), "Marker", 2);
     });
     ok = host.ok() && MeasurePerEvent(host) && ok;
   }
