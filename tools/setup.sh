@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 xvfb xauth fonts-wine fonts-ipafont-gothic fonts-ipafont-mincho locales
   googletest libgtest-dev libbenchmark-dev
+  libre2-dev libpcre2-dev  # bench/pattern only: peers the caption-pattern engine is timed against
 )
 
 missing=()

@@ -1,18 +1,23 @@
-// The caption-pattern engine against std::regex (awk grammar) on the same patterns and
-// captions. Each iteration matches one pattern against every caption of its set; the
-// "per_match" counter is the time of one match.
+// The caption-pattern engine against RE2, PCRE2 with its JIT and std::regex (awk grammar)
+// on the same patterns and captions, in the same run. Each iteration matches one pattern
+// against every caption of its set; the "per_match" counter is the time of one match.
+// Before anything is timed, every engine must give the same match on every caption of
+// every case (see Engines.h for where their meanings differ); the program stops if not.
 //
-// The patterns avoid double-byte characters whose trail byte is a metacharacter of
-// std::regex (0x5B-0x5E, 0x7B-0x7D: "ー" is 0x81 0x5B), which std::regex, reading bytes,
+// The patterns avoid double-byte characters whose trail byte is a metacharacter to the
+// byte engines (0x5B-0x5E, 0x7B-0x7D, 0x7C: "ー" is 0x81 0x5B, "ソ" 0x83 0x5C), which they
 // would misread; our engine reads them as characters either way.
 #include <benchmark/benchmark.h>
 
-#include <regex>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/pattern/AWKStr.h"
+#include "Engines.h"
+#include "core/pattern/CompiledPattern.h"
 
+namespace orv::bench {
 namespace {
 
 const std::vector<std::string> kAsciiCaptions = {
@@ -55,85 +60,131 @@ const Case kCases[] = {
     {"japanese_dot_star", "^.*\\.txt - メモ帳$", &kJapaneseCaptions},
 };
 
-void Ours(benchmark::State& state, const Case& c) {
-  orv::pattern::TAWKStr matcher;
-  matcher.SetRegExp(c.Pattern);
-  int hits = 0;
-  for (auto _ : state) {
-    for (const std::string& caption : *c.Captions) {
-      int start, length;
-      hits += matcher.Match(caption, start, length) > 0;
-    }
-    benchmark::DoNotOptimize(hits);
-  }
-  state.counters["per_match"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * c.Captions->size()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void StdRegex(benchmark::State& state, const Case& c) {
-  const std::regex re(c.Pattern, std::regex::awk);
-  int hits = 0;
-  for (auto _ : state) {
-    for (const std::string& caption : *c.Captions) hits += std::regex_search(caption, re);
-    benchmark::DoNotOptimize(hits);
-  }
-  state.counters["per_match"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * c.Captions->size()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// (a|aa)*b against a run of "a" with no "b": a backtracking matcher tries every way of
-// splitting the run, at every start, which grows exponentially with the run's length.
+// (a|aa)*b against a run of "a" with no "b": a backtracking matcher may try every way of
+// splitting the run at every start, which grows exponentially with the run's length.
+// PCRE2 escapes that here only because it first looks for the "b" every match needs.
 // std::regex is kept to short runs so that the benchmark ends.
 constexpr const char* kPathological = "(a|aa)*b";
 
-void PathologicalOurs(benchmark::State& state) {
-  orv::pattern::TAWKStr matcher;
-  matcher.SetRegExp(kPathological);
-  const std::string text(static_cast<std::size_t>(state.range(0)), 'a');
+// Compiling a pattern on first use; the cache spares the lookup from doing it again.
+const char* const kCompiled[][2] = {
+    {"literal", "Editor"},
+    {"alternation_dot_star", "^(無題|新規).*(メモ帳|文書)$"},
+};
+
+void SetPerMatch(benchmark::State& state, std::size_t perIteration) {
+  state.counters["per_match"] = benchmark::Counter(static_cast<double>(state.iterations() * perIteration),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+template <class Engine>
+void MatchCaptions(benchmark::State& state, const Case& c) {
+  Engine engine(c.Pattern);
+  int hits = 0;
   for (auto _ : state) {
-    int start, length;
-    benchmark::DoNotOptimize(matcher.Match(text, start, length));
+    for (const std::string& caption : *c.Captions) hits += engine.Find(caption) > 0;
+    benchmark::DoNotOptimize(hits);
   }
+  SetPerMatch(state, c.Captions->size());
+}
+
+template <class Engine>
+void Pathological(benchmark::State& state) {
+  Engine engine(kPathological);
+  const std::string text(static_cast<std::size_t>(state.range(0)), 'a');
+  for (auto _ : state) benchmark::DoNotOptimize(engine.Find(text));
   state.SetComplexityN(state.range(0));
 }
 
-void PathologicalStdRegex(benchmark::State& state) {
-  const std::regex re(kPathological, std::regex::awk);
-  const std::string text(static_cast<std::size_t>(state.range(0)), 'a');
-  for (auto _ : state) benchmark::DoNotOptimize(std::regex_search(text, re));
-}
-
-// Compiling a pattern on first use; the cache spares the lookup from doing it again.
-void CompileUncached(benchmark::State& state) {
+template <class Engine>
+void Compile(benchmark::State& state, const char* pattern) {
+  const std::string p = pattern;
   for (auto _ : state) {
-    orv::pattern::CompiledPattern compiled("^(無題|新規).*(メモ帳|文書)$");
-    benchmark::DoNotOptimize(&compiled);
+    Engine engine(p);
+    benchmark::DoNotOptimize(&engine);
   }
 }
 
+// Ours compiles the pattern object alone, without the matcher and its cache around it.
+struct OursCompileOnly {
+  explicit OursCompileOnly(const std::string& p) : compiled(p) {}
+  pattern::CompiledPattern compiled;
+};
+
 void SetRegExpCached(benchmark::State& state) {
-  orv::pattern::TAWKStr matcher;
-  const std::string a = "^(無題|新規).*(メモ帳|文書)$", b = "Editor$";
+  pattern::TAWKStr matcher;
+  const std::string a = kCompiled[1][1], b = "Editor$";
   for (auto _ : state) {
     matcher.SetRegExp(a);
     matcher.SetRegExp(b);
   }
 }
 
-const int kRegistered = [] {
-  for (const Case& c : kCases) {
-    benchmark::RegisterBenchmark((std::string("ours/") + c.Name).c_str(), Ours, c);
-    benchmark::RegisterBenchmark((std::string("std_regex/") + c.Name).c_str(), StdRegex, c);
+template <class Engine>
+bool Agrees(const char* pattern, const std::vector<std::string>& texts) {
+  OursEngine ours(pattern);
+  Engine peer(pattern);
+  bool ok = true;
+  for (const std::string& text : texts) {
+    const ByteSpan want = ours.Span(text), got = peer.Span(text);
+    if (!(want == got)) {
+      std::fprintf(stderr, "pattern_bench: %s and %s differ on /%s/ in \"%s\": [%zu, %zu) against [%zu, %zu)\n",
+                   OursEngine::kName, Engine::kName, pattern, text.c_str(), want.Begin, want.End, got.Begin,
+                   got.End);
+      ok = false;
+    }
   }
-  benchmark::RegisterBenchmark("pathological/ours", PathologicalOurs)
+  return ok;
+}
+
+bool AllAgree() {
+  bool ok = true;
+  for (const Case& c : kCases) {
+    ok &= Agrees<Re2Engine>(c.Pattern, *c.Captions);
+    ok &= Agrees<Pcre2JitEngine>(c.Pattern, *c.Captions);
+    ok &= Agrees<StdRegexEngine>(c.Pattern, *c.Captions);
+  }
+  std::vector<std::string> runs;
+  for (int n : {0, 1, 8, 128}) runs.push_back(std::string(n, 'a'));
+  for (int n : {0, 1, 8, 128}) runs.push_back(std::string(n, 'a') + "b");
+  ok &= Agrees<Re2Engine>(kPathological, runs);
+  ok &= Agrees<Pcre2JitEngine>(kPathological, runs);
+  return ok;
+}
+
+template <class Engine>
+void RegisterMatch(const Case& c) {
+  benchmark::RegisterBenchmark((std::string("match/") + c.Name + "/" + Engine::kName).c_str(), MatchCaptions<Engine>, c);
+}
+
+template <class Engine>
+void RegisterPeerSet() {
+  benchmark::RegisterBenchmark((std::string("pathological/") + Engine::kName).c_str(), Pathological<Engine>)
       ->Arg(8)->Arg(16)->Arg(24)->Arg(64)->Arg(128)->Complexity(benchmark::oN);
-  benchmark::RegisterBenchmark("pathological/std_regex", PathologicalStdRegex)
+  for (const auto& p : kCompiled)
+    benchmark::RegisterBenchmark((std::string("compile/") + p[0] + "/" + Engine::kName).c_str(), Compile<Engine>,
+                                 p[1]);
+}
+
+const int kRegistered = [] {
+  if (!AllAgree()) std::exit(1);
+  for (const Case& c : kCases) {
+    RegisterMatch<OursEngine>(c);
+    RegisterMatch<Re2Engine>(c);
+    RegisterMatch<Pcre2JitEngine>(c);
+    RegisterMatch<StdRegexEngine>(c);
+  }
+  RegisterPeerSet<Re2Engine>();
+  RegisterPeerSet<Pcre2JitEngine>();
+  benchmark::RegisterBenchmark("pathological/ours", Pathological<OursEngine>)
+      ->Arg(8)->Arg(16)->Arg(24)->Arg(64)->Arg(128)->Complexity(benchmark::oN);
+  benchmark::RegisterBenchmark("pathological/std_regex", Pathological<StdRegexEngine>)
       ->Arg(8)->Arg(16)->Arg(20)->Arg(24)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("compile/uncached", CompileUncached);
-  benchmark::RegisterBenchmark("compile/set_regexp_cached_pair", SetRegExpCached);
+  for (const auto& p : kCompiled)
+    benchmark::RegisterBenchmark((std::string("compile/") + p[0] + "/ours").c_str(), Compile<OursCompileOnly>, p[1]);
+  benchmark::RegisterBenchmark("compile/set_regexp_cached_pair/ours", SetRegExpCached);
   return 0;
 }();
 
 }  // namespace
+}  // namespace orv::bench

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace orv::pattern {
@@ -41,11 +42,43 @@ inline CharCode NextChar(std::string_view text, std::size_t& pos) {
   return lead;
 }
 
+// Moves pos (a character boundary) over whole characters until it reaches `to` or passes
+// it (when `to` falls inside a character); returns the number of characters passed. Runs of
+// ASCII go eight bytes at a time: captions are mostly ASCII or mostly double-byte, and a
+// match's position costs this count.
+inline std::size_t SkipChars(std::string_view text, std::size_t& pos, std::size_t to) {
+  std::size_t count = 0;
+  while (pos < to) {
+    if (pos + 8 <= to) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + pos, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        pos += 8;
+        count += 8;
+        continue;
+      }
+    }
+    NextChar(text, pos);
+    ++count;
+  }
+  return count;
+}
+
 // Number of characters in a byte string.
 inline std::size_t CharCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++count) NextChar(text, pos);
-  return count;
+  std::size_t pos = 0;
+  return SkipChars(text, pos, text.size());
+}
+
+// Whether a character starts at byte pos of text (the end counts as a start). Bytes that
+// cannot be lead bytes end a character, so only the run of lead bytes just before pos is
+// read: the first of them begins a character, and they pair off from there.
+inline bool IsCharBoundary(std::string_view text, std::size_t pos) {
+  std::size_t leads = 0;
+  while (leads < pos && IsLeadByte(static_cast<unsigned char>(text[pos - leads - 1]))) ++leads;
+  if (leads % 2 == 0) return true;
+  // The last lead byte before pos begins a character: pos is inside it when a trail follows.
+  return pos >= text.size() || !IsTrailByte(static_cast<unsigned char>(text[pos]));
 }
 
 }  // namespace orv::pattern

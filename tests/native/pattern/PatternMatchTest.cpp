@@ -85,5 +85,30 @@ INSTANTIATE_TEST_SUITE_P(DoubleByte, PatternMatch, ::testing::Values(
     MatchCase{". ", "\x82 ", 1, 2},                        // lead byte with no trail after it
     MatchCase{"@", "\x82@", 0, 0}));                       // 0x40 is the trail of a character
 
+// Plain words, patterns tied to the end of the text and words that every match needs are
+// found by byte searches and by reading part of the text; "＜" is 0x81 0x83 and "ャ" 0x83
+// 0x83, so "＜ャ" holds the bytes of "ャ" out of step at its second byte.
+INSTANTIATE_TEST_SUITE_P(Shortcuts, PatternMatch, ::testing::Values(
+    MatchCase{"ャ", "＜ャ", 2, 1},                 // the out-of-step hit comes first
+    MatchCase{"ャ", "＜\x83", 0, 0},               // ... and is the only one
+    MatchCase{"ャ$", "＜ャ", 2, 1},
+    MatchCase{"ャ$", "＜\x83", 0, 0},
+    MatchCase{"^＜ャ$", "＜ャ", 1, 2},
+    MatchCase{"^ャ", "＜ャ", 0, 0},
+    MatchCase{"(ャ|abc)$", "＜ャ", 2, 1},          // the end a match can reach begins inside "＜"
+    MatchCase{"(ャ|abc)$", "xabc", 2, 3},
+    MatchCase{"ャ[a-z]+", "＜ャab", 2, 3},          // the word that begins every match
+    MatchCase{"^.*ャ$", "＜ャ", 1, 2},
+    MatchCase{"^.*ャ$", "＜\x83", 0, 0},
+    MatchCase{".*$", "あい", 1, 2},
+    MatchCase{"^.*(a|bc)$", "xxbc", 1, 4},
+    MatchCase{"^.*a+$", "baa", 1, 3},
+    MatchCase{"(Editor|Mail)$", "Mail - Editor", 8, 6},
+    MatchCase{"(Editor|Mail)$", "Editor - Mail", 10, 4},
+    MatchCase{"(a|aa)*b", "caab", 2, 3},
+    MatchCase{"(a|aa)*b", "aaa", 0, 0},             // the "b" every match needs is missing
+    MatchCase{"\\([0-9]+\\)", "Inbox (x) (12)", 11, 4},
+    MatchCase{"表示", "一覧表示", 3, 2}));
+
 }  // namespace
 }  // namespace orv::pattern

@@ -34,10 +34,11 @@ void ExpectSameAsReference(CompiledPattern& compiled, const PatternTree& tree, c
 }
 
 TEST(PatternOracleTest, GeneratedPatternsAgreeWithReference) {
-  const std::vector<std::string> textChars = {"a", "b", "\\", "ソ", "ア", "ｱ", "-", "あ"};
+  // "＜" is 0x81 0x83 and "ャ" 0x83 0x83: a text "＜ャ" holds the bytes of "ャ" out of step.
+  const std::vector<std::string> textChars = {"a", "b", "\\", "ソ", "ア", "ｱ", "-", "あ", "＜", "ャ"};
   const std::vector<std::string> patternTokens = {
       "a", "b", "ソ", "ア", "ｱ", "\\\\", ".", "[ab]", "[^a]", "[ぁ-ん]", "[ソ]", "*", "+", "?",
-      "|", "(", ")", "^", "$", "\\ア"};
+      "|", "(", ")", "^", "$", "\\ア", "ャ", "ab", ".*"};
   std::mt19937 rng(20240611);
   int compiledCount = 0;
   for (int round = 0; round < 3000; ++round) {
@@ -57,17 +58,24 @@ TEST(PatternOracleTest, GeneratedPatternsAgreeWithReference) {
 }
 
 TEST(PatternOracleTest, AutomatonRebuiltPastBudgetStaysCorrect) {
-  // "a" twelve characters from the end: the searching automaton must remember the last
-  // twelve characters, 2^12 states, far beyond its budget, so its table is dropped and
-  // rebuilt while reading.
+  // "a" twelve characters before a "c", which only some texts have, at their end: reading
+  // up to there, the searching automaton must remember which of the last twelve characters
+  // were "a", 2^12 states, far beyond its budget, so its table is dropped and rebuilt.
   std::string pattern = "a";
   for (int i = 0; i < 11; ++i) pattern += "(a|b)";
-  pattern += "$";
-  const PatternTree tree = ParsePattern(pattern);
-  CompiledPattern compiled(pattern);
+  const std::string endTied = pattern + "$";  // read from the end, with the backward automaton
+  pattern += "c";
   std::mt19937 rng(7);
-  for (int t = 0; t < 40; ++t) ExpectSameAsReference(compiled, tree, pattern, Generate(rng, {"a", "b"}, 400));
+  CompiledPattern compiled(pattern);
+  const PatternTree tree = ParsePattern(pattern);
+  for (int t = 0; t < 40; ++t)
+    ExpectSameAsReference(compiled, tree, pattern, Generate(rng, {"a", "b"}, 400) + (t % 2 ? "c" : ""));
   EXPECT_GT(compiled.SearchAutomaton().Rebuilds(), 0);
+
+  CompiledPattern compiledEndTied(endTied);
+  const PatternTree endTiedTree = ParsePattern(endTied);
+  for (int t = 0; t < 40; ++t)
+    ExpectSameAsReference(compiledEndTied, endTiedTree, endTied, Generate(rng, {"a", "b"}, 400));
 }
 
 }  // namespace
