@@ -66,7 +66,9 @@ const Case kCases[] = {
 // std::regex is kept to short runs so that the benchmark ends.
 constexpr const char* kPathological = "(a|aa)*b";
 
-// Compiling a pattern on first use; the cache spares the lookup from doing it again.
+// Compiling a pattern and matching it once, against a caption it does not fit (so that an
+// engine that builds its automata while reading pays for that too); the cache spares the
+// lookup from doing it again.
 const char* const kCompiled[][2] = {
     {"literal", "Editor"},
     {"alternation_dot_star", "^(無題|新規).*(メモ帳|文書)$"},
@@ -101,13 +103,17 @@ void Compile(benchmark::State& state, const char* pattern) {
   const std::string p = pattern;
   for (auto _ : state) {
     Engine engine(p);
-    benchmark::DoNotOptimize(&engine);
+    benchmark::DoNotOptimize(engine.Find(kJapaneseCaptions[4]));
   }
 }
 
 // Ours compiles the pattern object alone, without the matcher and its cache around it.
 struct OursCompileOnly {
   explicit OursCompileOnly(const std::string& p) : compiled(p) {}
+  int Find(std::string_view text) {
+    pattern::MatchSpan span;
+    return compiled.Find(text, span) ? span.Start : 0;
+  }
   pattern::CompiledPattern compiled;
 };
 

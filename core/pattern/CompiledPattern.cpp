@@ -42,7 +42,10 @@ int CharsBefore(std::string_view text, std::size_t pos) { return static_cast<int
 
 CompiledPattern::CompiledPattern(std::string_view pattern)
     : source_(pattern), tree_(ParsePattern(pattern)), shape_(AnalyseShape(tree_)), fixedLength_(FixedLength(tree_.Root)) {
-  if (shape_.IsLiteral) literalChars_ = static_cast<int>(CharCount(shape_.Literal));
+  for (const std::string& word : shape_.Words) wordChars_.push_back(static_cast<int>(CharCount(word)));
+  if (shape_.Words.size() == 1) word_ = WordFinder(shape_.Words[0]);
+  required_ = WordFinder(shape_.Required);
+  way_ = shape_.IsWords ? Way::Words : shape_.EndAnchored && shape_.MaxBytes >= 0 ? Way::AtEnd : Way::Anywhere;
 }
 
 // Most texts a lookup tries fit nothing, so each way first asks whether any match exists
@@ -60,57 +63,86 @@ CompiledPattern::CompiledPattern(std::string_view pattern)
 bool CompiledPattern::Find(std::string_view text, MatchSpan& span) {
   MatchSpan* const want = shape_.SpansText ? nullptr : &span;
   bool found;
-  if (shape_.IsLiteral) found = FindLiteral(text, want);
-  else if (shape_.EndAnchored && shape_.MaxBytes >= 0) found = FindAtEnd(text, want);
-  else found = FindAnywhere(text, want);
+  switch (way_) {
+    case Way::Words: found = FindWords(text, want); break;
+    case Way::AtEnd: found = FindAtEnd(text, want); break;
+    default: found = FindAnywhere(text, want); break;
+  }
   if (found && shape_.SpansText) span = MatchSpan{1, static_cast<int>(CharCount(text))};
   return found;
 }
 
-bool CompiledPattern::FindLiteral(std::string_view text, MatchSpan* span) const {
-  const std::string& word = shape_.Literal;
-  std::size_t at;
-  if (shape_.StartAnchored) {
-    if (shape_.EndAnchored ? text != word : text.substr(0, word.size()) != word) return false;
-    at = 0;
-  } else if (shape_.EndAnchored) {
-    if (text.size() < word.size()) return false;
-    at = text.size() - word.size();
-    if (text.substr(at) != word || !IsCharBoundary(text, at)) return false;
-  } else {
-    // Walk the characters up to each hit: the walk says whether the hit begins a character
-    // and counts the characters before it, and never reads a byte twice.
+bool CompiledPattern::FindWords(std::string_view text, MatchSpan* span) const {
+  if (!shape_.StartAnchored && !shape_.EndAnchored) {
+    // One word. Walk the characters up to each hit: the walk says whether the hit begins a
+    // character and counts the characters before it, and never reads a byte twice.
     std::size_t pos = 0, chars = 0;
-    for (std::size_t from = 0;; from = at + 1) {
-      at = text.find(word, from);
+    for (std::size_t from = 0;;) {
+      const std::size_t at = word_.Find(text, from);
       if (at == std::string_view::npos) return false;
       chars += SkipChars(text, pos, at);
       if (pos == at) break;
+      from = at + 1;
     }
-    if (span) *span = MatchSpan{static_cast<int>(chars) + 1, literalChars_};
+    if (span) *span = MatchSpan{static_cast<int>(chars) + 1, wordChars_[0]};
     return true;
   }
-  if (span) *span = MatchSpan{CharsBefore(text, at) + 1, literalChars_};
+  // Tied to an end, the words all begin (or end) at the same place: the longest that fits
+  // is the leftmost longest match.
+  auto fits = [&](const std::string& word) {
+    if (shape_.StartAnchored) return shape_.EndAnchored ? text == word : text.substr(0, word.size()) == word;
+    return text.size() >= word.size() && text.substr(text.size() - word.size()) == word &&
+           IsCharBoundary(text, text.size() - word.size());
+  };
+  int best = -1;
+  for (std::size_t i = 0; i < shape_.Words.size(); ++i) {
+    if (best >= 0 && shape_.Words[i].size() <= shape_.Words[best].size()) continue;
+    if (fits(shape_.Words[i])) best = static_cast<int>(i);
+  }
+  if (best < 0) return false;
+  if (span) {
+    const std::size_t at = shape_.StartAnchored ? 0 : text.size() - shape_.Words[best].size();
+    *span = MatchSpan{CharsBefore(text, at) + 1, wordChars_[best]};
+  }
   return true;
 }
 
 bool CompiledPattern::FindAtEnd(std::string_view text, MatchSpan* span) {
   std::size_t from = text.size() > static_cast<std::size_t>(shape_.MaxBytes) ? text.size() - shape_.MaxBytes : 0;
   if (!IsCharBoundary(text, from)) ++from;  // the character that straddles it began before
+  if (FirstMatchEnd(text, from) == kNoMatch) return false;
+  if (!span) return true;
+  if (fixedLength_ >= 0) {
+    *span = MatchSpan{static_cast<int>(CharCount(text)) - fixedLength_ + 1, fixedLength_};
+    return true;
+  }
   DecodeClasses(text, from);
-  const int start = LeftmostStart(from == 0);
-  if (start < 0) return false;
-  if (span) *span = MatchSpan{CharsBefore(text, from) + start + 1, static_cast<int>(textClasses_.size()) - start};
+  int start = LeftmostStart(from == 0);
+  if (start < 0) start = 0;  // as in FindAnywhere
+  *span = MatchSpan{CharsBefore(text, from) + start + 1, textLength_ - start};
   return true;
 }
 
 bool CompiledPattern::FindAnywhere(std::string_view text, MatchSpan* span) {
   std::size_t from = 0;
+  bool wordBeginsHere = false;
   if (!shape_.Required.empty()) {
-    const std::size_t at = text.find(shape_.Required);
+    const std::size_t at = required_.Find(text);
     if (at == std::string_view::npos) return false;
-    // A hit inside a double-byte character still tells that none begins earlier.
-    if (shape_.RequiredIsPrefix) from = IsCharBoundary(text, at) ? at : at - 1;
+    if (shape_.RequiredIsPrefix) {
+      // A hit inside a double-byte character still tells that no match begins earlier.
+      wordBeginsHere = IsCharBoundary(text, at);
+      from = wordBeginsHere ? at : at - 1;
+    }
+  }
+  if (span && fixedLength_ < 0 && wordBeginsHere) {
+    // The first place that the word every match begins with begins a character is where
+    // the leftmost match starts, if one starts there: then one forward pass settles it.
+    const int length = LongestFrom(text, from);
+    if (length >= 0) {
+      *span = MatchSpan{CharsBefore(text, from) + 1, length};
+      return true;
+    }
   }
   const std::size_t firstEnd = FirstMatchEnd(text, from);
   if (firstEnd == kNoMatch) return false;
@@ -125,6 +157,19 @@ bool CompiledPattern::FindAnywhere(std::string_view text, MatchSpan* span) {
   const int end = LongestEnd(start, from == 0);
   *span = MatchSpan{CharsBefore(text, from) + start + 1, end - start};
   return true;
+}
+
+int CompiledPattern::LongestFrom(std::string_view text, std::size_t pos) {
+  LazyDfa& anchored = Anchored();
+  int state = anchored.Start(pos == 0);
+  int chars = 0, longest = LazyDfa::IsMatch(state) ? 0 : -1;
+  while (pos < text.size() && !LazyDfa::IsDead(state)) {
+    state = anchored.Next(state, classes_->ClassOf(NextChar(text, pos)));
+    ++chars;
+    if (LazyDfa::IsMatch(state) || (pos == text.size() && LazyDfa::IsMatchAtEnd(state))) longest = chars;
+  }
+  if (pos == text.size() && chars == 0 && LazyDfa::IsMatchAtEnd(state)) longest = 0;
+  return longest;
 }
 
 std::size_t CompiledPattern::FirstMatchEnd(std::string_view text, std::size_t pos) {
@@ -157,20 +202,20 @@ std::size_t CompiledPattern::FirstMatchEnd(std::string_view text, std::size_t po
 
 void CompiledPattern::DecodeClasses(std::string_view text, std::size_t from) {
   const CharClasses& classes = Classes();
-  textClasses_.resize(text.size() - from);
-  std::size_t n = 0;
-  for (std::size_t pos = from; pos < text.size();) textClasses_[n++] = classes.ClassOf(NextChar(text, pos));
-  textClasses_.resize(n);
+  if (textClasses_.size() < text.size() - from) textClasses_.resize(text.size() - from);
+  int* out = textClasses_.data();
+  for (std::size_t pos = from; pos < text.size();) *out++ = classes.ClassOf(NextChar(text, pos));
+  textLength_ = static_cast<int>(out - textClasses_.data());
 }
 
 // The reversed pattern read from the end: a match after reading j characters is a match of
 // the pattern starting j characters before the end. The last such j wins.
 int CompiledPattern::LeftmostStart(bool atTextStart) {
   LazyDfa& reverse = Reverse();
-  const int n = static_cast<int>(textClasses_.size());
+  const int n = textLength_;
   int state = reverse.Start(true);  // backward, the text's end is where reading starts
   int best = LazyDfa::IsMatch(state) || (n == 0 && atTextStart && LazyDfa::IsMatchAtEnd(state)) ? 0 : -1;
-  for (int j = 1; j <= n; ++j) {
+  for (int j = 1; j <= n && !LazyDfa::IsDead(state); ++j) {
     const int cls = textClasses_[n - j];
     if (!(LazyDfa::IsIdle(state) && reverse.KeepsIdle(cls))) state = reverse.Next(state, cls);
     if (LazyDfa::IsMatch(state) || (j == n && atTextStart && LazyDfa::IsMatchAtEnd(state))) best = j;
@@ -180,7 +225,7 @@ int CompiledPattern::LeftmostStart(bool atTextStart) {
 
 int CompiledPattern::LongestEnd(int start, bool atTextStart) {
   LazyDfa& anchored = Anchored();
-  const int n = static_cast<int>(textClasses_.size());
+  const int n = textLength_;
   int state = anchored.Start(atTextStart && start == 0);
   int end = start;  // the backward pass saw a match start here; it may be the empty one
   for (int i = start; i < n && !LazyDfa::IsDead(state); ++i) {
@@ -190,13 +235,12 @@ int CompiledPattern::LongestEnd(int start, bool atTextStart) {
   return end;
 }
 
-const CharClasses& CompiledPattern::Classes() {
-  if (!classes_) classes_ = std::make_unique<CharClasses>(tree_.Sets);
+const CharClasses& CompiledPattern::MakeClasses() {
+  classes_ = std::make_unique<CharClasses>(tree_.Sets);
   return *classes_;
 }
 
-LazyDfa& CompiledPattern::Search() {
-  if (search_) return *search_;
+LazyDfa& CompiledPattern::MakeSearch() {
   const CharClasses& classes = Classes();
   if (!forward_) forward_ = std::make_unique<Nfa>(BuildNfa(tree_, Direction::Forward));
   search_ = std::make_unique<LazyDfa>(*forward_, classes, LazyDfa::Mode::Searching, kAutomatonBudget);
@@ -212,19 +256,15 @@ LazyDfa& CompiledPattern::Search() {
   return *search_;
 }
 
-LazyDfa& CompiledPattern::Reverse() {
-  if (!reverse_) {
-    backward_ = std::make_unique<Nfa>(BuildNfa(tree_, Direction::Backward));
-    reverse_ = std::make_unique<LazyDfa>(*backward_, Classes(), LazyDfa::Mode::Searching, kAutomatonBudget);
-  }
+LazyDfa& CompiledPattern::MakeReverse() {
+  backward_ = std::make_unique<Nfa>(BuildNfa(tree_, Direction::Backward));
+  reverse_ = std::make_unique<LazyDfa>(*backward_, Classes(), LazyDfa::Mode::Searching, kAutomatonBudget);
   return *reverse_;
 }
 
-LazyDfa& CompiledPattern::Anchored() {
-  if (!anchored_) {
-    if (!forward_) forward_ = std::make_unique<Nfa>(BuildNfa(tree_, Direction::Forward));
-    anchored_ = std::make_unique<LazyDfa>(*forward_, Classes(), LazyDfa::Mode::Anchored, kAutomatonBudget);
-  }
+LazyDfa& CompiledPattern::MakeAnchored() {
+  if (!forward_) forward_ = std::make_unique<Nfa>(BuildNfa(tree_, Direction::Forward));
+  anchored_ = std::make_unique<LazyDfa>(*forward_, Classes(), LazyDfa::Mode::Anchored, kAutomatonBudget);
   return *anchored_;
 }
 

@@ -14,6 +14,7 @@
 #include "core/pattern/Nfa.h"
 #include "core/pattern/PatternShape.h"
 #include "core/pattern/PatternSyntax.h"
+#include "core/pattern/WordFinder.h"
 
 namespace orv::pattern {
 
@@ -49,29 +50,40 @@ class CompiledPattern {
   static constexpr std::size_t kNoMatch = static_cast<std::size_t>(-1);
 
   // The three ways to a match; each fills span unless it is null (only whether there is one).
-  bool FindLiteral(std::string_view text, MatchSpan* span) const;
+  bool FindWords(std::string_view text, MatchSpan* span) const;
   bool FindAtEnd(std::string_view text, MatchSpan* span);
   bool FindAnywhere(std::string_view text, MatchSpan* span);
 
   // The byte position where the first match to end ends, reading from the character
   // boundary `from` (no match begins before it), or kNoMatch.
   std::size_t FirstMatchEnd(std::string_view text, std::size_t from);
-  // Decodes text from byte `from` on into textClasses_.
+  // Decodes text from byte `from` on into textClasses_ and textLength_.
   void DecodeClasses(std::string_view text, std::size_t from);
   // Over textClasses_, which begin at the text's start when atTextStart: the index where the
   // leftmost match starts (-1: none), and the end of the longest match from start.
   int LeftmostStart(bool atTextStart);
   int LongestEnd(int start, bool atTextStart);
+  // The characters in the longest match that begins at the character boundary `from`, or
+  // -1 when none begins there; reads the text directly.
+  int LongestFrom(std::string_view text, std::size_t from);
 
-  const CharClasses& Classes();
-  LazyDfa& Search();
-  LazyDfa& Reverse();
-  LazyDfa& Anchored();
+  // The automata, made on first use.
+  const CharClasses& Classes() { return classes_ ? *classes_ : MakeClasses(); }
+  LazyDfa& Search() { return search_ ? *search_ : MakeSearch(); }
+  LazyDfa& Reverse() { return reverse_ ? *reverse_ : MakeReverse(); }
+  LazyDfa& Anchored() { return anchored_ ? *anchored_ : MakeAnchored(); }
+  const CharClasses& MakeClasses();
+  LazyDfa& MakeSearch();
+  LazyDfa& MakeReverse();
+  LazyDfa& MakeAnchored();
 
   std::string source_;
   PatternTree tree_;
   PatternShape shape_;
-  int literalChars_ = 0;  // characters in shape_.Literal
+  enum class Way : std::uint8_t { Words, AtEnd, Anywhere } way_;
+  WordFinder word_;              // shape_.Words[0], searched for when it is the only word
+  std::vector<int> wordChars_;   // characters in each of shape_.Words
+  WordFinder required_;   // shape_.Required
   int fixedLength_;       // characters in every match, or -1 when they differ
 
   std::unique_ptr<CharClasses> classes_;
@@ -83,7 +95,10 @@ class CompiledPattern {
   // By first byte: 1 a single-byte character, 2 a double-byte character (when a trail
   // byte follows), that leaves search_ idle; 0 anything else.
   std::array<std::uint8_t, 256> skipWidth_{};
-  std::vector<int> textClasses_;  // part of the text as character classes, for the backward and longest passes
+  // Part of the text as character classes, for the backward and longest passes: the first
+  // textLength_ entries (the vector only grows, so that decoding allocates nothing).
+  std::vector<int> textClasses_;
+  int textLength_ = 0;
 };
 
 }  // namespace orv::pattern

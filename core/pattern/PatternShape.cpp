@@ -106,23 +106,42 @@ bool TakeLeadingAnyStar(PatternTree& tree) {
   return true;
 }
 
-void FindLiteral(const PatternTree& tree, PatternShape& shape) {
+// The bytes of a sequence of fixed characters, or false.
+bool AppendWord(const PatternTree& tree, const std::vector<const PatternNode*>& seq, std::size_t first,
+                std::size_t last, std::string& bytes) {
+  for (std::size_t i = first; i < last; ++i)
+    if (!AppendLiteralChar(tree, *seq[i], bytes)) return false;
+  return true;
+}
+
+void FindWords(const PatternTree& tree, PatternShape& shape) {
   const std::vector<const PatternNode*> seq = Sequence(tree.Root);
   std::size_t first = 0, last = seq.size();
   if (tree.Root.Kind == NodeKind::Empty) last = 0;
+  bool start = false;
   if (first < last && seq[first]->Kind == NodeKind::BeginText) {
-    shape.StartAnchored = true;
+    start = true;
     ++first;
   }
   if (first < last && seq[last - 1]->Kind == NodeKind::EndText) --last;
   std::string bytes;
-  for (std::size_t i = first; i < last; ++i)
-    if (!AppendLiteralChar(tree, *seq[i], bytes)) {
-      shape.StartAnchored = false;
-      return;
+  if (AppendWord(tree, seq, first, last, bytes)) {
+    shape.Words.push_back(std::move(bytes));
+  } else if (last == first + 1 && seq[first]->Kind == NodeKind::Alternate && (start || shape.EndAnchored)) {
+    for (const PatternNode& branch : seq[first]->Children) {
+      const std::vector<const PatternNode*> words = Sequence(branch);
+      std::string word;
+      if (!AppendWord(tree, words, 0, words.size(), word)) {
+        shape.Words.clear();
+        return;
+      }
+      shape.Words.push_back(std::move(word));
     }
-  shape.IsLiteral = true;
-  shape.Literal = std::move(bytes);
+  } else {
+    return;
+  }
+  shape.IsWords = true;
+  shape.StartAnchored = start;
 }
 
 // The longest run of fixed characters in the top-level sequence, preferring the run at
@@ -159,8 +178,8 @@ PatternShape AnalyseShape(PatternTree& tree) {
   }
   shape.EndAnchored = EndsAtTextEnd(tree.Root);
   shape.MaxBytes = MaxBytes(tree, tree.Root);
-  FindLiteral(tree, shape);
-  if (!shape.IsLiteral) FindRequired(tree, shape);
+  FindWords(tree, shape);
+  if (!shape.IsWords) FindRequired(tree, shape);
   return shape;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/pattern/PatternSyntax.h"
 
@@ -18,11 +19,11 @@ struct PatternShape {
   bool EndAnchored = false;
   // The most bytes a match can take, or -1 when there is no bound.
   int MaxBytes = -1;
-  // The pattern is Literal alone, with "^" before it when StartAnchored and "$" after it
-  // when EndAnchored.
-  bool IsLiteral = false;
+  // The pattern is one of Words, with "^" before it when StartAnchored and "$" after it
+  // when EndAnchored: a plain word, or with an anchor a group of plain words ("(a|bc)$").
+  bool IsWords = false;
   bool StartAnchored = false;
-  std::string Literal;
+  std::vector<std::string> Words;
   // Bytes that every match contains (empty: none known); when RequiredIsPrefix, every
   // match begins with them.
   std::string Required;
