@@ -1,5 +1,7 @@
 #include "core/pattern/CompiledPattern.h"
 
+#include <cstring>
+
 namespace orv::pattern {
 
 namespace {
@@ -37,6 +39,15 @@ int FixedLength(const PatternNode& node) {
 }
 
 int CharsBefore(std::string_view text, std::size_t pos) { return static_cast<int>(CharCount(text.substr(0, pos))); }
+
+// Whether the bytes at `at` are word. Most captions differ from a word at its first byte,
+// and a short word is compared faster in place than through a call.
+bool SameBytes(const char* at, const std::string& word) {
+  if (word.size() > 16) return std::memcmp(at, word.data(), word.size()) == 0;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (at[i] != word[i]) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -90,9 +101,11 @@ bool CompiledPattern::FindWords(std::string_view text, MatchSpan* span) const {
   // Tied to an end, the words all begin (or end) at the same place: the longest that fits
   // is the leftmost longest match.
   auto fits = [&](const std::string& word) {
-    if (shape_.StartAnchored) return shape_.EndAnchored ? text == word : text.substr(0, word.size()) == word;
-    return text.size() >= word.size() && text.substr(text.size() - word.size()) == word &&
-           IsCharBoundary(text, text.size() - word.size());
+    if (text.size() < word.size()) return false;
+    if (shape_.StartAnchored)
+      return (!shape_.EndAnchored || text.size() == word.size()) && SameBytes(text.data(), word);
+    const std::size_t at = text.size() - word.size();
+    return SameBytes(text.data() + at, word) && IsCharBoundary(text, at);
   };
   int best = -1;
   for (std::size_t i = 0; i < shape_.Words.size(); ++i) {
@@ -102,7 +115,7 @@ bool CompiledPattern::FindWords(std::string_view text, MatchSpan* span) const {
   if (best < 0) return false;
   if (span) {
     const std::size_t at = shape_.StartAnchored ? 0 : text.size() - shape_.Words[best].size();
-    *span = MatchSpan{CharsBefore(text, at) + 1, wordChars_[best]};
+    *span = MatchSpan{(at == 0 ? 0 : CharsBefore(text, at)) + 1, wordChars_[best]};
   }
   return true;
 }
