@@ -98,6 +98,16 @@ void Pathological(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The same run with a "b" at its end: no shortcut rules the text out, the whole run is read
+// and the match (all of it) placed.
+template <class Engine>
+void PathologicalMatching(benchmark::State& state) {
+  Engine engine(kPathological);
+  const std::string text = std::string(static_cast<std::size_t>(state.range(0)), 'a') + "b";
+  for (auto _ : state) benchmark::DoNotOptimize(engine.Find(text));
+  state.SetComplexityN(state.range(0));
+}
+
 template <class Engine>
 void Compile(benchmark::State& state, const char* pattern) {
   const std::string p = pattern;
@@ -167,6 +177,9 @@ template <class Engine>
 void RegisterPeerSet() {
   benchmark::RegisterBenchmark((std::string("pathological/") + Engine::kName).c_str(), Pathological<Engine>)
       ->Arg(8)->Arg(16)->Arg(24)->Arg(64)->Arg(128)->Complexity(benchmark::oN);
+  benchmark::RegisterBenchmark((std::string("pathological_matching/") + Engine::kName).c_str(),
+                               PathologicalMatching<Engine>)
+      ->Arg(8)->Arg(128)->Complexity(benchmark::oN);
   for (const auto& p : kCompiled)
     benchmark::RegisterBenchmark((std::string("compile/") + p[0] + "/" + Engine::kName).c_str(), Compile<Engine>,
                                  p[1]);
@@ -184,6 +197,8 @@ const int kRegistered = [] {
   RegisterPeerSet<Pcre2JitEngine>();
   benchmark::RegisterBenchmark("pathological/ours", Pathological<OursEngine>)
       ->Arg(8)->Arg(16)->Arg(24)->Arg(64)->Arg(128)->Complexity(benchmark::oN);
+  benchmark::RegisterBenchmark("pathological_matching/ours", PathologicalMatching<OursEngine>)
+      ->Arg(8)->Arg(128)->Complexity(benchmark::oN);
   benchmark::RegisterBenchmark("pathological/std_regex", Pathological<StdRegexEngine>)
       ->Arg(8)->Arg(16)->Arg(20)->Arg(24)->Unit(benchmark::kMicrosecond);
   for (const auto& p : kCompiled)

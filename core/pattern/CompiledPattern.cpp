@@ -167,7 +167,8 @@ bool CompiledPattern::FindAnywhere(std::string_view text, MatchSpan* span) {
   DecodeClasses(text, from);
   int start = LeftmostStart(from == 0);
   if (start < 0) start = 0;  // the first pass found a match; clamp all the same rather than read outside
-  const int end = LongestEnd(start, from == 0);
+  // When the first match to end ends at the end of the text, so do all the others.
+  const int end = firstEnd == text.size() ? textLength_ : LongestEnd(start, from == 0);
   *span = MatchSpan{CharsBefore(text, from) + start + 1, end - start};
   return true;
 }
