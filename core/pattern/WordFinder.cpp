@@ -42,6 +42,10 @@ std::size_t WordFinder::Find(std::string_view text, std::size_t from) const {
   if (n == 0) return from <= text.size() ? from : std::string_view::npos;
   if (text.size() < n || from > text.size() - n) return std::string_view::npos;
   const char* const base = text.data();
+  if (n == 1) {
+    const void* hit = std::memchr(base + from, word_[0], text.size() - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : std::string_view::npos;
+  }
   const char rare = word_[rare_];
   const std::size_t last = text.size() - n + rare_;  // the rare byte of the last place the word fits
   for (std::size_t pos = from + rare_; pos <= last;) {
