@@ -7,8 +7,23 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
 [ -x "$build/win64/tests/HookCost.exe" ] || { echo "measure.sh: run tools/test.sh first" >&2; exit 2; }
 
-echo "== caption patterns against std::regex (awk grammar)"
-"$build/bench/pattern/pattern_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+echo "== caption patterns against RE2, PCRE2 with its JIT and std::regex, interleaved"
+"$build/bench/pattern/pattern_bench" --benchmark_min_time=0.05 --benchmark_repetitions=9 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+echo "== caption patterns: instructions per match (callgrind)"
+cases=$(grep -o '{"[a-z_]*", "' "$root/bench/pattern/Cases.h" | cut -d'"' -f2)
+for c in $cases; do
+  line="$c"
+  for e in ours re2 pcre2_jit; do
+    out=$(mktemp)
+    matches=$(valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
+      "$build/bench/pattern/pattern_instructions" "$e" "$c" 2>/dev/null | sed 's/.*matches=\([0-9]*\).*/\1/')
+    total=$(awk '/^totals:/ {print $2}' "$out")
+    rm -f "$out"
+    line="$line $e=$((total / matches))"
+  done
+  echo "$line"
+done
 echo "== FindEntry, 1,000 entries in 32 groups, a window that fits nothing"
 "$build/bench/lookup/lookup_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 echo "== hook cost: messages per second with our WH_CALLWNDPROC procedure against a pass-only one"

@@ -9,6 +9,7 @@ packages=(
   wine wine64 xvfb xauth fonts-wine fonts-ipafont-gothic fonts-ipafont-mincho locales
   googletest libgtest-dev libbenchmark-dev
   libre2-dev libpcre2-dev  # bench/pattern only: peers the caption-pattern engine is timed against
+  valgrind                 # instruction counts of the pattern engine (tools/measure.sh)
 )
 
 missing=()

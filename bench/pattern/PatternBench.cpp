@@ -3,10 +3,7 @@
 // against every caption of its set; the "per_match" counter is the time of one match.
 // Before anything is timed, every engine must give the same match on every caption of
 // every case (see Engines.h for where their meanings differ); the program stops if not.
-//
-// The patterns avoid double-byte characters whose trail byte is a metacharacter to the
-// byte engines (0x5B-0x5E, 0x7B-0x7D, 0x7C: "ー" is 0x81 0x5B, "ソ" 0x83 0x5C), which they
-// would misread; our engine reads them as characters either way.
+// The cases are in Cases.h.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,51 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "Cases.h"
 #include "Engines.h"
 #include "core/pattern/CompiledPattern.h"
 
 namespace orv::bench {
 namespace {
-
-const std::vector<std::string> kAsciiCaptions = {
-    "Untitled - Editor",
-    "report-2024.txt - Editor",
-    "Inbox (3) - Mail - someone@example.com",
-    "Calculator",
-    "C:\\Windows\\System32\\cmd.exe",
-    "Settings",
-    "Downloads - File Manager",
-    "Budget.xls - Spreadsheet [Read-Only]",
-};
-
-const std::vector<std::string> kJapaneseCaptions = {
-    "無題 - メモ帳",
-    "議事録.txt - メモ帳",
-    "受信トレイ (3) - メール",
-    "電卓",
-    "新規作成 - 文書エディター",
-    "設定",
-    "ダウンロード - エクスプローラー",
-    "予算一覧.xls - 表計算 [読み取り専用]",
-};
-
-struct Case {
-  const char* Name;
-  const char* Pattern;
-  const std::vector<std::string>* Captions;
-};
-
-const Case kCases[] = {
-    {"ascii_literal", "Editor", &kAsciiCaptions},
-    {"ascii_anchored", "^Untitled - ", &kAsciiCaptions},
-    {"ascii_alternation", "(Editor|Mail|Spreadsheet)$", &kAsciiCaptions},
-    {"ascii_set_repeat", "\\([0-9]+\\)", &kAsciiCaptions},
-    {"ascii_dot_star", "^.*\\.txt - Editor$", &kAsciiCaptions},
-    {"japanese_literal", "メモ帳", &kJapaneseCaptions},
-    {"japanese_anchored", "^無題", &kJapaneseCaptions},
-    {"japanese_alternation", "(メモ帳|電卓|文書)$", &kJapaneseCaptions},
-    {"japanese_dot_star", "^.*\\.txt - メモ帳$", &kJapaneseCaptions},
-};
 
 // (a|aa)*b against a run of "a" with no "b": a backtracking matcher may try every way of
 // splitting the run at every start, which grows exponentially with the run's length.
