@@ -33,7 +33,8 @@ class HookRegistration {
   bool Loaded() const { return static_cast<bool>(library_); }
 
   // Registers (on) or removes (off) both hooks; a hook whose flag already says so is left
-  // alone, so a hook is never registered twice.
+  // alone, so a hook is never registered twice. A removal that fails keeps the flag set
+  // (the hook is still there) and is reported.
   void UpdateRegisterHooks(bool on);
 
   // Does nothing when already in that state; otherwise removes or registers the hooks.
@@ -56,6 +57,7 @@ class HookRegistration {
     const char* deregisterExport;
     const char* procErrorText;      // missing export
     const char* registerErrorText;  // registration export answered false
+    const char* deregisterErrorText;  // removal export answered false: still registered
     bool* hooked;
   };
   void UpdateRegister(const HookKind& kind, bool on);
@@ -66,6 +68,7 @@ class HookRegistration {
   bool wndProcHooked_ = false;
   bool cbtHooked_ = false;
   bool paused_ = false;
+  bool reportRemoval_ = true;  // a failed removal is shown to the user (not while ending)
 };
 
 }  // namespace orv::resident

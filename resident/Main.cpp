@@ -38,6 +38,10 @@ int SecondStart(const StartSwitches& switches) {
 
 int FirstStart(HINSTANCE instance, StartSwitches switches) {
   orv::win::UniqueKernelHandle mutex(::CreateMutexW(nullptr, FALSE, orv::resident::kMutexName));
+  // Two starts at the same instant both find no mutex to open; only one of them creates
+  // it. The other is a second start: initialising the hook library now would wipe the
+  // first one's hook registrations.
+  if (mutex && ::GetLastError() == ERROR_ALREADY_EXISTS) return SecondStart(switches);
   orv::forms::Application app(instance);
   if (!app.Initialize(orv::resident::kApplicationTitle)) return 1;
   auto& form = app.Own<orv::resident::MainForm>(app, std::move(switches));

@@ -41,6 +41,7 @@ bool MainForm::Create() {
   params.height = kDesignHeight;
   params.centreOnScreen = true;
   if (!CreateForm(params)) return false;
+  CreatePositionDisplay();
   FormCreate();
   return true;
 }
@@ -133,6 +134,8 @@ void MainForm::OnDestroy() {
 
 void MainForm::PauseMenuClick() {
   bool pause = pauseItem_.Toggle();
+  // Without hooks no end message comes for a drag that is open now.
+  if (pause) EndOpenDrag("pause");
   hooks_->SetPause(pause);
   UpdateDefaultMenu();
   if (orv::win::TraceEnabled()) {

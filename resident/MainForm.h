@@ -10,14 +10,18 @@
 #include <set>
 #include <string>
 
+#include "components/gradbox/GradBox.h"
 #include "core/reentry/BusyGuard.h"
 #include "core/settings/EstablishCtrl.h"
+#include "core/snap/SnapGrid.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
+#include "forms/Panel.h"
 #include "resident/FollowSlots.h"
 #include "resident/HookRegistration.h"
 #include "resident/PauseMenuItem.h"
 #include "resident/StartSwitches.h"
+#include "resident/TargetWndInfo.h"
 #include "win/registry/UserRegistry.h"
 
 namespace orv::resident {
@@ -67,14 +71,44 @@ class MainForm : public orv::forms::Form {
   orv::forms::Reply OnCommand(const orv::forms::Message& msg);
   void Reload(bool everything);
   void CheckVersion();
-  void OnDisplayChange();
-  void ApplyDesign();
   void UpdateDefaultMenu();
   void ApplyTrayIconVisibility();
 
-  // Operations whose full work comes with the snapping, reflection and display features;
-  // until then they record in the trace that they were asked for.
+  // Position display (MainFormPosView.cpp).
+  void CreatePositionDisplay();
+  void ApplyDesign();
+  void ApplyGradation();
+  void ShowPosition();
+  void SetPosViewVisible(bool show);
+  void HidePosViewKeepingState();
+  void OnDisplayChange();
+
+  // Move/size tracking (MainFormDrag.cpp).
+  void OnEnterSizeMove(HWND wnd);
+  void OnMoving(HWND wnd, LPARAM param);
+  void OnSizing(HWND wnd, LPARAM param);
+  void OnExitSizeMove(HWND wnd);
+  void OnWindowHidden(HWND wnd);
+  void OnWindowDestroyed(HWND wnd);
+  // Ends an open drag without snapping or following (its end message will not come).
+  void EndOpenDrag(const char* why);
+  void SetDisplayedPosition(HWND wnd);
+  void UpdateDisplayForDrag();
+  bool DisplayWanted() const;
+  const orv::settings::TEstablishWindowInfo* FindDragEntry(const std::string& caption,
+                                                           const std::string& className) const;
+  bool TryStillSound();
+  void InstallStillIdle();
+  void RemoveStillIdle();
+  void MoveResizeStillIdle();
+
+  // Grid snapping (MainFormSnap.cpp).
+  orv::snap::SnapRect SnapWindow(HWND wnd, bool position, bool size);
+  RECT EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
+                     const RECT& startRect, std::uint8_t state, bool unopened);
   void SnapAll(LPARAM which);
+  static BOOL CALLBACK SnapEnumProc(HWND wnd, LPARAM param);
+  void SnapOneOfAll(HWND wnd, LPARAM which);
 
   // Applying registered entries (MainFormReflect.cpp, ApplyWindowInfo.cpp).
   void BindReflectMessages();
@@ -115,6 +149,12 @@ class MainForm : public orv::forms::Form {
   std::set<std::string> reportedEntries_;  // entries whose bad values were reported
   std::wstring helpFile_;
   orv::store::StoreResult startProblems_;
+
+  // The position display and the drag it shows.
+  orv::forms::Panel* PanelBase = nullptr;
+  orv::components::TGradBox* GradBox = nullptr;
+  bool FPosViewShown = false;
+  TTargetWndInfo FTarget;
 };
 
 }  // namespace orv::resident

@@ -56,6 +56,7 @@ Reply MainForm::OnCommand(const Message& msg) {
     case kCmdPause: {
       bool pause = (msg.lParam & 0xFF) != 0;
       TraceWith([&] { return std::string("command pause ") + (pause ? "on" : "off"); });
+      if (pause) EndOpenDrag("pause");
       // The tray menu's pause item keeps its caption and check mark.
       hooks_->SetPause(pause);
       break;
@@ -115,16 +116,6 @@ void MainForm::CheckVersion() {
   orv::help::HelpCommand(Handle(), helpFile_ + kHelpWindowSuffix, HELP_CONTENTS, kHelpContentsData);
 }
 
-void MainForm::OnDisplayChange() {
-  CentreOnScreen();
-  Trace("displaychange");
-}
-
-void MainForm::ApplyDesign() {
-  // The position display is hidden until a drag shows it.
-  Hide();
-}
-
 void MainForm::UpdateDefaultMenu() {
   if (orv::win::TraceEnabled() && FEstablish) {
     TraceWith([&] { return "defaultmenu " + std::to_string(FEstablish->EtcInfo.DefaultMenu); });
@@ -159,21 +150,11 @@ void MainForm::ExecuteCfg() {
   ::MessageBoxW(Handle(), kConfiguratorNotFound, App().Title().c_str(), MB_OK | MB_ICONWARNING);
 }
 
-void MainForm::AllWndPosSnapMenuClick() { SnapAll(0x000000FF); }
-
-void MainForm::AllWndSizeSnapMenuClick() { SnapAll(0x00FF0000); }
-
 void MainForm::RefreshDesktopMenuClick() {
   // Every window of the desktop is invalidated and redrawn.
   ::InvalidateRect(nullptr, nullptr, TRUE);
   Trace("refresh desktop");
 }
 
-void MainForm::SnapAll(LPARAM which) {
-  TraceWith([&] {
-    return std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
-           " sizes=" + ((which & 0xFF0000) ? "1" : "0");
-  });
-}
 
 }  // namespace orv::resident

@@ -54,7 +54,21 @@ LRESULT MainForm::HandleHookEvent(const Message& msg) {
   const HWND wnd = ReportedWindow(msg.wParam);
   const auto lParam = static_cast<std::uint64_t>(msg.lParam);
   switch (msg.id) {
+    // The drag (MainFormDrag.cpp).
+    case WM_HOOK_ENTERSIZEMOVE:
+      OnEnterSizeMove(wnd);
+      break;
+    case WM_HOOK_MOVING:
+      OnMoving(wnd, msg.lParam);
+      break;
+    case WM_HOOK_SIZING:
+      OnSizing(wnd, msg.lParam);
+      break;
+    case WM_HOOK_EXITSIZEMOVE:
+      OnExitSizeMove(wnd);
+      break;
     case WM_HOOK_SHOWWINDOW:
+      if (lParam == 0) OnWindowHidden(wnd);
       if (lParam == 1 && !IsIgnoredWindow(wnd)) AutoReflect(wnd, false);
       break;
     case WM_HOOK_SETTEXT:
@@ -74,6 +88,7 @@ LRESULT MainForm::HandleHookEvent(const Message& msg) {
       break;
     case WM_HOOK_DESTROY:
       // Sent while the window is being destroyed: its caption and class can still be read.
+      OnWindowDestroyed(wnd);
       FollowFromHook(kFollowClose, wnd);
       break;
     default:

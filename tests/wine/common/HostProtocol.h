@@ -7,11 +7,12 @@
 // line, one per argument.
 //
 //   top X Y W H CAPTION          an overlapped window, shown; answers its handle
+//   tool X Y W H CAPTION         the same as a tool window (WS_EX_TOOLWINDOW)
 //   child PARENT X Y W H CAPTION  a child window with a border; answers its handle
 //   framedchild PARENT X Y W H CAPTION  a child with caption and system menu
 //   owned OWNER X Y W H CAPTION   an owned popup with caption and system menu
 //   text WND CAPTION              SetWindowText
-//   minimize WND | restore WND | openicon WND | show WND | hide WND | destroy WND
+//   minimize WND | maximize WND | restore WND | openicon WND | show WND | hide WND | destroy WND
 //   activate WND                  SetForegroundWindow
 //   move WND X Y W H              SetWindowPos without activation
 //   hang MS                       answers 1 at once, then stops handling messages for MS ms

@@ -45,7 +45,8 @@ void Key(WORD vk, bool down) {
   ::SendInput(1, &in, sizeof in);
 }
 
-void Drag(POINT from, POINT to, int steps, DWORD stepMs) {
+void Drag(POINT from, POINT to, int steps, DWORD stepMs,
+          const std::function<void(int step)>& afterStep) {
   if (steps < 1) steps = 1;
   MouseMoveTo(from);
   PumpFor(stepMs);
@@ -55,6 +56,7 @@ void Drag(POINT from, POINT to, int steps, DWORD stepMs) {
     const POINT p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
     MouseMoveTo(p);
     PumpFor(stepMs);
+    if (afterStep) afterStep(i);
   }
   SendMouse(MOUSEEVENTF_LEFTUP, to);
   PumpFor(stepMs);

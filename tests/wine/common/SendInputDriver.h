@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace orv::test {
 
 void MouseMoveTo(POINT screen);
@@ -15,6 +17,9 @@ void Key(WORD vk, bool down);
 
 // Presses the left button at `from`, moves in `steps` equal steps to `to`, and releases
 // it, pausing `stepMs` after each input (handling this thread's messages meanwhile).
-void Drag(POINT from, POINT to, int steps, DWORD stepMs = 60);
+// `afterStep(i)`, when given, runs after step i (1..steps) while the button is still down:
+// to look at the screen during the drag or to press a key before the release.
+void Drag(POINT from, POINT to, int steps, DWORD stepMs = 60,
+          const std::function<void(int step)>& afterStep = {});
 
 }  // namespace orv::test

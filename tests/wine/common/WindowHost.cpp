@@ -93,12 +93,18 @@ LRESULT Run(const std::wstring& line) {
   auto handle = [](HWND w) { return reinterpret_cast<LRESULT>(w); };
 
   if (verb == L"top") return handle(Create(WS_OVERLAPPEDWINDOW, nullptr, c, 1));
+  if (verb == L"tool") {
+    HWND w = Create(WS_OVERLAPPEDWINDOW, nullptr, c, 1);
+    if (w) ::SetWindowLongPtrW(w, GWL_EXSTYLE, ::GetWindowLongPtrW(w, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    return handle(w);
+  }
   if (verb == L"child") return handle(Create(WS_CHILD | WS_BORDER, arg, c, 2));
   if (verb == L"framedchild") return handle(Create(WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, arg, c, 2));
   if (verb == L"owned") return handle(Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, arg, c, 2));
   if (verb == L"text") return ::SetWindowTextW(arg, c.rest(2).c_str());
   if (verb == L"minimize") return ::ShowWindow(arg, SW_MINIMIZE), 1;
   if (verb == L"restore") return ::ShowWindow(arg, SW_RESTORE), 1;
+  if (verb == L"maximize") return ::ShowWindow(arg, SW_MAXIMIZE), 1;
   if (verb == L"openicon") return ::OpenIcon(arg);
   if (verb == L"show") return ::ShowWindow(arg, SW_SHOW), 1;
   if (verb == L"hide") return ::ShowWindow(arg, SW_HIDE), 1;

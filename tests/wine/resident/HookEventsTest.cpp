@@ -82,10 +82,14 @@ TEST_F(HookEventsTest, FrameDragReportsPositionThenSize) {
   ASSERT_TRUE(resident_->WaitForLine(Event("exitsizemove")));
   auto lines = resident_->Lines();
   bool sizeAfterPosition = false;
+  // Each size event comes right after a position event (the resident's own lines about
+  // what it did with the position may lie between them).
   for (size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].rfind(Event("sizing"), 0) == 0) {
-      EXPECT_EQ(lines[i - 1].rfind(Event("moving") + " left=" + std::to_string(r.left), 0), 0u)
-          << lines[i - 1];
+      size_t before = i - 1;
+      while (before > 0 && lines[before].rfind("hook ", 0) != 0) --before;
+      EXPECT_EQ(lines[before].rfind(Event("moving") + " left=" + std::to_string(r.left), 0), 0u)
+          << lines[before];
       sizeAfterPosition = true;
     }
   }

@@ -1,6 +1,7 @@
 #include "tests/wine/resident/ResidentFixture.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
@@ -51,6 +52,26 @@ void WriteGroup(const wchar_t* number, const wchar_t* name) {
 }
 
 void DeleteAllGroups() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kGroupsKey); }
+
+void WriteEntry(const wchar_t* number, int index, const std::wstring& caption,
+                const std::wstring& className, BYTE options) {
+  BYTE record[412] = {};
+  auto put = [&](size_t at, const std::wstring& text) {
+    char bytes[129] = {};
+    int n = ::WideCharToMultiByte(932, 0, text.c_str(), static_cast<int>(text.size()), bytes,
+                                  128, nullptr, nullptr);
+    record[at] = static_cast<BYTE>(n);
+    memcpy(record + at + 1, bytes, static_cast<size_t>(n));
+  };
+  put(0, caption);
+  put(129, className);
+  record[282] = options;
+  HKEY key = CreateKey(std::wstring(kGroupsKey) + L"\\" + number);
+  ASSERT_NE(key, nullptr);
+  const std::wstring name = L"Entry" + std::to_wstring(index);
+  ::RegSetValueExW(key, name.c_str(), 0, REG_BINARY, record, sizeof record);
+  ::RegCloseKey(key);
+}
 
 std::string TraceHandle(HWND wnd) {
   char text[16];

@@ -20,6 +20,11 @@ void DeleteSetting(const wchar_t* name);
 // A top-level group key "Groups\<number>" with a name.
 void WriteGroup(const wchar_t* number, const wchar_t* name);
 void DeleteAllGroups();
+// A window entry "Entry<index>" of the group "Groups\<number>": caption and class (as the
+// system's code page 932 bytes), options (bit 0 out of the position display, bit 1 out of
+// snap), everything else 0.
+void WriteEntry(const wchar_t* number, int index, const std::wstring& caption,
+                const std::wstring& className, BYTE options);
 
 // "0x1A2B": a window handle as the resident's trace shows it (its low 16 bits).
 std::string TraceHandle(HWND wnd);

@@ -7,6 +7,7 @@
 #include "core/text/TraceText.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
+#include "tests/wine/common/WindowHostProcess.h"
 #include "tests/wine/resident/ResidentFixture.h"
 #include "win/base/Cp932.h"
 #include "win/help/Help.h"
@@ -21,6 +22,13 @@ DWORD RunSecondStart(const std::wstring& arguments) {
   ResidentProcess second(ShippedFile(L"Orvan.exe"), arguments);
   EXPECT_TRUE(second.started());
   return second.WaitForExit(10000);
+}
+
+// A window of the host off the grid of 5; its rectangle tells whether snap-all ran.
+bool OnGridOf5(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  return r.left % 5 == 0 && r.top % 5 == 0;
 }
 
 std::string TraceCaption(const wchar_t* caption) {
@@ -86,14 +94,21 @@ TEST_F(ResidentTest, WorksPausedWithoutTheHookLibrary) {
   HWND wnd = FindResidentWindow();
   ASSERT_NE(wnd, nullptr);
   ASSERT_TRUE(resident->WaitForLine("checkversion"));  // after the start's own reload
+  WindowHostProcess host;
+  ASSERT_TRUE(host.ok());
+  HWND other = host.CreateWindowCommand(L"top 203 152 301 201 Other");
+  ASSERT_FALSE(OnGridOf5(other));
   resident->ClearLines();
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32770, 0), 1);
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32771, 0), 0xFF);
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32773, 0), 0);
   EXPECT_TRUE(resident->WaitForLine("settings load"));
   EXPECT_TRUE(resident->HasLine("command pause on"));
-  EXPECT_TRUE(resident->HasLine("snapall positions=1 sizes=0"));
+  // Snapping needs no hooks.
+  EXPECT_TRUE(host.PingPosted(5000));
+  EXPECT_TRUE(OnGridOf5(other));
   EXPECT_FALSE(resident->HasLine("hook registered"));
+  host.Close();
 
   // No configurator beside it either: the user is told.
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(32769, 0), 0);
@@ -116,14 +131,21 @@ TEST_F(ResidentTest, WorksPausedWithoutTheHookLibrary) {
 }
 
 TEST_F(ResidentTest, StartPausedRegistersOnceThenRemovesTheHooks) {
+  WindowHostProcess host;
+  ASSERT_TRUE(host.ok());
+  HWND other = host.CreateWindowCommand(L"top 203 152 301 201 Other");
+  ASSERT_FALSE(OnGridOf5(other));
   auto resident = Start(L"/p /s");
   ASSERT_TRUE(resident->WaitForLine("start hooks=1 wndproc=0 cbt=0 paused=1"));
   EXPECT_EQ(resident->LinesWith("hook registered").size(), 2u);
   EXPECT_EQ(resident->LinesWith("hook removed").size(), 2u);
   EXPECT_TRUE(
       resident->HasLine("pause item checked=1 caption=" + TraceCaption(L"一時停止解除(&P)")));
-  EXPECT_TRUE(resident->HasLine("snapall positions=1 sizes=0"));
+  // "/S" snapped the other program's window before the hooks were loaded.
+  EXPECT_TRUE(host.PingPosted(5000));
+  EXPECT_TRUE(OnGridOf5(other));
   CloseResident(*resident);
+  host.Close();
 }
 
 TEST_F(ResidentTest, StartWithoutSwitchesWorksWithThePauseItemUnchecked) {

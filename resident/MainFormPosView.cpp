@@ -1,0 +1,143 @@
+// The position display: the main window itself, a borderless topmost tool window whose
+// only content is the panel PanelBase with the gradient box GradBox filling it. It shows
+// the dragged window's rectangle and is shown and hidden without ever taking the focus.
+#include <string>
+
+#include "core/cfgpages/PosViewStyle.h"
+#include "core/posview/PositionView.h"
+#include "core/text/TraceText.h"
+#include "resident/MainForm.h"
+#include "resident/ResidentTrace.h"
+#include "win/base/Cp932.h"
+
+namespace orv::resident {
+namespace {
+
+orv::forms::Bevel ToBevel(orv::cfgpages::Bevel kind) {
+  switch (kind) {
+    case orv::cfgpages::Bevel::Lowered:
+      return orv::forms::Bevel::Lowered;
+    case orv::cfgpages::Bevel::Raised:
+      return orv::forms::Bevel::Raised;
+    default:
+      return orv::forms::Bevel::None;
+  }
+}
+
+orv::forms::FontSpec FontOf(const orv::settings::TEstablishFont& font) {
+  orv::forms::FontSpec spec;
+  spec.name = orv::win::WideFromCp932(font.Name);
+  spec.points = font.Size;
+  spec.color = font.Color;
+  spec.bold = (font.Style & orv::settings::kFontBold) != 0;
+  spec.italic = (font.Style & orv::settings::kFontItalic) != 0;
+  spec.underline = (font.Style & orv::settings::kFontUnderline) != 0;
+  spec.strikeOut = (font.Style & orv::settings::kFontStrikeOut) != 0;
+  spec.charSet = SHIFTJIS_CHARSET;
+  return spec;
+}
+
+int ScreenWidth() { return ::GetSystemMetrics(SM_CXSCREEN); }
+int ScreenHeight() { return ::GetSystemMetrics(SM_CYSCREEN); }
+
+}  // namespace
+
+void MainForm::CreatePositionDisplay() {
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  PanelBase = &Own<orv::forms::Panel>(*this);
+  PanelBase->Create(client);
+  GradBox = &Own<orv::components::TGradBox>(*PanelBase);
+  GradBox->SetAlign(orv::forms::Align::Client);
+  GradBox->SetStartColor(RGB(0, 0, 255));
+  GradBox->SetGradStep(128);
+  GradBox->SetBufferling(true);
+  On(WM_SIZE, [this](const orv::forms::Message&) {
+    if (PanelBase) PanelBase->AlignToParent();
+    return orv::forms::Handled();
+  });
+  // The display is painted by its panel alone; nothing of the form shows.
+  On(WM_ERASEBKGND, [](const orv::forms::Message&) { return orv::forms::Handled(1); });
+  // Never activated, not even by a click on it.
+  On(WM_MOUSEACTIVATE, [](const orv::forms::Message&) { return orv::forms::Handled(MA_NOACTIVATE); });
+}
+
+void MainForm::ApplyDesign() {
+  const orv::settings::TEstablishDesignInfo& design = FEstablish->DesignInfo;
+  const orv::cfgpages::PosViewLook& look = orv::cfgpages::LookOfStyle(design.PosViewStyle);
+  PanelBase->SetBevels(ToBevel(look.inner), ToBevel(look.outer), look.bevelWidth);
+  GradBox->SetFont(FontOf(design.Font));
+
+  const SIZE sample = GradBox->TextExtent(orv::win::WideFromCp932(orv::posview::kSizingSample));
+  const SIZE digit = GradBox->TextExtent(L"0");
+  RECT current{};
+  ::GetWindowRect(Handle(), &current);
+  const int width = sample.cx + 10;
+  const int height = digit.cy + 10;
+  // Centred by its previous size, topmost and hidden until a drag shows it.
+  ::SetWindowPos(Handle(), HWND_TOPMOST, (ScreenWidth() - (current.right - current.left)) / 2,
+                 (ScreenHeight() - (current.bottom - current.top)) / 2, width, height,
+                 SWP_HIDEWINDOW | SWP_NOACTIVATE);
+  // Hidden now: the next position of a drag shows it again.
+  FPosViewShown = false;
+  ApplyGradation();
+  TraceWith([&] {
+    return "design style=" + std::to_string(design.PosViewStyle) + " font=" +
+           orv::text::QuoteForTrace(design.Font.Name) + " size=" + std::to_string(design.Font.Size) +
+           " display=" + std::to_string(width) + "x" + std::to_string(height);
+  });
+}
+
+void MainForm::ApplyGradation() {
+  const orv::settings::TEstablishDesignInfo& design = FEstablish->DesignInfo;
+  GradBox->SetStartColor(design.GradationStartColor);
+  GradBox->SetEndColor(design.GradationEndColor);
+  GradBox->SetDirection(design.GradationMode == orv::settings::kGradVertical
+                            ? orv::components::gdVertical
+                            : orv::components::gdHorizontal);
+  // The low byte; the box ignores 0.
+  GradBox->SetGradStep(static_cast<std::uint8_t>(design.GradationSmooth & 0xFF));
+}
+
+void MainForm::ShowPosition() {
+  const std::string text =
+      orv::posview::PositionText(FTarget.Left, FTarget.Top, FTarget.Width, FTarget.Height);
+  GradBox->SetCaption(orv::win::WideFromCp932(text));
+
+  RECT r{};
+  ::GetWindowRect(Handle(), &r);
+  const orv::posview::Size display{r.right - r.left, r.bottom - r.top};
+  const orv::posview::Point at = orv::posview::PlaceDisplay(
+      FEstablish->PosSnapInfo.ViewCenter, {FTarget.ScreenPos.x, FTarget.ScreenPos.y},
+      {FTarget.Width, FTarget.Height}, display, {ScreenWidth(), ScreenHeight()});
+  // Moves the display without changing whether it is shown.
+  ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, display.w, display.h, SWP_NOACTIVATE);
+  ::UpdateWindow(PanelBase->Handle());
+  TraceWith([&] {
+    return "posview text=" + orv::text::QuoteForTrace(text) + " at=" + std::to_string(at.x) + "," +
+           std::to_string(at.y);
+  });
+}
+
+void MainForm::SetPosViewVisible(bool show) {
+  if (show == FPosViewShown) return;
+  FPosViewShown = show;
+  ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE |
+                     (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  Trace(show ? "posview shown" : "posview hidden");
+}
+
+void MainForm::HidePosViewKeepingState() {
+  ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+  Trace("posview hidden for the rest of the drag");
+}
+
+void MainForm::OnDisplayChange() {
+  CentreOnScreen();
+  if (GradBox) GradBox->Update();
+  Trace("displaychange");
+}
+
+}  // namespace orv::resident

@@ -1,0 +1,164 @@
+// Grid snapping: at the end of a drag (by how the window was moved or resized) and on
+// command for every window of the desktop at once. SnapWindow does the work for both.
+//
+// Another program's window is never waited on: a window whose program does not answer is
+// skipped, and the new rectangle of a window of another thread is handed over
+// asynchronously, so a hung program cannot freeze the resident.
+#include <string>
+
+#include "core/snap/SnapGrid.h"
+#include "core/text/TraceText.h"
+#include "resident/HookEventText.h"
+#include "resident/MainForm.h"
+#include "resident/ResidentTrace.h"
+#include "resident/Sounds.h"
+#include "resident/WindowCalls.h"
+#include "win/window/WindowHelpers.h"
+#include "win/window/WindowRules.h"
+
+namespace orv::resident {
+namespace {
+
+// DWMWA_CLOAKED: the window is on another virtual desktop or belongs to a suspended app.
+constexpr DWORD kDwmCloaked = 14;
+using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+
+bool IsCloaked(HWND wnd) {
+  static const auto query = [] {
+    HMODULE dwm = ::LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return dwm ? reinterpret_cast<DwmGetWindowAttributeFn>(
+                     reinterpret_cast<void*>(::GetProcAddress(dwm, "DwmGetWindowAttribute")))
+               : nullptr;
+  }();
+  if (!query) return false;
+  DWORD cloaked = 0;
+  return SUCCEEDED(query(wnd, kDwmCloaked, &cloaked, sizeof cloaked)) && cloaked != 0;
+}
+
+std::string HandleText(HWND wnd) {
+  return ReportedHandleText(reinterpret_cast<std::uintptr_t>(wnd));
+}
+
+std::string RectText(int x, int y, int w, int h) {
+  return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+         std::to_string(h);
+}
+
+bool ShiftHeld() { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
+
+struct SnapAllContext {
+  MainForm* form;
+  LPARAM which;
+};
+
+}  // namespace
+
+orv::snap::SnapRect MainForm::SnapWindow(HWND wnd, bool position, bool size) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  if (orv::win::IsFramedChild(wnd)) {
+    POINT topLeft{}, bottomRight{};
+    orv::win::ScreenToParent(wnd, POINT{r.left, r.top}, topLeft);
+    orv::win::ScreenToParent(wnd, POINT{r.right, r.bottom}, bottomRight);
+    r = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  }
+  const orv::settings::TEstablishPosSnapInfo& p = FEstablish->PosSnapInfo;
+  const orv::snap::SnapRect s = orv::snap::Snap(r.left, r.top, r.right - r.left,
+                                                r.bottom - r.top, {p.SnapGridW, p.SnapGridH, p.SnapAction},
+                                                position, size);
+  if (!s.moved && !s.resized) return s;
+
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (!s.moved) flags |= SWP_NOMOVE;
+  if (!s.resized) flags |= SWP_NOSIZE;
+  // A program the system already reports as not responding is left alone; any other
+  // program's window gets its rectangle handed over without waiting for its thread.
+  if (OfOtherThread(wnd) && ::IsHungAppWindow(wnd)) {
+    TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " not responding"; });
+    return s;
+  }
+  const bool ok = PlaceWindow(wnd, nullptr, s.x, s.y, s.w, s.h, flags) != FALSE;
+  TraceWith([&] {
+    char flagText[16];
+    std::snprintf(flagText, sizeof flagText, "0x%X", flags);
+    return "snap h=" + HandleText(wnd) + " from=" + RectText(r.left, r.top, r.right - r.left,
+                                                             r.bottom - r.top) +
+           " to=" + RectText(s.x, s.y, s.w, s.h) + " flags=" + flagText +
+           " result=" + (ok ? "1" : "0");
+  });
+  return s;
+}
+
+RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
+                             const RECT& startRect, std::uint8_t state, bool unopened) {
+  const orv::settings::TEstablishPosSnapInfo& p = FEstablish->PosSnapInfo;
+  const char* skipped = nullptr;
+  if (entry && (entry->Options & orv::settings::kOptionNoSnap)) {
+    skipped = "entry out of snap";
+  } else if (!orv::win::rules::KeyActionPasses(ShiftHeld(), p.ShiftKeySnap)) {
+    skipped = "shift key";
+  } else if (!orv::snap::DragSwitches{p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap,
+                                      p.ResizeSizeSnap}
+                  .Any()) {
+    skipped = "switches off";
+  }
+  RECT now{};
+  ::GetWindowRect(wnd, &now);
+  if (skipped) {
+    TraceWith([&] { return "snap none h=" + HandleText(wnd) + " why=" + skipped; });
+    return now;
+  }
+  // A drag whose start was not seen counts as a move.
+  const bool moved = unopened || now.top != startRect.top || now.left != startRect.left;
+  const bool resized = state == kDragSizing;
+  const orv::snap::SnapWhat what = orv::snap::EndOfDragSnap(
+      {p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap, p.ResizeSizeSnap}, moved, resized);
+  const orv::snap::SnapRect s = SnapWindow(wnd, what.position, what.size);
+  return RECT{s.x, s.y, s.x + s.w, s.y + s.h};
+}
+
+BOOL CALLBACK MainForm::SnapEnumProc(HWND wnd, LPARAM param) {
+  auto& context = *reinterpret_cast<SnapAllContext*>(param);
+  context.form->SnapOneOfAll(wnd, context.which);
+  return TRUE;  // always over all top-level windows
+}
+
+void MainForm::SnapOneOfAll(HWND wnd, LPARAM which) {
+  if (!::IsWindowVisible(wnd) || ::GetWindow(wnd, GW_OWNER) == App().Handle()) return;
+  const LONG_PTR style = ::GetWindowLongPtrW(wnd, GWL_STYLE);
+  const LONG_PTR exStyle = ::GetWindowLongPtrW(wnd, GWL_EXSTYLE);
+  if ((style & WS_CHILD) || (exStyle & WS_EX_TOOLWINDOW)) return;
+  if (IsCloaked(wnd)) {
+    TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " cloaked"; });
+    return;
+  }
+  const auto* entry = FindAnyEntry(wnd);
+  bool position = (which & 0xFF) != 0;
+  bool size = (which & 0xFF0000) != 0;
+  if (entry && (entry->Options & orv::settings::kOptionNoSnap)) position = size = false;
+  // The reported handle, as every handle the resident acts on.
+  SnapWindow(ReportedWindow(ReportedHandle(wnd)), position, size);
+}
+
+void MainForm::SnapAll(LPARAM which) {
+  orv::reentry::BusyScope busy(busy_);
+  TraceWith([&] {
+    return std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
+           " sizes=" + ((which & 0xFF0000) ? "1" : "0");
+  });
+  SnapAllContext context{this, which};
+  ::EnumWindows(&MainForm::SnapEnumProc, reinterpret_cast<LPARAM>(&context));
+  Trace("snapall done");
+}
+
+void MainForm::AllWndPosSnapMenuClick() {
+  SnapAll(0x000000FF);
+  PlayEventSound(kSoundAllPosSnap);
+}
+
+void MainForm::AllWndSizeSnapMenuClick() {
+  SnapAll(0x00FF0000);
+  PlayEventSound(kSoundAllSizeSnap);
+}
+
+}  // namespace orv::resident

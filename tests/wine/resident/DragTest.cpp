@@ -1,0 +1,373 @@
+// Dragging other programs' windows with the resident running: the position display during
+// the drag, and where the window lands when it is let go. Real SendInput drags of windows
+// of the window host; the checks are window rectangles, visibility, styles and pixels.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/common/WindowHostProcess.h"
+#include "tests/wine/resident/ResidentFixture.h"
+
+namespace orv::test {
+namespace {
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string Text(const RECT& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
+  return text;
+}
+
+RECT RectOf(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  return r;
+}
+
+RECT Moved(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+class DragTest : public ResidentTest {
+ protected:
+  void SetUp() override {
+    ResidentTest::SetUp();
+    DeleteAllGroups();
+    for (const wchar_t* name : {L"MoveSizeSnap", L"ResizePosSnap", L"ViewCenter", L"ControlKeyViewPos",
+                                L"GradationStartColor", L"GradationEndColor", L"GradationSmooth",
+                                L"GradationMode", L"PosViewFontName", L"PosViewFontSize"}) {
+      DeleteSetting(name);
+    }
+  }
+  void TearDown() override {
+    if (HasFailure() && resident_) {
+      for (const std::string& line : resident_->Lines()) std::printf("  trace: %s\n", line.c_str());
+    }
+    Key(VK_SHIFT, false);
+    Key(VK_CONTROL, false);
+    host_.Close();
+    if (resident_) CloseResident(*resident_);
+    ResidentTest::TearDown();
+  }
+
+  // Starts the resident with the settings written so far and opens the host's window,
+  // off the grid of 5 in every value.
+  void StartWithWindow(const std::wstring& create = L"top 203 152 301 201 Dragged") {
+    resident_ = Start();
+    ASSERT_TRUE(resident_->WaitForLine("start hooks=1 wndproc=1 cbt=1"));
+    ASSERT_TRUE(resident_->WaitForLine("checkversion"));  // the start's own reload is done
+    display_ = FindResidentWindow();
+    ASSERT_TRUE(host_.ok());
+    wnd_ = host_.CreateWindowCommand(create);
+    ASSERT_NE(wnd_, nullptr);
+    PumpFor(200);
+  }
+
+  // Waits until the resident has handled the end of the drag and the host has taken
+  // whatever rectangle it was given.
+  void WaitForDragEnd() {
+    ASSERT_TRUE(resident_->WaitForLine("drag end h=" + TraceHandle(wnd_)));
+    ASSERT_TRUE(host_.PingPosted(5000));
+  }
+
+  std::unique_ptr<ResidentProcess> resident_;
+  WindowHostProcess host_;
+  HWND wnd_ = nullptr;
+  HWND display_ = nullptr;
+};
+
+TEST_F(DragTest, AMoveEndingOffTheGridLandsOnTheNearestGridPoint) {
+  StartWithWindow();
+  const RECT start = RectOf(wnd_);
+  const POINT from = CaptionPoint(wnd_);
+  Drag(from, POINT{from.x + 21, from.y + 12}, 6);
+  WaitForDragEnd();
+  // (224,164) goes to (225,165); the size is left alone.
+  const RECT expected{225, 165, 225 + 301, 165 + 201};
+  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_)) << " from " << Text(start);
+}
+
+TEST_F(DragTest, HoldingShiftWhileLettingGoLeavesTheWindowWhereItIs) {
+  StartWithWindow();
+  const RECT start = RectOf(wnd_);
+  const POINT from = CaptionPoint(wnd_);
+  Drag(from, POINT{from.x + 21, from.y + 12}, 6, 60, [](int step) {
+    if (step == 6) Key(VK_SHIFT, true);
+  });
+  WaitForDragEnd();
+  Key(VK_SHIFT, false);
+  EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
+}
+
+// Drags the bottom-right corner by (+21, +12): 301 x 201 becomes 322 x 213.
+void ResizeBottomRight(HWND wnd) {
+  const RECT r = RectOf(wnd);
+  const POINT from{r.right - 2, r.bottom - 2};
+  Drag(from, POINT{from.x + 21, from.y + 12}, 6);
+}
+
+TEST_F(DragTest, ABottomRightResizeSnapsTheSizeAndTheUnchangedPosition) {
+  StartWithWindow();
+  ResizeBottomRight(wnd_);
+  WaitForDragEnd();
+  // 320 x 215; with ResizePosSnap (the default) also the corner that did not move.
+  const RECT expected{205, 150, 205 + 320, 150 + 215};
+  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+}
+
+TEST_F(DragTest, WithoutResizePosSnapAResizeKeepsThePosition) {
+  WriteSettingDword(L"ResizePosSnap", 0);
+  StartWithWindow();
+  ResizeBottomRight(wnd_);
+  WaitForDragEnd();
+  const RECT expected{203, 152, 203 + 320, 152 + 215};
+  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+}
+
+TEST_F(DragTest, AWindowOutOfSnapIsLeftWhereItWasDropped) {
+  WriteGroup(L"0", L"(Default)");
+  WriteEntry(L"0", 0, L"Dragged", L"", 0x02);
+  StartWithWindow();
+  const RECT start = RectOf(wnd_);
+  const POINT from = CaptionPoint(wnd_);
+  Drag(from, POINT{from.x + 21, from.y + 12}, 6);
+  WaitForDragEnd();
+  EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
+}
+
+// The display: where it is and what it looks like while the drag goes on.
+struct DisplaySeen {
+  bool visible = false;
+  bool topmost = false;
+  bool active = false;
+  RECT rect{};
+};
+
+DisplaySeen Look(HWND display) {
+  DisplaySeen seen;
+  seen.visible = ::IsWindowVisible(display) != FALSE;
+  seen.topmost = (::GetWindowLongPtrW(display, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  seen.active = ::GetForegroundWindow() == display;
+  seen.rect = RectOf(display);
+  return seen;
+}
+
+TEST_F(DragTest, TheDisplayShowsDuringTheDragCentredOnTheWindowWithoutTakingTheFocus) {
+  WriteSettingDword(L"ViewCenter", 1);
+  StartWithWindow();
+  host_.Command(L"activate " + HandleArg(wnd_));
+  const POINT from = CaptionPoint(wnd_);
+  bool checked = false;
+  Drag(from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
+    if (step != 4) return;
+    // Centred on where the window is now, once the last position has been shown.
+    const RECT target = RectOf(wnd_);
+    auto centred = [&] {
+      const RECT d = RectOf(display_);
+      const int w = d.right - d.left, h = d.bottom - d.top;
+      return d.left == (target.right - target.left - w) / 2 + target.left &&
+             d.top == (target.bottom - target.top - h) / 2 + target.top;
+    };
+    EXPECT_TRUE(PumpUntil(centred, 3000)) << Text(RectOf(display_)) << " over " << Text(target);
+    const DisplaySeen seen = Look(display_);
+    EXPECT_TRUE(seen.visible);
+    EXPECT_TRUE(seen.topmost);
+    EXPECT_FALSE(seen.active);
+    EXPECT_EQ(::GetForegroundWindow(), wnd_);
+    checked = true;
+  });
+  EXPECT_TRUE(checked);
+  WaitForDragEnd();
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 3000));
+}
+
+TEST_F(DragTest, TheDisplayStaysOnTheScreenWhenTheWindowGoesPastItsEdges) {
+  WriteSettingDword(L"ViewCenter", 1);
+  StartWithWindow(L"top 100 300 300 200 Dragged");
+  const int screenW = ::GetSystemMetrics(SM_CXSCREEN);
+  const int screenH = ::GetSystemMetrics(SM_CYSCREEN);
+  const POINT from = CaptionPoint(wnd_);
+  // Left: most of the window beyond the left edge; then down past the bottom edge.
+  Drag(from, POINT{from.x - 330, from.y}, 4, 60, [&](int step) {
+    if (step == 4) {
+      EXPECT_TRUE(PumpUntil([&] { return RectOf(display_).left == 0 && ::IsWindowVisible(display_); }, 3000))
+          << Text(RectOf(display_));
+    }
+  });
+  WaitForDragEnd();
+  const POINT again = CaptionPoint(wnd_);
+  Drag(again, POINT{again.x + 200, screenH - 20}, 4, 60, [&](int step) {
+    if (step == 4) {
+      EXPECT_TRUE(PumpUntil([&] { return RectOf(display_).bottom == screenH; }, 3000))
+          << Text(RectOf(display_));
+      EXPECT_LE(RectOf(display_).right, screenW);
+    }
+  });
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, HoldingControlHidesTheDisplayAndReleasingItShowsItAgain) {
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  Drag(from, POINT{from.x + 60, from.y + 40}, 6, 60, [&](int step) {
+    if (step == 1) {
+      EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+      Key(VK_CONTROL, true);
+    }
+    if (step == 3) {
+      EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 3000));
+      Key(VK_CONTROL, false);
+    }
+    if (step == 5) {
+      EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+    }
+  });
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, ADrawnGradientBehindTheText) {
+  // Red to blue across the display: its top row (above the text) changes colour from left
+  // to right and is not one flat colour.
+  WriteSettingDword(L"GradationStartColor", RGB(255, 0, 0));
+  WriteSettingDword(L"GradationEndColor", RGB(0, 0, 255));
+  WriteSettingDword(L"GradationSmooth", 64);
+  WriteSettingString(L"PosViewFontName", L"ＭＳ ゴシック");
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  bool looked = false;
+  Drag(from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+    PumpFor(100);
+    // ORV_LOOK_MS holds the drag here, for a screenshot from outside.
+    if (const char* look = std::getenv("ORV_LOOK_MS")) PumpFor(static_cast<DWORD>(std::atoi(look)));
+    const RECT d = RectOf(display_);
+    HDC screen = ::GetDC(nullptr);
+    const int y = d.top + 3;  // inside the 2-pixel bevel, above the text
+    COLORREF left = ::GetPixel(screen, d.left + 3, y);
+    COLORREF right = ::GetPixel(screen, d.right - 4, y);
+    int changes = 0;
+    COLORREF previous = left;
+    for (int x = d.left + 3; x < d.right - 3; ++x) {
+      COLORREF c = ::GetPixel(screen, x, y);
+      if (c != previous) ++changes;
+      // Red falls and blue rises from left to right.
+      EXPECT_LE(GetRValue(c), GetRValue(previous));
+      EXPECT_GE(GetBValue(c), GetBValue(previous));
+      previous = c;
+    }
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_GT(GetRValue(left), 200) << std::hex << left;
+    EXPECT_LT(GetBValue(left), 50) << std::hex << left;
+    EXPECT_GT(GetBValue(right), 180) << std::hex << right;
+    EXPECT_GT(changes, 20);
+    looked = true;
+  });
+  EXPECT_TRUE(looked);
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, ADragWhoseWindowIsDestroyedEndsAndHidesTheDisplay) {
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  Drag(from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
+    if (step != 2) return;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+    host_.Command(L"destroy " + HandleArg(wnd_));
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 3000));
+  });
+  EXPECT_FALSE(::IsWindowVisible(display_));
+}
+
+TEST_F(DragTest, PausingDuringADragEndsItAndHidesTheDisplay) {
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  const RECT start = RectOf(wnd_);
+  Drag(from, POINT{from.x + 41, from.y + 32}, 4, 60, [&](int step) {
+    if (step != 2) return;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+    ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32770, 0), 1);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 3000));
+  });
+  // No end message comes while paused: the window stays where it was dropped.
+  ASSERT_TRUE(host_.PingPosted(5000));
+  ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32773, 0), 1);
+  ASSERT_TRUE(resident_->WaitForLine("command reload groups"));
+  EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 41, 32))) << Text(RectOf(wnd_));
+  EXPECT_FALSE(::IsWindowVisible(display_));
+}
+
+// Snap-all: every window of the desktop that a user would call a window.
+class SnapAllTest : public DragTest {
+ protected:
+  HWND Make(const std::wstring& line) {
+    HWND w = host_.CreateWindowCommand(line);
+    EXPECT_NE(w, nullptr) << "host could not make " << std::string(line.begin(), line.end());
+    return w;
+  }
+  static bool OnGrid(const RECT& r) {
+    return r.left % 5 == 0 && r.top % 5 == 0;
+  }
+};
+
+TEST_F(SnapAllTest, SnapsVisibleWindowsAndSkipsToolHiddenAndOutOfSnapOnes) {
+  WriteGroup(L"0", L"(Default)");
+  WriteEntry(L"0", 0, L"Excluded", L"", 0x02);
+  StartWithWindow(L"top 203 152 301 201 Plain");
+  HWND tool = Make(L"tool 303 252 301 201 Tool");
+  HWND hidden = Make(L"top 403 352 301 201 Hidden");
+  HWND excluded = Make(L"top 103 52 301 201 Excluded");
+  HWND minimised = Make(L"top 503 452 301 201 Minimised");
+  HWND maximised = Make(L"top 13 17 301 201 Maximised");
+  host_.Command(L"hide " + HandleArg(hidden));
+  host_.Command(L"minimize " + HandleArg(minimised));
+  host_.Command(L"maximize " + HandleArg(maximised));
+  PumpFor(200);
+  const RECT toolBefore = RectOf(tool), hiddenBefore = RectOf(hidden),
+             excludedBefore = RectOf(excluded);
+  const RECT minimisedBefore = RectOf(minimised), maximisedBefore = RectOf(maximised);
+
+  ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32771, 0), 0x00FF00FF);
+  ASSERT_TRUE(resident_->WaitForLine("snapall done"));
+  ASSERT_TRUE(host_.PingPosted(5000));
+
+  const RECT plain = RectOf(wnd_);
+  EXPECT_TRUE(SameRect(plain, RECT{205, 150, 205 + 300, 150 + 200})) << Text(plain);
+  EXPECT_TRUE(SameRect(RectOf(tool), toolBefore));
+  EXPECT_TRUE(SameRect(RectOf(hidden), hiddenBefore));
+  EXPECT_TRUE(SameRect(RectOf(excluded), excludedBefore));
+  // Minimised and maximised windows are snapped like the others (a minimised one keeps
+  // the size the system gives it).
+  const RECT mini = RectOf(minimised);
+  EXPECT_TRUE(OnGrid(mini)) << Text(mini) << " was " << Text(minimisedBefore);
+  const RECT maxi = RectOf(maximised);
+  EXPECT_TRUE(OnGrid(maxi) && (maxi.right - maxi.left) % 5 == 0 && (maxi.bottom - maxi.top) % 5 == 0)
+      << Text(maxi) << " was " << Text(maximisedBefore);
+}
+
+TEST_F(SnapAllTest, AHungWindowDoesNotHoldUpTheOthers) {
+  WindowHostProcess hung;
+  ASSERT_TRUE(hung.ok());
+  HWND stuck = hung.CreateWindowCommand(L"top 403 352 301 201 Stuck");
+  ASSERT_NE(stuck, nullptr);
+  StartWithWindow(L"top 203 152 301 201 Plain");
+  ASSERT_EQ(hung.Command(L"hang 6000", 1000), 1);
+  const DWORD begin = ::GetTickCount();
+  ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32771, 0), 0xFF);
+  ASSERT_TRUE(resident_->WaitForLine("snapall done", 4000));
+  // The resident answers at once, while the other program still hangs.
+  DWORD_PTR answer = 0;
+  EXPECT_NE(::SendMessageTimeoutW(display_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer), 0);
+  EXPECT_LT(::GetTickCount() - begin, 3000u);
+  ASSERT_TRUE(host_.PingPosted(5000));
+  EXPECT_TRUE(SameRect(RectOf(wnd_), RECT{205, 150, 205 + 301, 150 + 201})) << Text(RectOf(wnd_));
+  hung.Close(8000);
+}
+
+}  // namespace
+}  // namespace orv::test
