@@ -1,6 +1,8 @@
 #include "forms/Application.h"
 
+#include "forms/Control.h"
 #include "forms/Form.h"
+#include "win/base/Cp932.h"
 
 namespace orv::forms {
 
@@ -29,7 +31,60 @@ bool Application::Initialize(const std::wstring& title) {
   // which other programs find this one.
   params.style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
   params.left = params.top = params.width = params.height = 0;
+  SetErrorHandler([this](const std::string& text) { ShowError(text); });
   return CreateHandle(params);
+}
+
+void Application::ShowError(const std::string& text) {
+  HWND owner = mainForm_ && mainForm_->Exists() ? mainForm_->Handle() : Handle();
+  ::MessageBoxW(owner, orv::win::WideFromCp932(text).c_str(), Title().c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+void Application::SetHint(const std::wstring& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (onHint) onHint(hint_);
+}
+
+// The hint of the control under the mouse: its own, or its nearest parent's.
+void Application::TrackHint(const MSG& msg) {
+  if (msg.message != WM_MOUSEMOVE) return;
+  std::wstring hint;
+  for (HWND wnd = msg.hwnd; wnd; wnd = ::GetParent(wnd)) {
+    Control* control = Control::ControlFromHandle(wnd);
+    if (!control) break;
+    if (!control->hint.empty()) {
+      hint = control->hint;
+      break;
+    }
+  }
+  SetHint(hint);
+}
+
+bool Application::PreTranslate(MSG& msg) {
+  if (onMessage && onMessage(msg)) return true;
+  TrackHint(msg);
+  if (onShortcut && onShortcut(msg)) return true;
+  // Tab, arrows, Enter and Escape move between and press the controls of the active form.
+  HWND active = ::GetActiveWindow();
+  if (!active || !::IsWindowVisible(active) || !dynamic_cast<Form*>(Window::FromHandle(active))) {
+    return false;
+  }
+  return ::IsDialogMessageW(active, &msg);
+}
+
+bool Application::HandleOneMessage() {
+  MSG msg{};
+  if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+    ::PostQuitMessage(static_cast<int>(msg.wParam));
+    return false;
+  }
+  if (!PreTranslate(msg)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  return true;
 }
 
 int Application::Run() {
@@ -37,6 +92,7 @@ int Application::Run() {
   for (;;) {
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
+      if (PreTranslate(msg)) continue;
       ::TranslateMessage(&msg);
       ::DispatchMessageW(&msg);
     }

@@ -35,7 +35,22 @@ class Application : public Window {
 
   // Runs the message loop until Terminate; returns the exit code given to Terminate.
   int Run();
+  // One message from the queue, as Run handles it (modal loops use it); false on WM_QUIT,
+  // which is then posted again for the outer loop.
+  bool HandleOneMessage();
   void Terminate(int exitCode = 0);
+
+  // Sees every message before it is dispatched; true: handled, not dispatched.
+  std::function<bool(MSG&)> onMessage;
+  // Key messages that are shortcuts of the main form's menu; true: handled.
+  std::function<bool(const MSG&)> onShortcut;
+  // The current hint (of the control under the mouse, or set by the program) changed.
+  std::function<void(const std::wstring& hint)> onHint;
+  void SetHint(const std::wstring& hint);
+  const std::wstring& Hint() const { return hint_; }
+
+  // Shows the text of an error that escaped a handler, as the general error handler.
+  void ShowError(const std::string& text);
 
   // Called whenever the message queue has become empty. Returns true when its work is done
   // (the loop then waits for the next message), false to be called again at once.
@@ -45,7 +60,11 @@ class Application : public Window {
   friend class Form;
   void MainFormDestroyed(const Form& form);
 
+  bool PreTranslate(MSG& msg);
+  void TrackHint(const MSG& msg);
+
   Form* mainForm_ = nullptr;
+  std::wstring hint_;
 };
 
 }  // namespace orv::forms

@@ -1,5 +1,7 @@
 #include "forms/Font.h"
 
+#include "forms/Dpi.h"
+
 namespace orv::forms {
 
 int FontPixelHeight(const FontSpec& spec) {
@@ -23,6 +25,15 @@ orv::win::UniqueFont CreateFontFrom(const FontSpec& spec) {
   lf.lfPitchAndFamily = DEFAULT_PITCH;
   spec.name.copy(lf.lfFaceName, LF_FACESIZE - 1);
   return orv::win::UniqueFont(::CreateFontIndirectW(&lf));
+}
+
+HFONT UiFont() {
+  static orv::win::UniqueFont font = [] {
+    FontSpec spec;
+    spec.pixels = Scale(12);
+    return CreateFontFrom(spec);
+  }();
+  return font.get();
 }
 
 }  // namespace orv::forms

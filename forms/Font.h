@@ -35,4 +35,8 @@ int FontPixelHeight(const FontSpec& spec);
 
 orv::win::UniqueFont CreateFontFrom(const FontSpec& spec);
 
+// The forms' user-interface font, 12-pixel "ＭＳ Ｐゴシック" at the display's scale; lives
+// as long as the program.
+HFONT UiFont();
+
 }  // namespace orv::forms

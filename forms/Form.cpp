@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/Application.h"
+#include "forms/Control.h"
 
 namespace orv::forms {
 
@@ -13,6 +14,12 @@ Form::Form(Application& application)
   On(WM_DESTROY, [this](const Message&) {
     OnDestroy();
     return Handled();
+  });
+  On(WM_SIZE, [this](const Message&) {
+    RECT area{};
+    ::GetClientRect(Handle(), &area);
+    AlignChildren(Handle(), area);
+    return NotHandled();
   });
   On(WM_SHOWWINDOW, [this](const Message& msg) {
     if (msg.wParam && !shownOnce_) {
@@ -38,13 +45,38 @@ bool Form::CreateForm(const FormParams& params) {
     wp.left = params.left;
     wp.top = params.top;
   }
-  wp.parentOrOwner = application_.Handle();
+  wp.parentOrOwner = params.owner ? params.owner : application_.Handle();
   wp.icon = params.icon;
   wp.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   return CreateHandle(wp);
 }
 
+int Form::ShowModal() {
+  HWND owner = ::GetWindow(Handle(), GW_OWNER);
+  bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
+  if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
+  modal_ = true;
+  modalResult_ = 0;
+  Show();
+  while (modal_ && Exists() && application_.HandleOneMessage()) {
+  }
+  modal_ = false;
+  if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
+  if (owner) ::SetActiveWindow(owner);
+  if (Exists()) Hide();
+  return modalResult_ ? modalResult_ : IDCANCEL;
+}
+
+void Form::EndModal(int result) {
+  modalResult_ = result;
+  modal_ = false;
+}
+
 void Form::Close() {
+  if (modal_) {
+    EndModal(IDCANCEL);
+    return;
+  }
   if (!Exists() || !CloseQuery()) return;
   OnClose();
   if (Exists()) ::DestroyWindow(Handle());

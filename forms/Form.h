@@ -24,6 +24,7 @@ struct FormParams {
   int left = 0;
   int top = 0;
   HICON icon = nullptr;
+  HWND owner = nullptr;  // nullptr: the application window
 };
 
 class Form : public Window {
@@ -45,6 +46,12 @@ class Form : public Window {
   // Moves the form to the centre of the primary screen, keeping its size.
   void CentreOnScreen();
 
+  // Shows the form modally: its owner is disabled until the form closes or EndModal is
+  // called. Returns the result given to EndModal (IDCANCEL when the form was closed).
+  int ShowModal();
+  void EndModal(int result);
+  bool InModal() const { return modal_; }
+
  protected:
   virtual bool CloseQuery() { return true; }
   virtual void OnClose() {}
@@ -57,6 +64,8 @@ class Form : public Window {
  private:
   Application& application_;
   bool shownOnce_ = false;
+  bool modal_ = false;
+  int modalResult_ = 0;
 };
 
 }  // namespace orv::forms

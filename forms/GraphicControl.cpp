@@ -24,7 +24,7 @@ void GraphicControl::SetBounds(const RECT& bounds) {
 
 void GraphicControl::SetAlign(Align align) {
   align_ = align;
-  if (align_ == Align::Client && parent_) SetBounds(parent_->AlignRect());
+  if (align_ == Align::kClient && parent_) SetBounds(parent_->AlignRect());
 }
 
 void GraphicControl::SetVisible(bool visible) {

@@ -4,7 +4,7 @@
 // and keeps client-aligned ones the size of its client area (Window::AlignRect).
 //
 //   auto& box = form.Own<MyGraphic>(form);  // registers itself with its parent
-//   box.SetAlign(Align::Client);            // or SetBounds(...)
+//   box.SetAlign(Align::kClient);            // or SetBounds(...)
 //
 // Opaque controls paint every pixel of their rectangle: their invalidation does not erase
 // the parent's background first, which keeps rapid repaints free of flicker.
@@ -12,13 +12,14 @@
 
 #include <windows.h>
 
+#include "core/layout/AlignLayout.h"
 #include "forms/Component.h"
 
 namespace orv::forms {
 
 class Window;
 
-enum class Align { None, Client };
+using orv::layout::Align;  // graphic controls align to the client area only
 
 class GraphicControl : public Component {
  public:
@@ -64,7 +65,7 @@ class GraphicControl : public Component {
 
   Window* parent_;
   RECT bounds_{0, 0, 0, 0};
-  Align align_ = Align::None;
+  Align align_ = Align::kNone;
   bool visible_ = true;
   bool opaque_;
 };

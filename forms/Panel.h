@@ -1,44 +1,55 @@
-// A panel: a child window that draws up to two 3D bevels along its edge and hosts
-// controls inside them. Client-aligned graphic controls fill the area within the bevels.
+// TPanel: a container with raised or lowered bevels, an inner border and an optional
+// centred caption. Its aligned children (controls and graphic controls) fill the area
+// inside the bevels and border.
 #pragma once
 
-#include <windows.h>
+#include <string>
 
-#include "forms/Window.h"
+#include "forms/Bevel.h"
+#include "forms/Control.h"
 
 namespace orv::forms {
 
-enum class Bevel { None, Lowered, Raised };
+struct PanelStyle {
+  Bevel bevelOuter = Bevel::kRaised;
+  Bevel bevelInner = Bevel::kNone;
+  int bevelWidth = 1;
+  int borderWidth = 0;  // designed pixels between the outer and the inner bevel
+  std::wstring caption;
+};
 
-class Panel : public Window {
+class Panel : public Control {
  public:
-  static constexpr const wchar_t* kWindowClass = L"TPanel";
+  static constexpr const wchar_t* kClass = L"TPanel";
 
-  explicit Panel(Window& parent);
+  bool Create(const Placement& at, const PanelStyle& style = {});
 
-  // Creates the child window over `bounds` of the parent's client area.
-  bool Create(const RECT& bounds);
-  // Fills the parent's client area (call it when the parent was resized).
-  void AlignToParent();
-
-  // The outer bevel is drawn along the edge, the inner one inside it, each `width` pixels.
+  void SetBevelOuter(Bevel bevel);
+  void SetBevelInner(Bevel bevel);
+  // Both bevels and their width at once (the position display's styles).
   void SetBevels(Bevel inner, Bevel outer, int width);
-  Bevel BevelInner() const { return inner_; }
-  Bevel BevelOuter() const { return outer_; }
-  int BevelWidth() const { return width_; }
+  // Fills the parent's client area (for a parent that places its panel itself).
+  void AlignToParent();
+  const PanelStyle& Style() const { return style_; }
+  void SetCaption(const std::wstring& caption);
 
-  void SetColor(COLORREF color);  // the face under the bevels; system colours allowed
+  // The face under the bevels (system colours allowed).
+  void SetColor(COLORREF color);
 
+  // Pixels from the panel's edge to the area of its children: bevels and border.
+  int Inset() const;
+  // Client-aligned graphic controls fill the area inside the bevels and border.
   RECT AlignRect() const override;
+  // Places the aligned children again (after one of them changed size or visibility).
+  void Realign();
+
+ protected:
+  // Paints the background, bevels and caption; derived panels draw more after it.
+  virtual void Paint(HDC dc, const RECT& client);
+  bool CreateWithClass(const wchar_t* className, const Placement& at, const PanelStyle& style);
 
  private:
-  void PaintPanel();
-  int BevelSize() const;
-
-  Window& parent_;
-  Bevel inner_ = Bevel::None;
-  Bevel outer_ = Bevel::Raised;
-  int width_ = 1;
+  PanelStyle style_;
   COLORREF color_ = 0x80000000u | COLOR_BTNFACE;
 };
 

@@ -1,5 +1,7 @@
 #include "forms/Window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -11,6 +13,36 @@
 
 namespace orv::forms {
 namespace {
+
+// The window property that leads from a handle to its object, for windows of our own
+// classes and subclassed standard controls alike.
+constexpr wchar_t kObjectProperty[] = L"OrvWindowObject";
+constexpr UINT_PTR kSubclassId = 0x4F52;
+
+ErrorHandler& TheErrorHandler() {
+  static ErrorHandler handler;
+  return handler;
+}
+
+// The child control that a notification to its parent concerns, or nullptr.
+HWND NotifyingChild(const Message& msg) {
+  switch (msg.id) {
+    case WM_COMMAND:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      return reinterpret_cast<HWND>(msg.lParam);
+    case WM_NOTIFY:
+      return reinterpret_cast<const NMHDR*>(msg.lParam)->hwndFrom;
+    case WM_DRAWITEM:
+      return reinterpret_cast<const DRAWITEMSTRUCT*>(msg.lParam)->hwndItem;
+    default:
+      return nullptr;
+  }
+}
 
 bool RegisterClassOnce(HINSTANCE instance, const WindowParams& params, WNDPROC proc) {
   WNDCLASSEXW existing{};
@@ -31,6 +63,16 @@ bool RegisterClassOnce(HINSTANCE instance, const WindowParams& params, WNDPROC p
 
 }  // namespace
 
+void SetErrorHandler(ErrorHandler handler) { TheErrorHandler() = std::move(handler); }
+
+Window* Window::FromHandle(HWND wnd) {
+  return wnd ? static_cast<Window*>(::GetPropW(wnd, kObjectProperty)) : nullptr;
+}
+
+void Window::DestroyHandle() {
+  if (handle_) ::DestroyWindow(handle_);
+}
+
 Window::~Window() {
   // Graphic controls may outlive this window's members (their owner frees them later).
   for (GraphicControl* control : graphics_) control->DetachFromParent();
@@ -39,7 +81,12 @@ Window::~Window() {
   // The derived part is already gone: detach first so that the messages of the destruction
   // reach only the default procedure.
   HWND wnd = std::exchange(handle_, nullptr);
-  ::SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
+  ::RemovePropW(wnd, kObjectProperty);
+  if (subclassed_) {
+    ::RemoveWindowSubclass(wnd, &Window::SubclassProc, kSubclassId);
+  } else {
+    ::SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
+  }
   ::DestroyWindow(wnd);
 }
 
@@ -77,8 +124,35 @@ bool Window::CreateHandle(const WindowParams& params) {
   return wnd != nullptr;  // handle_ was set at WM_NCCREATE
 }
 
+bool Window::CreateStandardHandle(const wchar_t* systemClass, const WindowParams& params) {
+  if (handle_) return true;
+  HWND wnd = ::CreateWindowExW(params.exStyle, systemClass, params.caption.c_str(), params.style,
+                               params.left, params.top, params.width, params.height,
+                               params.parentOrOwner, nullptr, instance_, nullptr);
+  if (!wnd) return false;
+  handle_ = wnd;
+  subclassed_ = true;
+  ::SetPropW(wnd, kObjectProperty, this);
+  ::SetWindowSubclass(wnd, &Window::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  return true;
+}
+
 LRESULT Window::DefaultProc(const Message& msg) {
+  if (subclassed_) return ::DefSubclassProc(handle_, msg.id, msg.wParam, msg.lParam);
   return ::DefWindowProcW(handle_, msg.id, msg.wParam, msg.lParam);
+}
+
+LRESULT CALLBACK Window::SubclassProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR data) {
+  auto* self = reinterpret_cast<Window*>(data);
+  LRESULT result = self->DispatchGuarded(Message{id, wParam, lParam});
+  if (id == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(wnd, &Window::SubclassProc, kSubclassId);
+    ::RemovePropW(wnd, kObjectProperty);
+    self->handle_ = nullptr;
+    self->HandleDestroyed();
+  }
+  return result;
 }
 
 LRESULT CALLBACK Window::StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam) {
@@ -87,12 +161,14 @@ LRESULT CALLBACK Window::StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lPa
     auto* self = static_cast<Window*>(create->lpCreateParams);
     self->handle_ = wnd;
     ::SetWindowLongPtrW(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    ::SetPropW(wnd, kObjectProperty, self);
   }
   auto* self = reinterpret_cast<Window*>(::GetWindowLongPtrW(wnd, GWLP_USERDATA));
   if (!self) return ::DefWindowProcW(wnd, id, wParam, lParam);
 
   LRESULT result = self->DispatchGuarded(Message{id, wParam, lParam});
   if (id == WM_NCDESTROY) {
+    ::RemovePropW(wnd, kObjectProperty);
     ::SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
     self->handle_ = nullptr;
     self->HandleDestroyed();
@@ -114,10 +190,16 @@ LRESULT Window::DispatchGuarded(const Message& msg) {
     std::snprintf(number, sizeof number, "0x%X", msg.id);
     orv::win::TraceLine(std::string("error handler message=") + number + " what=" + what);
   }
+  if (TheErrorHandler()) TheErrorHandler()(what);
   return 0;
 }
 
 LRESULT Window::Dispatch(const Message& msg) {
+  if (HWND child = NotifyingChild(msg); child && child != handle_) {
+    if (Window* control = FromHandle(child)) {
+      if (Reply reply = control->Reflected(msg)) return *reply;
+    }
+  }
   if (msg.id == WM_SIZE && !graphics_.empty()) RealignGraphics();
   auto it = handlers_.find(msg.id);
   if (it != handlers_.end()) {
@@ -156,7 +238,7 @@ void Window::ForEachOpaqueGraphic(const std::function<void(const RECT&)>& fn) co
 void Window::RealignGraphics() {
   const RECT area = AlignRect();
   for (GraphicControl* control : graphics_) {
-    if (control->GetAlign() == Align::Client) control->SetBounds(area);
+    if (control->GetAlign() == Align::kClient) control->SetBounds(area);
   }
 }
 

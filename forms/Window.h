@@ -3,7 +3,8 @@
 // handled the message and with which result. Anything not handled goes to the default
 // procedure (DefWindowProc unless a derived class names another). An exception that
 // escapes a handler is caught at the window procedure, written to the trace and answered
-// as "nothing done" (0): it never crosses the system's callback, and the program goes on.
+// as "nothing done" (0): it never crosses the system's callback, and the program goes on;
+// the error handler, when one is set, shows it to the user.
 #pragma once
 
 #include <windows.h>
@@ -50,9 +51,17 @@ struct WindowParams {
 
 class GraphicControl;
 
+// Called with the text of an exception that escaped a message handler; the application
+// shows it in a message box.
+using ErrorHandler = std::function<void(const std::string& text)>;
+void SetErrorHandler(ErrorHandler handler);
+
 class Window : public Component {
  public:
   ~Window() override;
+
+  // The object of a window made by this library, or nullptr.
+  static Window* FromHandle(HWND wnd);
 
   HWND Handle() const { return handle_; }
   bool Exists() const { return handle_ != nullptr; }
@@ -88,6 +97,18 @@ class Window : public Component {
   // when either fails; GetLastError tells why.
   bool CreateHandle(const WindowParams& params);
 
+  // Creates a window of a system class (a button, an edit, a tree view...) and subclasses
+  // it, so that its messages reach the handlers first and then the control's own procedure.
+  bool CreateStandardHandle(const wchar_t* systemClass, const WindowParams& params);
+
+  // Destroys the window now (to make it anew, for a style that needs a new window); the
+  // object and its handlers stay.
+  void DestroyHandle();
+
+  // Notifications a standard control sends to its parent (WM_COMMAND, WM_NOTIFY, the
+  // colour and scroll messages) are first offered to the control's own object here.
+  virtual Reply Reflected(const Message&) { return NotHandled(); }
+
   // Calls fn(bounds) for each visible opaque graphic control.
   void ForEachOpaqueGraphic(const std::function<void(const RECT&)>& fn) const;
 
@@ -99,6 +120,8 @@ class Window : public Component {
 
  private:
   static LRESULT CALLBACK StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK SubclassProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR self);
   LRESULT Dispatch(const Message& msg);
   LRESULT DispatchGuarded(const Message& msg);
   void PaintWithGraphics();
@@ -106,6 +129,7 @@ class Window : public Component {
 
   HINSTANCE instance_;
   HWND handle_ = nullptr;
+  bool subclassed_ = false;
   std::unordered_map<UINT, MessageHandler> handlers_;
   std::vector<GraphicControl*> graphics_;
 };

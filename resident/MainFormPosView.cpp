@@ -16,11 +16,11 @@ namespace {
 orv::forms::Bevel ToBevel(orv::cfgpages::Bevel kind) {
   switch (kind) {
     case orv::cfgpages::Bevel::Lowered:
-      return orv::forms::Bevel::Lowered;
+      return orv::forms::Bevel::kLowered;
     case orv::cfgpages::Bevel::Raised:
-      return orv::forms::Bevel::Raised;
+      return orv::forms::Bevel::kRaised;
     default:
-      return orv::forms::Bevel::None;
+      return orv::forms::Bevel::kNone;
   }
 }
 
@@ -45,10 +45,11 @@ int ScreenHeight() { return ::GetSystemMetrics(SM_CYSCREEN); }
 void MainForm::CreatePositionDisplay() {
   RECT client{};
   ::GetClientRect(Handle(), &client);
-  PanelBase = &Own<orv::forms::Panel>(*this);
-  PanelBase->Create(client);
+  PanelBase = &Own<orv::forms::Panel>();
+  PanelBase->Create(orv::forms::Placement{this, 0, 0, 0, 0});
+  PanelBase->SetPixelBounds(client);
   GradBox = &Own<orv::components::TGradBox>(*PanelBase);
-  GradBox->SetAlign(orv::forms::Align::Client);
+  GradBox->SetAlign(orv::forms::Align::kClient);
   GradBox->SetStartColor(RGB(0, 0, 255));
   GradBox->SetGradStep(128);
   GradBox->SetBufferling(true);

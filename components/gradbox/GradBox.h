@@ -3,7 +3,7 @@
 //
 // Use it on any forms::Window:
 //   auto& box = form.Own<orv::components::TGradBox>(form);
-//   box.SetAlign(orv::forms::Align::Client);
+//   box.SetAlign(orv::forms::Align::kClient);
 //   box.SetStartColor(RGB(0, 0, 255));  box.SetEndColor(RGB(0, 0, 0));
 //   box.SetDirection(orv::components::gdHorizontal);  box.SetGradStep(64);
 //   box.SetFont(spec);  box.SetCaption(L"...");

@@ -1,0 +1,22 @@
+#include "components/centform/CenterForm.h"
+
+#include "core/layout/TextPlacement.h"
+
+namespace orv::components {
+
+bool TCenterForm::CreateCentred(orv::forms::FormParams params) {
+  if (params.owner) params.centreOnScreen = false;
+  if (!CreateForm(params)) return false;
+  RECT owner{}, self{};
+  if (params.owner && ::IsWindow(params.owner) && ::GetWindowRect(params.owner, &owner) &&
+      ::GetWindowRect(Handle(), &self)) {
+    auto at = orv::layout::CentreOver(
+        {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top},
+        self.right - self.left, self.bottom - self.top);
+    ::SetWindowPos(Handle(), nullptr, at.dx, at.dy, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return true;
+}
+
+}  // namespace orv::components

@@ -1,0 +1,177 @@
+#include "forms/Control.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "forms/Dpi.h"
+#include "forms/Font.h"
+
+namespace orv::forms {
+namespace {
+
+unsigned NextSequence() {
+  static unsigned next = 0;
+  return ++next;
+}
+
+POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+}  // namespace
+
+Control::Control() : Window(::GetModuleHandleW(nullptr)), sequence_(NextSequence()) {
+  auto down = [this](int button) {
+    return [this, button](const Message& msg) {
+      if (onMouseDown) onMouseDown(button, PointOf(msg.lParam));
+      return NotHandled();
+    };
+  };
+  auto up = [this](int button) {
+    return [this, button](const Message& msg) {
+      if (onMouseUp) onMouseUp(button, PointOf(msg.lParam));
+      return NotHandled();
+    };
+  };
+  On(WM_LBUTTONDOWN, [this](const Message& msg) {
+    if (clickOnRelease_) {
+      pressed_ = true;
+      ::SetCapture(Handle());
+    }
+    if (onMouseDown) onMouseDown(VK_LBUTTON, PointOf(msg.lParam));
+    return NotHandled();
+  });
+  On(WM_LBUTTONUP, [this](const Message& msg) {
+    bool click = clickOnRelease_ && pressed_;
+    pressed_ = false;
+    if (click) ::ReleaseCapture();
+    if (onMouseUp) onMouseUp(VK_LBUTTON, PointOf(msg.lParam));
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    POINT at = PointOf(msg.lParam);
+    if (click && ::PtInRect(&client, at) && onClick) onClick();
+    return NotHandled();
+  });
+  On(WM_LBUTTONDBLCLK, [this](const Message&) {
+    if (onDblClick) onDblClick();
+    return NotHandled();
+  });
+  On(WM_RBUTTONDOWN, down(VK_RBUTTON));
+  On(WM_MBUTTONDOWN, down(VK_MBUTTON));
+  On(WM_RBUTTONUP, up(VK_RBUTTON));
+  On(WM_MBUTTONUP, up(VK_MBUTTON));
+  // Our own classes keep their font here; standard controls keep theirs themselves.
+  On(WM_SETFONT, [this](const Message& msg) {
+    font_ = reinterpret_cast<HFONT>(msg.wParam);
+    return ownClass_ ? Handled() : NotHandled();
+  });
+  On(WM_GETFONT, [this](const Message&) {
+    return ownClass_ ? Handled(reinterpret_cast<LRESULT>(font_)) : NotHandled();
+  });
+  On(WM_SIZE, [this](const Message&) {
+    if (onResize) onResize();
+    return NotHandled();
+  });
+}
+
+Control* Control::ControlFromHandle(HWND wnd) { return dynamic_cast<Control*>(FromHandle(wnd)); }
+
+bool Control::CreateControl(const wchar_t* systemClass, WindowParams params, const Placement& at) {
+  params.style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  params.parentOrOwner = at.parent ? at.parent->Handle() : nullptr;
+  params.left = Scale(at.left);
+  params.top = Scale(at.top);
+  params.width = Scale(at.width);
+  params.height = Scale(at.height);
+  ownClass_ = systemClass == nullptr;
+  bool made = systemClass ? CreateStandardHandle(systemClass, params) : CreateHandle(params);
+  if (made) SetFont(UiFont());
+  return made;
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  SetPixelBounds(RECT{Scale(left), Scale(top), Scale(left + width), Scale(top + height)});
+}
+
+void Control::SetPixelBounds(const RECT& r) {
+  ::SetWindowPos(Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Control::PixelBounds() const {
+  RECT r{};
+  ::GetWindowRect(Handle(), &r);
+  ::MapWindowPoints(HWND_DESKTOP, ParentHandle(), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+int Control::PixelWidth() const {
+  RECT r = PixelBounds();
+  return r.right - r.left;
+}
+
+int Control::PixelHeight() const {
+  RECT r = PixelBounds();
+  return r.bottom - r.top;
+}
+
+void Control::SetPixelWidth(int width) {
+  RECT r = PixelBounds();
+  r.right = r.left + width;
+  SetPixelBounds(r);
+  if (align_ != Align::kNone) {
+    RECT area{};
+    ::GetClientRect(ParentHandle(), &area);
+    ::SendMessageW(ParentHandle(), WM_SIZE, 0, MAKELPARAM(area.right, area.bottom));
+  }
+}
+
+void Control::SetAlign(Align align) { align_ = align; }
+
+void Control::SetVisible(bool visible) {
+  ::ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Control::IsVisible() const {
+  return (::GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Control::SetEnabled(bool enabled) { ::EnableWindow(Handle(), enabled); }
+
+bool Control::IsEnabled() const { return ::IsWindowEnabled(Handle()) != FALSE; }
+
+void Control::SetFont(HFONT font) { Send(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
+
+void Control::SetFocus() { ::SetFocus(Handle()); }
+
+void Control::MoveTo(Window& newParent) {
+  RECT r = PixelBounds();
+  ::SetParent(Handle(), newParent.Handle());
+  SetPixelBounds(r);
+}
+
+void AlignChildren(HWND parent, const RECT& area) {
+  std::vector<Control*> controls;
+  for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    Control* c = Control::ControlFromHandle(child);
+    if (c && c->GetAlign() != Align::kNone && c->IsVisible()) controls.push_back(c);
+  }
+  if (controls.empty()) return;
+  std::sort(controls.begin(), controls.end(),
+            [](const Control* a, const Control* b) { return a->Sequence() < b->Sequence(); });
+  std::vector<orv::layout::AlignedChild> children;
+  for (Control* c : controls) {
+    RECT b = c->PixelBounds();
+    children.push_back({c->GetAlign(), {b.left, b.top, b.right, b.bottom}});
+  }
+  auto placed = orv::layout::AlignChildren({area.left, area.top, area.right, area.bottom}, children);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const auto& r = placed[i];
+    RECT now = controls[i]->PixelBounds();
+    if (now.left != r.left || now.top != r.top || now.right != r.right || now.bottom != r.bottom) {
+      controls[i]->SetPixelBounds(RECT{r.left, r.top, r.right, r.bottom});
+    }
+  }
+}
+
+}  // namespace orv::forms

@@ -1,0 +1,88 @@
+// A child control on a form or a panel: a standard Windows control or one of our own
+// classes, with what every control of the forms has in common: designed bounds (scaled to
+// the display), alignment in its parent, visibility, enabling, the user-interface font, a
+// hint ("short|long"), a help context, a tag and mouse events.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "core/layout/AlignLayout.h"
+#include "forms/Window.h"
+
+namespace orv::forms {
+
+using orv::layout::Align;
+
+// Where a control is made: its parent window and designed bounds (96-dpi pixels).
+struct Placement {
+  Window* parent = nullptr;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+class Control : public Window {
+ public:
+  Control();
+
+  static Control* ControlFromHandle(HWND wnd);
+
+  // Designed bounds (scaled) and bounds in pixels of the parent's client area.
+  void SetBounds(int left, int top, int width, int height);
+  void SetPixelBounds(const RECT& r);
+  RECT PixelBounds() const;
+  int PixelWidth() const;
+  int PixelHeight() const;
+  void SetPixelWidth(int width);
+
+  void SetAlign(Align align);
+  Align GetAlign() const { return align_; }
+
+  void SetVisible(bool visible);
+  bool IsVisible() const;
+  void SetEnabled(bool enabled);
+  bool IsEnabled() const;
+  void SetFont(HFONT font);
+  HFONT Font() const { return font_; }
+  void SetFocus();
+
+  // Moves the control into another parent window, at the same designed offset.
+  void MoveTo(Window& newParent);
+  HWND ParentHandle() const { return ::GetParent(Handle()); }
+
+  // Creation order among all controls: aligned siblings are placed in this order.
+  unsigned Sequence() const { return sequence_; }
+
+  std::wstring hint;  // "short part|long part"; the long part goes to the status bar
+  DWORD helpContext = 0;
+  int tag = 0;
+
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+  // Button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON) and point in client coordinates.
+  std::function<void(int button, POINT at)> onMouseDown;
+  std::function<void(int button, POINT at)> onMouseUp;
+  std::function<void()> onResize;
+
+ protected:
+  // A standard control (systemClass) or our own class (systemClass nullptr, params name
+  // it); made visible child of placement.parent with the user-interface font.
+  bool CreateControl(const wchar_t* systemClass, WindowParams params, const Placement& at);
+
+  // Our own control classes click like a button: press and release inside the control.
+  void ClickOnRelease() { clickOnRelease_ = true; }
+
+ private:
+  Align align_ = Align::kNone;
+  bool clickOnRelease_ = false;
+  bool ownClass_ = false;
+  HFONT font_ = nullptr;
+  bool pressed_ = false;
+  unsigned sequence_;
+};
+
+// Places the aligned children of `parent` inside `area` (client pixels).
+void AlignChildren(HWND parent, const RECT& area);
+
+}  // namespace orv::forms

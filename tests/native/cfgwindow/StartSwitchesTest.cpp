@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "core/cfgwindow/StartSwitches.h"
+
+namespace orv::cfgwindow {
+namespace {
+
+struct SwitchCase {
+  std::vector<std::string> args;
+  bool debug;
+  bool follow;
+  std::vector<Removal> removals;
+};
+
+TEST(StartSwitches, CaseInsensitiveRemovalsInOrderOthersIgnored) {
+  const SwitchCase cases[] = {
+      {{}, false, false, {}},
+      {{"/debug"}, true, false, {}},
+      {{"/Follow", "/DEBUG"}, true, true, {}},
+      {{"/delreg"}, false, false, {Removal::kSettings}},
+      {{"/DELSND", "/DelReg"}, false, false, {Removal::kSoundEvents, Removal::kSettings}},
+      {{"/DELREG", "/DELSND"}, false, false, {Removal::kSettings, Removal::kSoundEvents}},
+      {{"/DELREG", "/DELREG"}, false, false, {Removal::kSettings, Removal::kSettings}},
+      // Near misses and other arguments do nothing.
+      {{"DEBUG", "-debug", "/DEBUGX", "/DEL", "x"}, false, false, {}},
+      // Letters beyond ASCII are not folded: a full-width "ＤＥＢＵＧ" is no switch.
+      {{"/ＤＥＢＵＧ"}, false, false, {}},
+  };
+  for (const auto& c : cases) {
+    CfgSwitches s = ParseSwitches(c.args);
+    std::string label = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(s.debugMode, c.debug) << label;
+    EXPECT_EQ(s.followDefault, c.follow) << label;
+    EXPECT_EQ(s.removals, c.removals) << label;
+  }
+}
+
+}  // namespace
+}  // namespace orv::cfgwindow
