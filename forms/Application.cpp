@@ -9,6 +9,14 @@ namespace orv::forms {
 Application::Application(HINSTANCE instance) : Window(instance) {
   // A request to close the application closes its main form, which ends the program in
   // the form's own order; without a main form the loop simply ends.
+  // A second start of the program asks this one to come back: its main form is restored.
+  On(WM_SYSCOMMAND, [this](const Message& msg) {
+    if ((msg.wParam & 0xFFF0) != SC_RESTORE) return NotHandled();
+    if (mainForm_ && mainForm_->Exists() && ::IsIconic(mainForm_->Handle())) {
+      ::ShowWindow(mainForm_->Handle(), SW_RESTORE);
+    }
+    return Handled();
+  });
   On(WM_CLOSE, [this](const Message&) {
     if (mainForm_ && mainForm_->Exists()) {
       mainForm_->Close();

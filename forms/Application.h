@@ -47,6 +47,9 @@ class Application : public Window {
   // The current hint (of the control under the mouse, or set by the program) changed.
   std::function<void(const std::wstring& hint)> onHint;
   void SetHint(const std::wstring& hint);
+  // Delays of tooltips: before one shows, and how long it stays (milliseconds).
+  int hintPauseMs = 500;
+  int hintHidePauseMs = 2500;
   const std::wstring& Hint() const { return hint_; }
 
   // Shows the text of an error that escaped a handler, as the general error handler.

@@ -144,6 +144,11 @@ void Control::SetFont(HFONT font) { Send(WM_SETFONT, reinterpret_cast<WPARAM>(fo
 
 void Control::SetFocus() { ::SetFocus(Handle()); }
 
+void Control::SetRedraw(bool redraw) {
+  Send(WM_SETREDRAW, redraw);
+  if (redraw) ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
+}
+
 void Control::MoveTo(Window& newParent) {
   RECT r = PixelBounds();
   ::SetParent(Handle(), newParent.Handle());

@@ -46,6 +46,8 @@ class Control : public Window {
   void SetFont(HFONT font);
   HFONT Font() const { return font_; }
   void SetFocus();
+  // Stops and resumes drawing while much changes.
+  void SetRedraw(bool redraw);
 
   // Moves the control into another parent window, at the same designed offset.
   void MoveTo(Window& newParent);

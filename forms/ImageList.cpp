@@ -37,6 +37,12 @@ void ImageList::Changed() {
   }
 }
 
+void ImageList::Reset(int width, int height, int initial) {
+  if (list_) ::ImageList_Destroy(list_);
+  list_ = ::ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, initial, 4);
+  Changed();
+}
+
 int ImageList::Width() const {
   int w = 0, h = 0;
   return list_ && ::ImageList_GetIconSize(list_, &w, &h) ? w : 0;

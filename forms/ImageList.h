@@ -38,6 +38,9 @@ class ImageList {
   ImageList(const ImageList&) = delete;
   ImageList& operator=(const ImageList&) = delete;
 
+  // Starts the list anew with pictures of another size (its users are told).
+  void Reset(int width, int height, int initial = 8);
+
   HIMAGELIST Handle() const { return list_; }
   explicit operator bool() const { return list_ != nullptr; }
   int Width() const;

@@ -13,6 +13,7 @@ bool Panel::CreateWithClass(const wchar_t* className, const Placement& at, const
   style_ = style;
   WindowParams params;
   params.className = className;
+  params.caption = style.caption;  // also the window text, by which tools find the panel
   params.style = WS_CLIPCHILDREN;
   // Tab and arrow keys walk into the panel's controls.
   params.exStyle = WS_EX_CONTROLPARENT;
@@ -71,6 +72,7 @@ void Panel::AlignToParent() {
 
 void Panel::SetCaption(const std::wstring& caption) {
   style_.caption = caption;
+  Window::SetCaption(caption);
   ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 

@@ -31,7 +31,7 @@ class Panel : public Control {
   // Fills the parent's client area (for a parent that places its panel itself).
   void AlignToParent();
   const PanelStyle& Style() const { return style_; }
-  void SetCaption(const std::wstring& caption);
+  void SetCaption(const std::wstring& caption);  // drawn centred
 
   // The face under the bevels (system colours allowed).
   void SetColor(COLORREF color);

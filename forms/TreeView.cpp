@@ -91,11 +91,6 @@ void TreeView::ForEach(const std::function<void(TreeNode)>& visit) const {
   Walk(*this, Root(), visit);
 }
 
-void TreeView::SetRedraw(bool redraw) {
-  Send(WM_SETREDRAW, redraw);
-  if (redraw) ::InvalidateRect(Handle(), nullptr, TRUE);
-}
-
 Reply TreeView::Reflected(const Message& msg) {
   if (msg.id != WM_NOTIFY) return NotHandled();
   const auto* hdr = reinterpret_cast<const NMHDR*>(msg.lParam);

@@ -41,9 +41,6 @@ class TreeView : public Control {
   void ForEach(const std::function<void(TreeNode)>& visit) const;
   int Count() const;
 
-  // Stops and resumes drawing while many nodes change.
-  void SetRedraw(bool redraw);
-
   std::function<void(TreeNode)> onSelect;
 
  protected:

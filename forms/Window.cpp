@@ -177,7 +177,8 @@ LRESULT CALLBACK Window::StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT Window::DispatchGuarded(const Message& msg) {
-  const char* what = nullptr;
+  // A copy: the exception object is gone once its handler block ends.
+  std::string what;
   try {
     return Dispatch(msg);
   } catch (const std::exception& error) {
@@ -251,7 +252,8 @@ void Window::PaintGraphics(HDC dc) {
     const RECT& b = control->Bounds();
     const int saved = ::SaveDC(dc);
     ::IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);
-    ::SetViewportOrgEx(dc, b.left, b.top, nullptr);
+    // Relative: a caller may have moved the origin already (WM_PRINTCLIENT for a child).
+    ::OffsetViewportOrgEx(dc, b.left, b.top, nullptr);
     control->Paint(dc);
     ::RestoreDC(dc, saved);
   }

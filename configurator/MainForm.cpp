@@ -1,0 +1,238 @@
+#include "configurator/MainForm.h"
+
+#include <vector>
+
+#include "configurator/ConfiguratorIds.h"
+#include "configurator/Pictures.h"
+#include "core/cfgwindow/WindowRules.h"
+#include "forms/Dpi.h"
+#include "win/base/Cp932.h"
+#include "win/base/ProgramFolder.h"
+#include "win/base/Trace.h"
+#include "win/registry/UserRegistry.h"
+
+namespace orv::configurator {
+
+using orv::forms::Align;
+using orv::forms::Placement;
+
+namespace {
+
+constexpr wchar_t kHelpFileName[] = L"Orvan.HLP";
+constexpr DWORD kBottomHelp = 10107;
+constexpr int kModifiedMarkImage = 7;
+
+orv::forms::PanelStyle Plain() {
+  orv::forms::PanelStyle s;
+  s.bevelOuter = orv::forms::Bevel::kNone;
+  return s;
+}
+
+BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT r, LPARAM list) {
+  reinterpret_cast<std::vector<orv::cfgwindow::Rect>*>(list)->push_back(
+      {r->left, r->top, r->right, r->bottom});
+  return TRUE;
+}
+
+}  // namespace
+
+MainForm::MainForm(orv::forms::Application& application,
+                   const orv::cfgwindow::CfgSwitches& switches)
+    : Form(application), switches_(switches) {}
+
+MainForm::~MainForm() = default;
+
+bool MainForm::Create() {
+  orv::forms::FormParams params;
+  params.className = kMainFormClass;
+  params.caption = kApplicationTitle;
+  params.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  // Owned by the hidden application window, so it needs its own taskbar button.
+  params.exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+  params.width = orv::forms::Scale(orv::cfgwindow::kDesignWidth);
+  params.height = orv::forms::Scale(orv::cfgwindow::kDesignHeight);
+  params.icon = static_cast<HICON>(
+      ::LoadImageW(::GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+  if (!CreateForm(params)) return false;
+
+  // FormCreate, in its order.
+  FScratchEntry = std::make_unique<orv::settings::TEstablishWindowInfo>(nullptr, "", "");
+  helpFile_ = orv::win::ProgramFolder() + kHelpFileName;
+  if (!BuildControls()) return false;
+  LoadSettings();
+  FSaveOnClose = true;
+  // (The finder tool's cursor comes with the finder tool.)
+  if (FEstablish->GroupCtrl().Root().GroupCount() > 0) {
+    groupPage_->BuildGroupTree();
+  } else {
+    auto* group = FEstablish->GroupCtrl().Root().AddGroup("(Default)", 0);
+    TreeGroup->Add(nullptr, L"(Default)", reinterpret_cast<LPARAM>(group), kGroupImage,
+                   kGroupSelectedImage);
+  }
+  RestoreBounds();
+  entryPage_->Load(*FEstablish);  // the group tree panel's width and the column widths
+  SwitchPage(orv::cfgwindow::PageToOpen(FEstablish->FormInfo.ActivePage));
+  pageSelector_.SetBackground(FEstablish->FormInfo.PageIconBkGndStartColor,
+                              FEstablish->FormInfo.PageIconBkGndEndColor);
+  for (Page* page : pages_) {
+    if (page && page != entryPage_) page->Load(*FEstablish);
+  }
+  ImageListSmall.SetOverlay(kModifiedMarkImage, 0);
+  entryPage_->RestoreSort();
+  if (orv::forms::TreeNode first = TreeGroup->Root()) {
+    TreeGroup->Select(first);
+    GroupSelected(first);
+  }
+  Post(WM_COMMAND, MAKEWPARAM(kCmdViewerRefresh, 0), 0);
+  App().onHint = [this](const std::wstring& hint) { AppHint(hint); };
+  App().onMessage = [this](MSG& msg) { return AppMessage(msg); };
+  App().onShortcut = [this](const MSG& msg) {
+    return ::GetActiveWindow() == Handle() && PopupMenuMain->HandleShortcut(msg);
+  };
+  created_ = true;
+  orv::win::TraceLine("configurator: window created");
+  return true;
+}
+
+bool MainForm::BuildControls() {
+  LoadPictureStrip(ImageListSmall, kSmallPicturesName);
+  PanelFormBottom = &Own<orv::forms::Panel>();
+  if (!PanelFormBottom->Create(Placement{this, 0, 0, 600, 19}, Plain())) return false;
+  PanelFormBottom->SetAlign(Align::kBottom);
+  if (!pageSelector_.Create(*this, App().hintPauseMs, App().hintHidePauseMs)) return false;
+  pageSelector_.onPage = [this](int page) { SwitchPage(page); };
+  pageSelector_.onTitleDblClick = [this] { PopupMenuMain->Click("PMenuItemAbout"); };
+
+  orv::forms::PanelStyle base = Plain();
+  base.borderWidth = 5;
+  PanelBase = &Own<orv::forms::Panel>();
+  if (!PanelBase->Create(Placement{this, 0, 0, 500, 400}, base)) return false;
+  PanelBase->SetAlign(Align::kClient);
+  PageControl = &PanelBase->Own<orv::forms::PageControl>();
+  if (!PageControl->Create(Placement{PanelBase, 0, 0, 400, 300}, 5)) return false;
+  PageControl->SetAlign(Align::kClient);
+  if (!BuildStatusBar()) return false;
+
+  groupPage_ = &Own<GroupPage>(*this);
+  entryPage_ = &Own<EntryPage>(*this);
+  pages_[0] = groupPage_;
+  pages_[1] = entryPage_;
+  // The shared tree starts on the group page's panel.
+  if (!groupPage_->Build(PageControl->Sheet(0))) return false;
+  TreeGroup = &groupPage_->TreePanel().Own<orv::forms::TreeView>();
+  if (!TreeGroup->Create(Placement{&groupPage_->TreePanel(), 0, 0, 150, 200})) return false;
+  TreeGroup->SetAlign(Align::kClient);
+  TreeGroup->SetImages(ImageListSmall);
+  TreeGroup->hint = L"登録されているグループの一覧です。";
+  TreeGroup->onSelect = [this](orv::forms::TreeNode node) { GroupSelected(node); };
+  if (!entryPage_->Build(PageControl->Sheet(1))) return false;
+  BuildMenu();
+  BindMessages();
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  orv::forms::AlignChildren(Handle(), client);
+  return true;
+}
+
+bool MainForm::BuildStatusBar() {
+  StatusBar = &PanelFormBottom->Own<orv::forms::StatusBar>();
+  if (!StatusBar->Create(*PanelFormBottom, {152, 0})) return false;
+  StatusBar->SetAlign(Align::kClient);
+  StatusBar->helpContext = kBottomHelp;
+  StatusBar->onResize = [this] {
+    StatusBar->UpdateFields();
+    StatusBar->ShowSizeGrip(!::IsZoomed(Handle()));
+  };
+  struct ButtonRow {
+    orv::forms::Panel** panel;
+    const wchar_t* caption;
+    const wchar_t* hint;
+    void (MainForm::*action)();
+  };
+  const ButtonRow buttons[] = {
+      {&PanelBtnExit, L"OK",
+       L"設定内容を保存して設定画面を終了します。[X]ボタンでの終了も同様です。",
+       &MainForm::ExitClick},
+      {&PanelBtnCancel, L"ｷｬﾝｾﾙ", L"設定内容を破棄して設定画面を終了します。",
+       &MainForm::CancelClick},
+      {&PanelBtnSave, L"適用",
+       L"設定内容を保存します。O-Vandelが起動していない場合起動させます。",
+       &MainForm::ApplyClick},
+  };
+  int left = 1;
+  for (const ButtonRow& b : buttons) {
+    orv::forms::PanelStyle style;
+    style.caption = b.caption;
+    auto& panel = StatusBar->Own<orv::forms::Panel>();
+    if (!panel.Create(Placement{StatusBar, left, 2, 50, 15}, style)) return false;
+    panel.hint = b.hint;
+    panel.helpContext = kBottomHelp;
+    orv::forms::Panel* p = &panel;
+    panel.onMouseDown = [p](int button, POINT) {
+      if (button == VK_LBUTTON) p->SetBevelOuter(orv::forms::Bevel::kLowered);
+    };
+    panel.onMouseUp = [p](int, POINT) { p->SetBevelOuter(orv::forms::Bevel::kRaised); };
+    auto action = b.action;
+    panel.onClick = [this, action] { (this->*action)(); };
+    *b.panel = p;
+    left += 50;
+  }
+  return true;
+}
+
+void MainForm::LoadSettings() {
+  FEstablish = std::make_unique<orv::settings::TEstablishCfgCtrl>(&orv::win::OpenUserRegistry);
+  FEstablish->FollowDefault = switches_.followDefault;
+  orv::store::StoreResult result = FEstablish->LoadAll();
+  if (!result.problems.empty()) {
+    ShowStatus(orv::win::WideFromCp932(orv::store::ProblemUserText(result.problems.front())));
+    for (const auto& problem : result.problems) {
+      orv::win::TraceLine("configurator: load " + orv::store::ProblemTraceText(problem));
+    }
+  }
+}
+
+// The stored restored rectangle is in screen coordinates; the window opens there when it
+// lies on a monitor, else centred at the design size.
+void MainForm::RestoreBounds() {
+  std::vector<orv::cfgwindow::Rect> monitors;
+  ::EnumDisplayMonitors(nullptr, nullptr, &CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+  auto r = orv::cfgwindow::OpeningBounds(FEstablish->FormInfo.Bounds.data(), monitors,
+                                         ::GetSystemMetrics(SM_CXSCREEN),
+                                         ::GetSystemMetrics(SM_CYSCREEN));
+  int32_t* stored = FEstablish->FormInfo.Bounds.data();
+  if (!(stored[2] > 0 && stored[3] > 0) || r.left != stored[0] || r.top != stored[1]) {
+    // Centred: at this display's scale.
+    int w = orv::forms::Scale(orv::cfgwindow::kDesignWidth);
+    int h = orv::forms::Scale(orv::cfgwindow::kDesignHeight);
+    r.left = (::GetSystemMetrics(SM_CXSCREEN) - w) / 2;
+    r.top = (::GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+    r.right = r.left + w;
+    r.bottom = r.top + h;
+  }
+  ::SetWindowPos(Handle(), nullptr, r.left, r.top, r.Width(), r.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainForm::ShowRestored() {
+  switch (FEstablish ? FEstablish->FormInfo.WndState : 0) {
+    case 2:
+      ::ShowWindow(Handle(), SW_SHOWMAXIMIZED);
+      break;
+    case 1:
+      ::ShowWindow(Handle(), SW_SHOWMINIMIZED);
+      break;
+    default:
+      ::ShowWindow(Handle(), SW_SHOWNORMAL);
+      break;
+  }
+  ::UpdateWindow(Handle());
+}
+
+void MainForm::OnDestroy() {
+  App().onHint = nullptr;
+  App().onMessage = nullptr;
+  App().onShortcut = nullptr;
+}
+
+}  // namespace orv::configurator

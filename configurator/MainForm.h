@@ -1,0 +1,119 @@
+// TFormOrvanCfgMain, the settings window: the page selector on the left, the five pages
+// (each a part of its own under pages/), the status bar with the OK / ｷｬﾝｾﾙ / 適用 panel
+// buttons, the popup menu, and saving with notice to the resident.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "configurator/Frame.h"
+#include "configurator/PageSelector.h"
+#include "configurator/pages/entry/EntryPage.h"
+#include "configurator/pages/group/GroupPage.h"
+#include "core/cfgwindow/StartSwitches.h"
+#include "core/settings/EstablishCfgCtrl.h"
+#include "core/settings/EstablishWindowInfo.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/ImageList.h"
+#include "forms/PageControl.h"
+#include "forms/Panel.h"
+#include "forms/PopupMenu.h"
+#include "forms/StatusBar.h"
+#include "forms/TreeView.h"
+
+namespace orv::configurator {
+
+// The configurator's own WM_COMMAND identifiers (to its own window).
+inline constexpr unsigned kCmdViewerRefresh = 32769;
+inline constexpr unsigned kCmdAbout = 32770;
+inline constexpr unsigned kCmdPage = 32771;  // lParam: page 0..4
+// Shows again (SW_SHOW) the window in wParam, hidden to change its frame.
+inline constexpr unsigned WM_SHOWAGAIN = 0x45D;
+
+class MainForm : public orv::forms::Form, public Frame {
+ public:
+  MainForm(orv::forms::Application& application, const orv::cfgwindow::CfgSwitches& switches);
+  ~MainForm() override;
+
+  // Creates the window and everything on it, loads the settings and restores the window
+  // (FormCreate). False when that failed part-way: such a window never saves.
+  bool Create();
+  // Shows the window in its restored state.
+  void ShowRestored();
+
+  // Frame
+  orv::settings::TEstablishCfgCtrl& Establish() override { return *FEstablish; }
+  orv::forms::TreeView& GroupTree() override { return *TreeGroup; }
+  orv::forms::ImageList& SmallImages() override { return ImageListSmall; }
+  void SwitchPage(int index) override;
+  void ShowStatus(const std::wstring& text) override;
+  void ShowDebugStatus(const std::wstring& text) override;
+  void SetGroupModified(bool value) override;
+  void SetEntryModified(bool value) override;
+  bool IsQuickSave() override;
+  bool SaveSettings(bool all) override;
+
+  void SaveFormState();
+  int ActivePage() const { return PageControl->ActivePage(); }
+  orv::forms::PopupMenu& Menu() { return *PopupMenuMain; }
+
+  // Menu and panel-button actions.
+  void ApplyClick();   // 適用
+  void CancelClick();  // ｷｬﾝｾﾙ / 終了
+  void ExitClick();    // OK / 保存終了
+
+ protected:
+  bool CloseQuery() override;  // the close rule: save unless cancelled
+  void OnDestroy() override;
+
+ private:
+  // Creation (MainForm.cpp).
+  bool BuildControls();
+  bool BuildStatusBar();
+  void BuildMenu();  // MainFormMenu.cpp
+  void BindMessages();
+  void LoadSettings();
+  void RestoreBounds();
+
+  // Running (MainFormFrame.cpp).
+  orv::forms::Reply OnCommand(const orv::forms::Message& msg);
+  void FormResize();
+  bool AppMessage(MSG& msg);
+  void AppHint(const std::wstring& hint);
+  void GroupSelected(orv::forms::TreeNode node);
+  void ShowHelpContents();
+  void ShowContextHelp(HWND control, DWORD context);
+
+  orv::cfgwindow::CfgSwitches switches_;
+  std::unique_ptr<orv::settings::TEstablishWindowInfo> FScratchEntry;
+  std::unique_ptr<orv::settings::TEstablishCfgCtrl> FEstablish;
+  bool FSaveOnClose = false;
+  bool FGroupModified = false;
+  bool FEntryModified = false;
+  bool FFinderDragging = false;
+  orv::settings::TEstablishGroupInfo* FCurrentGroup = nullptr;
+  bool created_ = false;  // FormCreate ran to its end: only then may the window save
+  std::wstring helpFile_;
+
+  orv::forms::ImageList ImageListSmall{16, 16, 8};
+  PageSelector pageSelector_;
+  orv::forms::Panel* PanelBase = nullptr;
+  orv::forms::PageControl* PageControl = nullptr;
+  orv::forms::Panel* PanelFormBottom = nullptr;
+  orv::forms::StatusBar* StatusBar = nullptr;
+  orv::forms::Panel* PanelBtnExit = nullptr;
+  orv::forms::Panel* PanelBtnCancel = nullptr;
+  orv::forms::Panel* PanelBtnSave = nullptr;
+  orv::forms::TreeView* TreeGroup = nullptr;
+  orv::forms::PopupMenu* PopupMenuMain = nullptr;
+
+  GroupPage* groupPage_ = nullptr;
+  EntryPage* entryPage_ = nullptr;
+  // The five pages in page order; the position/snap, design and other-settings pages are
+  // plugged in by their own parts.
+  std::array<Page*, 5> pages_{};
+};
+
+}  // namespace orv::configurator

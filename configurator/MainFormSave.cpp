@@ -1,0 +1,114 @@
+// Saving: the window's own state, the full save and the quick save with notice to the
+// resident, Apply, OK, Cancel and the close rule, and the modified flags and marks.
+#include "configurator/MainForm.h"
+#include "configurator/ResidentLink.h"
+#include "core/cfgwindow/WindowRules.h"
+#include "win/base/Cp932.h"
+#include "win/base/Trace.h"
+
+namespace orv::configurator {
+
+namespace {
+
+constexpr wchar_t kNoAnswer[] =
+    L"Orvandelが応答しませんでした。設定は保存しましたが、反映されていない可能性があります。";
+constexpr wchar_t kSaveFailed[] = L"設定を保存できませんでした。";
+
+}  // namespace
+
+void MainForm::SaveFormState() {
+  auto& info = FEstablish->FormInfo;
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  if (::GetWindowPlacement(Handle(), &placement)) {
+    // The restored rectangle comes in work-area coordinates; stored in screen ones.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& n = placement.rcNormalPosition;
+    auto screen = orv::cfgwindow::WorkAreaToScreen(
+        {n.left, n.top, n.right, n.bottom},
+        {monitor.rcMonitor.left, monitor.rcMonitor.top, monitor.rcMonitor.right, monitor.rcMonitor.bottom},
+        {monitor.rcWork.left, monitor.rcWork.top, monitor.rcWork.right, monitor.rcWork.bottom});
+    info.Bounds = {screen.left, screen.top, screen.Width(), screen.Height()};
+  }
+  info.WndState = ::IsZoomed(Handle()) ? 2 : ::IsIconic(Handle()) ? 1 : 0;
+  info.GroupTreeWidth = entryPage_->TreePanel().PixelWidth();
+  for (int i = 0; i < kEntryColumnCount; ++i) {
+    info.ColumnWidth(i) = entryPage_->EntryList().ColumnWidth(i);
+  }
+  info.ActivePage = PageControl->ActivePage();
+  info.FinderToolVisible = PopupMenuMain->Find("PMenuItemAllwayShowFinder")->checked;
+  // HideThisWnd and FindHideWnd are kept by the finder tool's check boxes.
+}
+
+bool MainForm::SaveSettings(bool all) {
+  if (!created_) return false;  // a half-made window never writes over the settings
+  orv::store::StoreResult result;
+  if (all) {
+    SaveFormState();
+    for (Page* page : pages_) {
+      if (page) page->Save(*FEstablish);
+    }
+    result = FEstablish->SaveAll();
+  } else {
+    result = FEstablish->SaveGroups();
+  }
+  if (result.failed) {
+    std::wstring text = kSaveFailed;
+    for (const auto& problem : result.problems) {
+      text += L"\n" + orv::win::WideFromCp932(orv::store::ProblemUserText(problem));
+      orv::win::TraceLine("configurator: save " + orv::store::ProblemTraceText(problem));
+    }
+    ShowStatus(kSaveFailed);
+    App().ShowError(orv::win::Cp932FromWide(text));
+    return false;
+  }
+  if (!result.problems.empty()) {
+    ShowStatus(orv::win::WideFromCp932(orv::store::ProblemUserText(result.problems.front())));
+  }
+  orv::win::TraceLine(all ? "configurator: saved all" : "configurator: saved groups");
+  if (NotifyResident(all, FEstablish->EtcInfo.SaveAndRef) == NotifyResult::kNoAnswer) {
+    ShowStatus(kNoAnswer);
+  }
+  TreeGroup->ForEach([this](orv::forms::TreeNode node) { TreeGroup->SetOverlay(node, -1); });
+  entryPage_->RefreshEntryOverlays();
+  return true;
+}
+
+bool MainForm::IsQuickSave() { return FEstablish->EtcInfo.QuickSave; }
+
+void MainForm::SetGroupModified(bool value) {
+  FGroupModified = value;
+  groupPage_->UpdateButton().SetEnabled(value);
+}
+
+void MainForm::SetEntryModified(bool value) {
+  FEntryModified = value;
+  entryPage_->UpdateButton().SetEnabled(value);
+}
+
+void MainForm::ApplyClick() {
+  if (!SaveSettings(true)) return;
+  if (FindResident()) return;
+  std::wstring error;
+  if (!StartResident(Handle(), error)) {
+    ShowStatus(error);
+    ::MessageBoxW(Handle(), error.c_str(), App().Title().c_str(), MB_OK | MB_ICONWARNING);
+  }
+}
+
+void MainForm::CancelClick() {
+  FSaveOnClose = false;
+  Close();
+}
+
+void MainForm::ExitClick() { Close(); }
+
+// Every way of closing saves, unless cancelled; a failed save keeps the window open.
+bool MainForm::CloseQuery() {
+  if (!FSaveOnClose || !created_) return true;
+  return SaveSettings(true);
+}
+
+}  // namespace orv::configurator

@@ -1,0 +1,151 @@
+#include "tests/wine/configurator/ConfiguratorFixture.h"
+
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
+
+namespace orv::test {
+
+HWND FindCfgApplication() { return ::FindWindowW(L"TApplication", kCfgTitle); }
+
+HWND FindCfgMain() { return ::FindWindowW(kCfgMainClass, nullptr); }
+
+std::vector<HWND> AllCfgMains() {
+  std::vector<HWND> found;
+  for (HWND w = nullptr; (w = ::FindWindowExW(nullptr, w, kCfgMainClass, nullptr)) != nullptr;) {
+    found.push_back(w);
+  }
+  return found;
+}
+
+std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* className) {
+  struct Search {
+    const wchar_t* cls;
+    std::vector<HWND> found;
+  } search{className, {}};
+  ::EnumChildWindows(
+      parent,
+      [](HWND w, LPARAM p) {
+        auto* s = reinterpret_cast<Search*>(p);
+        wchar_t cls[64] = {};
+        ::GetClassNameW(w, cls, 64);
+        if (lstrcmpiW(cls, s->cls) == 0) s->found.push_back(w);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::wstring TextOf(HWND wnd) {
+  // WM_GETTEXT itself: GetWindowText would give another process's edit box's creation
+  // caption, not its text.
+  wchar_t text[512] = {};
+  DWORD_PTR copied = 0;
+  ::SendMessageTimeoutW(wnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
+                        &copied);
+  return text;
+}
+
+RECT WindowRect(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  return r;
+}
+
+bool KeyExists(const std::wstring& path) {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    return false;
+  }
+  ::RegCloseKey(key);
+  return true;
+}
+
+long long SettingDword(const wchar_t* name) {
+  DWORD value = 0, size = sizeof value, type = 0;
+  if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", name,
+                     RRF_RT_ANY, &type, &value, &size) != ERROR_SUCCESS ||
+      type != REG_DWORD) {
+    return -1;
+  }
+  return value;
+}
+
+std::vector<BYTE> SettingBinary(const wchar_t* name) {
+  std::vector<BYTE> bytes(64);
+  DWORD size = static_cast<DWORD>(bytes.size()), type = 0;
+  if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", name,
+                     RRF_RT_ANY, &type, bytes.data(), &size) != ERROR_SUCCESS ||
+      type != REG_BINARY) {
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+POINT CentreOf(HWND wnd) {
+  RECT r = WindowRect(wnd);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void ClickAt(POINT screen, bool right) {
+  int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
+  auto input = [&](DWORD flags) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = static_cast<LONG>((screen.x * 65535 + w / 2) / (w - 1));
+    in.mi.dy = static_cast<LONG>((screen.y * 65535 + h / 2) / (h - 1));
+    in.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    ::SendInput(1, &in, sizeof in);
+    PumpFor(30);
+  };
+  input(0);
+  input(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+  input(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+}
+
+void ConfiguratorTest::SetUp() {
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, L"AppEvents\\Schemes\\Apps\\Orvan");
+  ASSERT_EQ(FindCfgApplication(), nullptr) << "a configurator of an earlier test still runs";
+  ASSERT_EQ(FindResidentWindow(), nullptr) << "a resident of an earlier test still runs";
+}
+
+void ConfiguratorTest::TearDown() {
+  for (HWND wnd : {FindCfgApplication(), FindResidentWindow()}) {
+    if (wnd) ::PostMessageW(wnd, WM_CLOSE, 0, 0);
+  }
+  PumpUntil([] { return !FindCfgApplication() && !FindResidentWindow(); }, 10000);
+}
+
+std::unique_ptr<ResidentProcess> ConfiguratorTest::StartCfg(const std::wstring& arguments) {
+  auto cfg = std::make_unique<ResidentProcess>(ShippedFile(L"OrvanCfg.exe"), arguments);
+  EXPECT_TRUE(cfg->started());
+  return cfg;
+}
+
+HWND ConfiguratorTest::StartAndWait(std::unique_ptr<ResidentProcess>& cfg,
+                                    const std::wstring& arguments) {
+  cfg = StartCfg(arguments);
+  if (!cfg->WaitForLine("configurator: started", 20000)) return nullptr;
+  HWND main = nullptr;
+  PumpUntil([&] { return (main = FindCfgMain()) != nullptr && ::IsWindowVisible(main); }, 5000);
+  return main;
+}
+
+void ConfiguratorTest::CloseCfg(ResidentProcess& cfg) {
+  if (HWND main = FindCfgMain()) ::PostMessageW(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(cfg.WaitForExit(10000), 0u);
+}
+
+std::unique_ptr<ResidentProcess> ConfiguratorTest::StartResident() {
+  auto resident = std::make_unique<ResidentProcess>(ShippedFile(L"Orvan.exe"), L"");
+  EXPECT_TRUE(resident->WaitForLine("start hooks="));
+  return resident;
+}
+
+void ConfiguratorTest::CloseResidentProcess(ResidentProcess& resident) {
+  if (HWND wnd = FindResidentWindow()) ::PostMessageW(wnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ(resident.WaitForExit(10000), 0u);
+}
+
+}  // namespace orv::test

@@ -1,0 +1,95 @@
+// The configurator's start: one per user, the switches, and where its window opens.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/configurator/ConfiguratorFixture.h"
+
+namespace orv::test {
+namespace {
+
+TEST_F(ConfiguratorTest, FreshRegistryOpensCentredOnTheEntryPageWithTheDefaultGroup) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  RECT r = WindowRect(main);
+  EXPECT_EQ(r.right - r.left, 600);
+  EXPECT_EQ(r.bottom - r.top, 440);
+  EXPECT_EQ(r.left, (::GetSystemMetrics(SM_CXSCREEN) - 600) / 2);
+  EXPECT_EQ(r.top, (::GetSystemMetrics(SM_CYSCREEN) - 440) / 2);
+  EXPECT_EQ(TextOf(main), L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録");
+  auto trees = ChildrenOfClass(main, L"SysTreeView32");
+  ASSERT_EQ(trees.size(), 1u);
+  EXPECT_EQ(::SendMessageW(trees[0], TVM_GETCOUNT, 0, 0), 1);
+  EXPECT_TRUE(::IsWindowVisible(trees[0])) << "the tree is on the entry page";
+  EXPECT_TRUE(cfg->HasLine("configurator: viewer refresh")) << "posted at the end of creation";
+
+  // The close box saves: the new group reaches the registry with the window's state.
+  CloseCfg(*cfg);
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Groups\\0", 0,
+                            KEY_READ, &key),
+            ERROR_SUCCESS);
+  wchar_t name[64] = {};
+  DWORD size = sizeof name;
+  ::RegQueryValueExW(key, L"Name", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &size);
+  ::RegCloseKey(key);
+  EXPECT_STREQ(name, L"(Default)");
+  EXPECT_EQ(SettingDword(L"ActivePage"), 1);
+}
+
+TEST_F(ConfiguratorTest, SecondStartBringsTheFirstBackAndEndsUnlessDebug) {
+  std::unique_ptr<ResidentProcess> first;
+  HWND main = StartAndWait(first);
+  ASSERT_NE(main, nullptr);
+  ::ShowWindow(main, SW_MINIMIZE);
+  ASSERT_TRUE(PumpUntil([&] { return ::IsIconic(main) != FALSE; }, 5000));
+
+  auto second = StartCfg(L"");
+  EXPECT_EQ(second->WaitForExit(10000), 0u);
+  EXPECT_TRUE(second->HasLine("second start"));
+  EXPECT_FALSE(second->HasLine("window created"));
+  EXPECT_TRUE(PumpUntil([&] { return !::IsIconic(main); }, 5000)) << "restored";
+  EXPECT_EQ(AllCfgMains().size(), 1u);
+
+  // With /DEBUG a second one opens its own window.
+  auto debug = StartCfg(L"/debug");
+  ASSERT_TRUE(debug->WaitForLine("configurator: started", 20000));
+  EXPECT_EQ(AllCfgMains().size(), 2u);
+  for (HWND w : AllCfgMains()) ::PostMessageW(w, WM_CLOSE, 0, 0);
+  EXPECT_EQ(debug->WaitForExit(10000), 0u);
+  EXPECT_EQ(first->WaitForExit(10000), 0u);
+}
+
+TEST_F(ConfiguratorTest, LeftOverAtomDoesNotLockTheUserOut) {
+  ATOM stale = ::GlobalAddAtomW(L"OrvanCfg");  // as a crashed configurator leaves it
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  EXPECT_NE(main, nullptr);
+  EXPECT_TRUE(cfg->HasLine("stale instance atom"));
+  CloseCfg(*cfg);
+  EXPECT_EQ(::GlobalFindAtomW(L"OrvanCfg"), 0) << "taken over and deleted at the end";
+  (void)stale;
+}
+
+TEST_F(ConfiguratorTest, RemovalSwitchShowsNoWindowAlsoBesideARunningConfigurator) {
+  WriteSettingDword(L"SnapGridW", 9);
+  auto removal = StartCfg(L"/delreg");
+  EXPECT_EQ(removal->WaitForExit(10000), 0u);
+  EXPECT_FALSE(removal->HasLine("window created"));
+  EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel"));
+
+  std::unique_ptr<ResidentProcess> running;
+  ASSERT_NE(StartAndWait(running), nullptr);
+  WriteSettingDword(L"SnapGridW", 9);
+  auto again = StartCfg(L"/DELREG");
+  EXPECT_EQ(again->WaitForExit(10000), 0u);
+  EXPECT_FALSE(again->HasLine("second start")) << "removes without looking for the first";
+  EXPECT_EQ(SettingDword(L"SnapGridW"), -1);
+  EXPECT_EQ(AllCfgMains().size(), 1u);
+  running->Terminate();  // ends without saving the settings back
+}
+
+}  // namespace
+}  // namespace orv::test

@@ -1,0 +1,147 @@
+// The settings window: its restored state, the entry page's two layouts, the minimum
+// size, the page command and the edit boxes' own context menu.
+#include <gtest/gtest.h>
+
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/configurator/ConfiguratorFixture.h"
+
+namespace orv::test {
+namespace {
+
+TEST_F(ConfiguratorTest, ClosedMaximisedReopensMaximisedWithTheEarlierRestoredSize) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ::SetWindowPos(main, nullptr, 30, 40, 700, 500, SWP_NOZORDER);
+  ::ShowWindow(main, SW_MAXIMIZE);
+  ASSERT_TRUE(PumpUntil([&] { return ::IsZoomed(main) != FALSE; }, 5000));
+  CloseCfg(*cfg);
+
+  main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(::IsZoomed(main));
+  ::ShowWindow(main, SW_RESTORE);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsZoomed(main); }, 5000));
+  RECT r = WindowRect(main);
+  EXPECT_EQ(r.left, 30);
+  EXPECT_EQ(r.top, 40);
+  EXPECT_EQ(r.right - r.left, 700);
+  EXPECT_EQ(r.bottom - r.top, 500);
+  CloseCfg(*cfg);
+}
+
+TEST_F(ConfiguratorTest, StoredPlaceOnNoMonitorOrStoredPageOutOfRangeOpenCentredOnPageOne) {
+  // Left 3000: on a monitor that is no longer there.
+  const int32_t bounds[4] = {3000, 100, 640, 480};
+  HKEY key = nullptr;
+  ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0, nullptr, 0,
+                    KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  ::RegSetValueExW(key, L"Bounds", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bounds),
+                   sizeof bounds);
+  ::RegCloseKey(key);
+  WriteSettingDword(L"ActivePage", 7);
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  RECT r = WindowRect(main);
+  EXPECT_EQ(r.left, (::GetSystemMetrics(SM_CXSCREEN) - 600) / 2);
+  EXPECT_EQ(r.right - r.left, 600);
+  EXPECT_EQ(TextOf(main), L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録");
+  CloseCfg(*cfg);
+}
+
+TEST_F(ConfiguratorTest, PageCommandSwitchesOnlyForPagesAndMovesTheGroupTree) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  HWND tree = ChildrenOfClass(main, L"SysTreeView32").at(0);
+  HWND onEntryPage = ::GetParent(tree);
+  const wchar_t* captions[5] = {L"ｸﾞﾙｰﾌﾟの登録", L"ｳｨﾝﾄﾞｳ情報の登録", L"ﾎﾟｼﾞｼｮﾝ・ｽﾅｯﾌﾟの設定",
+                                L"ﾃﾞｻﾞｲﾝの設定", L"その他の設定"};
+  for (LPARAM page : {0, 2, 3, 4, 1, 0}) {
+    ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(32771, 0), page);
+    EXPECT_EQ(TextOf(main), std::wstring(L"Orvandelの設定 - ") + captions[page]);
+  }
+  HWND onGroupPage = ::GetParent(tree);
+  EXPECT_NE(onGroupPage, onEntryPage);
+  EXPECT_TRUE(::IsWindowVisible(tree));
+  ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(32771, 0), 3);
+  EXPECT_EQ(::GetParent(tree), onGroupPage) << "other pages leave the tree where it is";
+  for (LPARAM bad : {LPARAM{5}, LPARAM{-1}}) {
+    ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(32771, 0), bad);
+    EXPECT_EQ(TextOf(main), L"Orvandelの設定 - ﾃﾞｻﾞｲﾝの設定") << bad;
+  }
+  ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(32771, 0), 1);
+  EXPECT_EQ(::GetParent(tree), onEntryPage);
+  CloseCfg(*cfg);
+}
+
+TEST_F(ConfiguratorTest, WideningAndNarrowingSwitchTheEntryPageLayout) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+  auto edits = ChildrenOfClass(main, L"Edit");
+  ASSERT_GE(edits.size(), 3u);
+  HWND caption = edits[0], memo = edits[2];
+  ::SendMessageW(caption, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"メモ帳"));
+  EXPECT_TRUE(::IsWindowVisible(tabs));
+  EXPECT_FALSE(::IsWindowVisible(memo)) << "the option tab is not shown";
+
+  // 901 client pixels are needed with the finder panel docked.
+  ::SetWindowPos(main, nullptr, 0, 0, 960, 500, SWP_NOZORDER | SWP_NOMOVE);
+  EXPECT_TRUE(cfg->WaitForLine("entry page wide"));
+  EXPECT_FALSE(::IsWindowVisible(tabs));
+  EXPECT_TRUE(::IsWindowVisible(caption));
+  EXPECT_TRUE(::IsWindowVisible(memo)) << "option controls beside the main ones";
+  EXPECT_GT(WindowRect(memo).left, WindowRect(caption).right);
+  EXPECT_EQ(TextOf(caption), L"メモ帳");
+
+  ::SetWindowPos(main, nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE);
+  EXPECT_TRUE(cfg->WaitForLine("entry page narrow"));
+  EXPECT_TRUE(::IsWindowVisible(tabs));
+  EXPECT_FALSE(::IsWindowVisible(memo));
+  EXPECT_EQ(TextOf(caption), L"メモ帳");
+  CloseCfg(*cfg);
+}
+
+TEST_F(ConfiguratorTest, MinimumTrackingSizeIsTheDesignSize) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  MINMAXINFO info{};
+  ::SendMessageW(main, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.ptMinTrackSize.x, 600);
+  EXPECT_EQ(info.ptMinTrackSize.y, 440);
+  CloseCfg(*cfg);
+}
+
+// True while a popup menu is open on the desktop.
+bool MenuOpen() { return ::FindWindowW(L"#32768", nullptr) && ::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }
+
+TEST_F(ConfiguratorTest, RightClickInTheCaptionEditGivesTheEditsOwnMenu) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ::SetForegroundWindow(main);
+  HWND caption = ChildrenOfClass(main, L"Edit").at(0);
+  cfg->ClearLines();
+  ClickAt(CentreOf(caption), true);
+  EXPECT_TRUE(PumpUntil(MenuOpen, 5000));
+  EXPECT_FALSE(cfg->HasLine("popup menu")) << "not the form's popup menu";
+  ::keybd_event(VK_ESCAPE, 0, 0, 0);
+  ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+  PumpUntil([] { return !MenuOpen(); }, 3000);
+
+  // Elsewhere on the page the form's popup menu opens.
+  RECT tabs = WindowRect(ChildrenOfClass(main, L"SysTabControl32").at(0));
+  ClickAt(POINT{tabs.left + 150, tabs.bottom - 20}, true);
+  EXPECT_TRUE(cfg->WaitForLine("popup menu", 5000));
+  ::keybd_event(VK_ESCAPE, 0, 0, 0);
+  ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+  PumpUntil([] { return !MenuOpen(); }, 3000);
+  CloseCfg(*cfg);
+}
+
+}  // namespace
+}  // namespace orv::test
