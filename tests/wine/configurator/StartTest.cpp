@@ -24,6 +24,9 @@ TEST_F(ConfiguratorTest, FreshRegistryOpensCentredOnTheEntryPageWithTheDefaultGr
   EXPECT_EQ(::SendMessageW(trees[0], TVM_GETCOUNT, 0, 0), 1);
   EXPECT_TRUE(::IsWindowVisible(trees[0])) << "the tree is on the entry page";
   EXPECT_TRUE(cfg->HasLine("configurator: viewer refresh")) << "posted at the end of creation";
+  // The first start registers the sound events for the system's sound settings.
+  EXPECT_TRUE(KeyExists(L"AppEvents\\Schemes\\Apps\\Orvan\\MoveResizeStart"));
+  EXPECT_TRUE(KeyExists(L"AppEvents\\EventLabels\\WndInfoAutoRef"));
 
   // The close box saves: the new group reaches the registry with the window's state.
   CloseCfg(*cfg);
@@ -89,6 +92,19 @@ TEST_F(ConfiguratorTest, RemovalSwitchShowsNoWindowAlsoBesideARunningConfigurato
   EXPECT_EQ(SettingDword(L"SnapGridW"), -1);
   EXPECT_EQ(AllCfgMains().size(), 1u);
   running->Terminate();  // ends without saving the settings back
+
+  // Both switches: both removals, in their order.
+  WriteSettingDword(L"SnapGridW", 9);
+  ASSERT_TRUE(KeyExists(L"AppEvents\\Schemes\\Apps\\Orvan"));
+  auto both = StartCfg(L"/DELREG /DELSND");
+  EXPECT_EQ(both->WaitForExit(10000), 0u);
+  EXPECT_FALSE(KeyExists(L"Software\\Quorvane"));
+  EXPECT_FALSE(KeyExists(L"AppEvents\\Schemes\\Apps\\Orvan"));
+  EXPECT_FALSE(KeyExists(L"AppEvents\\EventLabels\\MoveResizeStart"));
+  auto removals = both->LinesWith("configurator: removed");
+  ASSERT_EQ(removals.size(), 2u);
+  EXPECT_NE(removals[0].find("settings"), std::string::npos);
+  EXPECT_NE(removals[1].find("sound events"), std::string::npos);
 }
 
 }  // namespace
