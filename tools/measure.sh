@@ -30,5 +30,7 @@ echo "== hook cost: messages per second with our WH_CALLWNDPROC procedure agains
 "$root/tools/wine/run.sh" "$build/win64/tests/HookCost.exe" 2 8
 echo "== applying entries and following: automatic application, work per hook event, a follow run"
 "$root/tools/wine/run.sh" "$build/win64/tests/ReflectMeasure.exe"
+echo "== configurator: start-up to idle, Apply with 1,000 entries, memory"
+"$root/tools/wine/run.sh" "$build/win64/tests/CfgMeasure.exe" 5
 echo "== resident memory against a minimal window program"
 "$root/tools/wine/run.sh" "$build/win64/tests/ResidentMemory.exe"

@@ -145,3 +145,49 @@ TEST_F(ConfiguratorTest, RightClickInTheCaptionEditGivesTheEditsOwnMenu) {
 
 }  // namespace
 }  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+// The page selector as the user sees it: the stored gradient from top to bottom, each
+// page icon drawn over it with the gradient showing around its shapes, the title below.
+TEST_F(ConfiguratorTest, PageSelectorShowsTheStoredGradientBehindTheFiveIcons) {
+  WriteSettingDword(L"PageIconBkGndStartColor", RGB(255, 0, 0));
+  WriteSettingDword(L"PageIconBkGndEndColor", RGB(0, 0, 255));
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ::SetForegroundWindow(main);
+  ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpFor(300);
+  POINT origin{0, 0};
+  ::ClientToScreen(main, &origin);
+  HDC screen = ::GetDC(nullptr);
+  auto at = [&](int x, int y) { return ::GetPixel(screen, origin.x + x, origin.y + y); };
+  // Inside the strip's bevels and border (7 pixels), away from the icons.
+  COLORREF top = at(8, 9), bottom = at(8, 360);
+  EXPECT_GT(GetRValue(top), 200);
+  EXPECT_LT(GetBValue(top), 60);
+  EXPECT_GT(GetBValue(bottom), 150);
+  EXPECT_LT(GetRValue(bottom), 100);
+  for (int page = 0; page < 5; ++page) {
+    const int left = 12, iconTop = 16 + 48 * page;
+    int iconPixels = 0;
+    for (int y = iconTop; y < iconTop + 40; ++y) {
+      for (int x = left; x < left + 40; ++x) {
+        COLORREF c = at(x, y);
+        // The icons' outlines and sheets: grey, white or the blues; the gradient here is
+        // red fading into blue with no green at all.
+        if (GetGValue(c) > 60) ++iconPixels;
+      }
+    }
+    EXPECT_GT(iconPixels, 150) << "icon " << page << " is drawn";
+    COLORREF corner = at(left, iconTop);
+    EXPECT_LT(GetGValue(corner), 40) << "icon " << page << ": the gradient shows at its corner";
+  }
+  ::ReleaseDC(nullptr, screen);
+  CloseCfg(*cfg);
+}
+
+}  // namespace
+}  // namespace orv::test
