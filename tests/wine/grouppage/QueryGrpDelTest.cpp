@@ -1,0 +1,170 @@
+// The group-deletion dialog as the user meets it: centred over the settings window, the
+// name and the count in its text, and each way of answering it (mouse, Enter, Tab, Escape,
+// close box).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "configurator/pages/group/QueryGrpDel.h"
+#include "forms/Application.h"
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/SendInputDriver.h"
+
+namespace orv::configurator {
+namespace {
+
+class Owner : public orv::forms::Form {
+ public:
+  explicit Owner(orv::forms::Application& app) : Form(app) {
+    orv::forms::FormParams p;
+    p.className = L"OrvGroupDialogOwner";
+    p.caption = L"owner";
+    p.centreOnScreen = false;
+    p.left = 40;
+    p.top = 60;
+    p.width = 600;
+    p.height = 440;
+    EXPECT_TRUE(CreateForm(p));
+    Show();
+  }
+};
+
+HWND FindDialog() {
+  HWND dialog = ::FindWindowW(L"TFormQueryGrpDel", L"グループの削除");
+  return dialog && ::IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
+HWND FindButton(HWND dialog, const wchar_t* caption) {
+  return ::FindWindowExW(dialog, nullptr, L"Button", caption);
+}
+
+POINT CentreOf(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void Press(WORD vk) {
+  orv::test::Key(vk, true);
+  orv::test::Key(vk, false);
+}
+
+class QueryGrpDelTest : public ::testing::Test {
+ protected:
+  orv::forms::Application app{::GetModuleHandleW(nullptr)};
+  bool initialized = app.Initialize(L"group dialog test");
+  Owner& owner = app.Own<Owner>(app);
+
+  // Shows the dialog; `answer` runs on another thread once it is up, as the user.
+  int Ask(const std::function<void(HWND dialog)>& answer, TFormQueryGrpDel* keep = nullptr) {
+    TFormQueryGrpDel& dialog = keep ? *keep : app.Own<TFormQueryGrpDel>(app);
+    dialog.DelGroupName = L"ブラウザ %d%s";
+    dialog.DelEntryCount = 7;
+    std::atomic<bool> answered{false};
+    std::thread user([&] {
+      HWND wnd = nullptr;
+      for (int i = 0; i < 300 && !(wnd = FindDialog()); ++i) ::Sleep(10);
+      if (wnd) {
+        ::Sleep(100);
+        answer(wnd);
+      }
+      answered = true;
+    });
+    int result = dialog.Execute(owner.Handle());
+    user.join();
+    EXPECT_TRUE(answered);
+    return result;
+  }
+};
+
+TEST_F(QueryGrpDelTest, ShowsNameAndCountCentredOverItsOwnerWithCancelFocused) {
+  RECT ownerRect{}, dialogRect{}, client{};
+  std::wstring focusedText;
+  std::vector<std::wstring> lines;
+  auto& dialog = app.Own<TFormQueryGrpDel>(app);
+  int result = Ask(
+      [&](HWND wnd) {
+        ::GetWindowRect(owner.Handle(), &ownerRect);
+        ::GetWindowRect(wnd, &dialogRect);
+        ::GetClientRect(wnd, &client);
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof gui;
+        ::GetGUIThreadInfo(::GetWindowThreadProcessId(wnd, nullptr), &gui);
+        wchar_t text[64] = L"";
+        ::GetWindowTextW(gui.hwndFocus, text, 64);
+        focusedText = text;
+        ::PostMessageW(wnd, WM_CLOSE, 0, 0);  // the close box
+      },
+      &dialog);
+  EXPECT_EQ(result, TFormQueryGrpDel::kCancel);
+  EXPECT_EQ(client.right, 372);
+  EXPECT_EQ(client.bottom, 98);
+  EXPECT_NEAR((dialogRect.left + dialogRect.right) / 2, (ownerRect.left + ownerRect.right) / 2, 1);
+  EXPECT_NEAR((dialogRect.top + dialogRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2, 1);
+  EXPECT_EQ(focusedText, L"ｷｬﾝｾﾙ");
+  EXPECT_EQ(dialog.Label().Lines(),
+            (std::vector<std::wstring>{L"「ブラウザ %d%s」グループを削除します。",
+                                       L"グループ以下に 7 件のウィンドウ情報があります。",
+                                       L"ウィンドウ情報も削除しますか？"}));
+  EXPECT_TRUE(::IsWindowEnabled(owner.Handle())) << "the owner is usable again";
+}
+
+TEST_F(QueryGrpDelTest, EachWayOfAnsweringGivesItsResult) {
+  struct Case {
+    const char* how;
+    std::function<void(HWND)> answer;
+    int result;
+  } cases[] = {
+      {"click delete", [](HWND d) {
+         POINT at = CentreOf(FindButton(d, L"登録情報も削除"));
+         orv::test::MouseMoveTo(at);
+         ::Sleep(50);
+         orv::test::MouseButtonAt(at, true);
+         orv::test::MouseButtonAt(at, false);
+       }, TFormQueryGrpDel::kDeleteEntries},
+      {"click move", [](HWND d) {
+         POINT at = CentreOf(FindButton(d, L"登録情報は(Default)に移動"));
+         orv::test::MouseMoveTo(at);
+         ::Sleep(50);
+         orv::test::MouseButtonAt(at, true);
+         orv::test::MouseButtonAt(at, false);
+       }, TFormQueryGrpDel::kMoveEntries},
+      {"Enter", [](HWND) { Press(VK_RETURN); }, TFormQueryGrpDel::kCancel},
+      {"Escape", [](HWND) { Press(VK_ESCAPE); }, TFormQueryGrpDel::kCancel},
+      {"Tab Enter", [](HWND) { Press(VK_TAB); Press(VK_RETURN); },
+       TFormQueryGrpDel::kDeleteEntries},
+      {"Tab Tab Space", [](HWND) { Press(VK_TAB); Press(VK_TAB); Press(VK_SPACE); },
+       TFormQueryGrpDel::kMoveEntries},
+  };
+  for (const Case& c : cases) {
+    ::SetForegroundWindow(owner.Handle());
+    orv::test::PumpFor(50);
+    EXPECT_EQ(Ask(c.answer), c.result) << c.how;
+    EXPECT_EQ(FindDialog(), nullptr) << c.how << ": the dialog is gone";
+  }
+}
+
+TEST_F(QueryGrpDelTest, TextIsDrawn) {
+  int dark = 0;
+  Ask([&](HWND wnd) {
+    ::Sleep(200);
+    RECT r{};
+    ::GetWindowRect(wnd, &r);
+    HDC screen = ::GetDC(nullptr);
+    // The label's band above the buttons: its text draws dark pixels on the dialog colour.
+    for (int y = r.top + 40; y < r.top + 85; ++y)
+      for (int x = r.left + 20; x < r.right - 20; x += 2) {
+        COLORREF c = ::GetPixel(screen, x, y);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++dark;
+      }
+    ::ReleaseDC(nullptr, screen);
+    Press(VK_ESCAPE);
+  });
+  EXPECT_GT(dark, 100);
+}
+
+}  // namespace
+}  // namespace orv::configurator
