@@ -126,6 +126,7 @@ bool MainForm::BuildControls() {
   TreeGroup->hint = L"登録されているグループの一覧です。";
   TreeGroup->onSelect = [this](orv::forms::TreeNode node) { GroupSelected(node); };
   if (!entryPage_->Build(PageControl->Sheet(1))) return false;
+  groupPage_->AttachTree({&groupPage_->TreePanel(), &entryPage_->TreePanel()});
   BuildMenu();
   BindMessages();
   RECT client{};

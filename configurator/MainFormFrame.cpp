@@ -175,6 +175,7 @@ void MainForm::GroupSelected(orv::forms::TreeNode node) {
   FCurrentGroup = node ? reinterpret_cast<orv::settings::TEstablishGroupInfo*>(
                              TreeGroup->Data(node))
                        : nullptr;
+  if (FCurrentGroup) groupPage_->ShowGroup(*FCurrentGroup);
   SetGroupModified(false);
   SetEntryModified(false);
   entryPage_->FillEntryList(FCurrentGroup);

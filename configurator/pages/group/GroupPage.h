@@ -1,13 +1,21 @@
-// Page 0, "ｸﾞﾙｰﾌﾟの登録": the groups. It holds the group tree while it is shown, builds
-// the tree from the settings and keeps the update button's state with the group page's
-// modified flag.
+// Page 0, "ｸﾞﾙｰﾌﾟの登録": the groups. It holds the group tree while it is shown and drives
+// the tree on both pages: building it, selection, label editing, its keys, double-click,
+// and dragging groups (and entries from the entry list) onto it. Its buttons make, update
+// and delete groups; its four boxes are the group's follow actions.
 #pragma once
+
+#include <array>
+#include <functional>
 
 #include "configurator/pages/Page.h"
 #include "core/settings/EstablishGroupInfo.h"
 #include "forms/Button.h"
+#include "forms/CheckBox.h"
+#include "forms/GroupBox.h"
+#include "forms/Label.h"
 #include "forms/Panel.h"
 #include "forms/TreeView.h"
+#include "win/base/Handles.h"
 
 namespace orv::configurator {
 
@@ -27,12 +35,61 @@ class GroupPage : public Page {
 
   // Fills the tree with one node per group below the settings' root, in order and nesting.
   void BuildGroupTree();
+  // Binds the tree's behaviour (both pages) once the frame has made it; `treePanels` are
+  // the panels it moves between, which receive its notifications.
+  void AttachTree(std::initializer_list<orv::forms::Panel*> treePanels);
+
+  // The group of the selected node (FCurrentGroup), or nullptr.
+  orv::settings::TEstablishGroupInfo* CurrentGroup() const;
+  // The node whose group is `group`, or nullptr.
+  orv::forms::TreeNode FindGroupNode(const orv::settings::TEstablishGroupInfo* group) const;
+  // Selection handling: the page shows the selected group.
+  void ShowGroup(const orv::settings::TEstablishGroupInfo& group);
+
+  // Button actions (also reached by keys).
+  void NewGroupClick();
+  void NewSubGroupClick();
+  void UpdateClick();
+  void DeleteClick();
+  void EditNameClick();
+
+  // An entry dragged from the entry list is dropped on the tree: the entry page says which
+  // entry (nullptr when none) and removes its list item when it was moved.
+  std::function<orv::settings::TEstablishWindowInfo*()> draggedEntry;
+  std::function<void()> entryMoved;
+  // Starts a drag of the entry list's selected entry onto the tree.
+  void BeginEntryDrag();
 
  private:
   void AddGroupNodes(orv::forms::TreeNode parent, const orv::settings::TEstablishGroupInfo& group);
+  orv::forms::TreeNode AddGroupNode(orv::forms::TreeNode parent,
+                                    orv::settings::TEstablishGroupInfo& group);
+  void MarkSubtree(orv::forms::TreeNode node);
+  std::array<bool, 4> ActionTicks() const;
+  orv::forms::Reply TreeNotify(const orv::forms::Message& msg);
+  void TreeKey(WORD key);
+  void TreeDblClick();
+  void ExpandAll(orv::forms::TreeNode node);
+  orv::forms::TreeNode NodeAtCursor() const;
+  void EndDrag(bool drop);
+  void DropGroup(orv::forms::TreeNode target);
+  void DropEntry(orv::forms::TreeNode target);
 
   orv::forms::Panel* PanelGrpGroupTree = nullptr;
+  orv::forms::Label* Label9 = nullptr;
+  orv::forms::Label* LabelGroupName = nullptr;
+  orv::forms::Button* BitBtnGrpEditName = nullptr;
+  orv::forms::GroupBox* GroupGrpAct = nullptr;
+  std::array<orv::forms::CheckBox*, 4> actionBoxes_{};  // move, active, exit, minimise
+  orv::forms::Button* BitBtnGrpNew = nullptr;
+  orv::forms::Button* BitBtnGrpNewSub = nullptr;
   orv::forms::Button* BitBtnGrpUpdate = nullptr;
+  orv::forms::Button* BitBtnGrpDel = nullptr;
+  orv::win::UniqueFont boldFont_;
+
+  enum class Drag { None, Group, Entry };
+  Drag drag_ = Drag::None;
+  bool editing_ = false;  // a label is being edited: the tree's keys are its own
 };
 
 }  // namespace orv::configurator

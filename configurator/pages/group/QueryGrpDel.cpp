@@ -84,12 +84,17 @@ bool TFormQueryGrpDel::Build(HWND owner) {
 }
 
 int TFormQueryGrpDel::Execute(HWND owner) {
+  HWND hadFocus = ::GetFocus();
   if (!Exists() && !Build(owner)) return kCancel;
   // The designed lines, joined, formatted and put back.
-  label_->SetLines(SplitLines(GroupDeletionText(DelGroupName, DelEntryCount)));
+  std::wstring text = GroupDeletionText(DelGroupName, DelEntryCount);
+  label_->SetLines(SplitLines(text));
+  label_->SetCaption(text);  // what screen readers (and tests) read
   cancel_->SetFocus();
   ::SendMessageW(Handle(), DM_SETDEFID, static_cast<WPARAM>(::GetDlgCtrlID(cancel_->Handle())), 0);
   int result = ShowModal();
+  // Back to where the user was (the tree, for the Delete key), as a dialog box does.
+  if (hadFocus && ::IsWindow(hadFocus)) ::SetFocus(hadFocus);
   return result == kDeleteEntries || result == kMoveEntries ? result : kCancel;
 }
 

@@ -1,0 +1,27 @@
+// Reading the tree, list and status bar of another process: their messages carry pointers,
+// so the structures travel through memory allocated in that process.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace orv::test {
+
+struct RemoteNode {
+  HTREEITEM item;
+  std::wstring text;
+  int overlay;  // -1 none
+  int depth;
+};
+
+// Every node of the tree, parents before children, with its depth (0 = top level).
+std::vector<RemoteNode> TreeNodes(HWND tree);
+HTREEITEM TreeSelected(HWND tree);
+// The node's label rectangle in screen coordinates.
+RECT TreeItemRect(HWND tree, HTREEITEM item);
+std::wstring StatusText(HWND statusBar, int part);
+
+}  // namespace orv::test
