@@ -98,7 +98,7 @@ SIZE_T WorkingSetOf(HWND wnd) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  std::vector<double> empty, full, apply;
+  std::vector<double> empty, full, withResident, apply;
   SIZE_T memoryEmpty = 0, memoryFull = 0;
 
   for (int i = 0; i < runs; ++i) {
@@ -112,14 +112,29 @@ int main(int argc, char** argv) {
   }
   ClearSettings();
   if (!WriteThousandEntries()) return 2;
-  ResidentProcess resident(ShippedFile(L"Orvan.exe"), L"");
-  if (!resident.WaitForLine("start hooks=", 20000)) return 2;
+  std::vector<double> load;
+  for (int i = 0; i < runs; ++i) {
+    orv::settings::TEstablishCfgCtrl model(&orv::win::OpenUserRegistry);
+    Clock::time_point begin = Clock::now();
+    model.LoadAll();
+    load.push_back(Ms(Clock::now() - begin));
+  }
+  // Without the resident: its hooks see the configurator's windows too.
   for (int i = 0; i < runs; ++i) {
     double ms = 0;
     ResidentProcess* cfg = nullptr;
     if (!StartToIdle(ms, cfg)) return 2;
     full.push_back(ms);
     memoryFull = WorkingSetOf(CfgMain());
+    Close(cfg, false);
+  }
+  ResidentProcess resident(ShippedFile(L"Orvan.exe"), L"");
+  if (!resident.WaitForLine("start hooks=", 20000)) return 2;
+  for (int i = 0; i < runs; ++i) {
+    double ms = 0;
+    ResidentProcess* cfg = nullptr;
+    if (!StartToIdle(ms, cfg)) return 2;
+    withResident.push_back(ms);
     // Apply: Ctrl+S's item through the 適用 panel button; done when the reload returned.
     HWND button = nullptr;
     ::EnumChildWindows(
@@ -148,6 +163,8 @@ int main(int argc, char** argv) {
 
   std::printf("start-up to idle, empty registry:        %8.0f ms (median of %d)\n", Median(empty), runs);
   std::printf("start-up to idle, 1,000 entries/32 groups: %6.0f ms\n", Median(full));
+  std::printf("  of which reading the settings (LoadAll): %6.0f ms\n", Median(load));
+  std::printf("  the same with the resident running:      %6.0f ms\n", Median(withResident));
   std::printf("Apply with 1,000 entries (write + reload): %6.0f ms\n", Median(apply));
   std::printf("working set, empty registry:             %8.1f MB\n", memoryEmpty / 1048576.0);
   std::printf("working set, 1,000 entries:              %8.1f MB\n", memoryFull / 1048576.0);
