@@ -11,6 +11,7 @@
 //   child PARENT X Y W H CAPTION  a child window with a border; answers its handle
 //   framedchild PARENT X Y W H CAPTION  a child with caption and system menu
 //   owned OWNER X Y W H CAPTION   an owned popup with caption and system menu
+//   hint X Y W H CAPTION          an unowned bordered popup of class "THintWindow"
 //   text WND CAPTION              SetWindowText
 //   minimize WND | maximize WND | restore WND | openicon WND | show WND | hide WND | destroy WND
 //   activate WND                  SetForegroundWindow

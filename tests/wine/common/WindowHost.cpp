@@ -71,12 +71,16 @@ bool Rect(const Command& c, size_t first, int (&r)[4]) {
   return true;
 }
 
-HWND Create(DWORD style, HWND parent, const Command& c, size_t rectAt) {
+// The class of the tooltips of programs made with the same class library as the resident.
+constexpr wchar_t kHintWindowClass[] = L"THintWindow";
+
+HWND Create(DWORD style, HWND parent, const Command& c, size_t rectAt,
+            const wchar_t* className = kHostWindowClass) {
   int r[4];
   if (!Rect(c, rectAt, r)) return nullptr;
   const std::wstring caption = c.rest(rectAt + 4);
   const UINT_PTR id = (style & WS_CHILD) ? 1 : 0;
-  HWND w = ::CreateWindowExW(0, kHostWindowClass, caption.c_str(), style, r[0], r[1], r[2], r[3], parent,
+  HWND w = ::CreateWindowExW(0, className, caption.c_str(), style, r[0], r[1], r[2], r[3], parent,
                              reinterpret_cast<HMENU>(id), g_instance, nullptr);
   if (w) {
     ::ShowWindow(w, SW_SHOWNORMAL);
@@ -101,6 +105,7 @@ LRESULT Run(const std::wstring& line) {
   if (verb == L"child") return handle(Create(WS_CHILD | WS_BORDER, arg, c, 2));
   if (verb == L"framedchild") return handle(Create(WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, arg, c, 2));
   if (verb == L"owned") return handle(Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, arg, c, 2));
+  if (verb == L"hint") return handle(Create(WS_POPUP | WS_BORDER, nullptr, c, 1, kHintWindowClass));
   if (verb == L"text") return ::SetWindowTextW(arg, c.rest(2).c_str());
   if (verb == L"minimize") return ::ShowWindow(arg, SW_MINIMIZE), 1;
   if (verb == L"restore") return ::ShowWindow(arg, SW_RESTORE), 1;
@@ -158,6 +163,8 @@ bool RegisterClasses() {
   wc.lpfnWndProc = HostWindowProc;
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   wc.lpszClassName = kHostWindowClass;
+  if (!::RegisterClassW(&wc)) return false;
+  wc.lpszClassName = kHintWindowClass;
   return ::RegisterClassW(&wc) != 0;
 }
 

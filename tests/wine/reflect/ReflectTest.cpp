@@ -274,6 +274,17 @@ TEST_F(ReflectTest, DialogsAreLeftAloneWhenShownButNotOnCommand) {
   EXPECT_TRUE(RectIs(dialog, kRegistered));
 }
 
+TEST_F(ReflectTest, ClassLibraryTooltipsAreNotReflectedWhenShown) {
+  Entry(Group("Apps"), "", kPartP | kPartZ, kRegistered)->ClassName = "THintWindow";
+  Save();
+  StartResident();
+  HWND tip = host_.CreateWindowCommand(L"hint 600 400 300 200 Tip");
+  ASSERT_NE(tip, nullptr);
+  Settle();
+  SettleHost(host_);
+  EXPECT_TRUE(RectIs(tip, kElsewhere));
+}
+
 TEST_F(ReflectTest, FixedWindowAnswerFollowsTheAltKey) {
   settings::TEstablishGroupInfo* group = Group("Apps");
   Entry(group, "Fixed", 0)->Options |= settings::kOptionFixed;
