@@ -106,6 +106,10 @@ RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo
   ::GetWindowRect(wnd, &now);
   if (skipped) {
     TraceWith([&] { return "snap none h=" + HandleText(wnd) + " why=" + skipped; });
+    // As SnapWindow answers: a framed child's rectangle in its parent's client area.
+    if (orv::win::IsFramedChild(wnd)) {
+      ::MapWindowPoints(nullptr, ::GetParent(wnd), reinterpret_cast<POINT*>(&now), 2);
+    }
     return now;
   }
   // A drag whose start was not seen counts as a move.
