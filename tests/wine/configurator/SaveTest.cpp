@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
 
 namespace orv::test {
@@ -76,6 +78,32 @@ TEST_F(ConfiguratorTest, ApplyWithoutTheResidentStartsItOnce) {
   ASSERT_TRUE(cfg->WaitForLine("sent reload all"));
   EXPECT_EQ(cfg->LinesWith("started the resident").size(), 1u);
   CloseCfg(*cfg);
+}
+
+TEST_F(ConfiguratorTest, ApplyTellsTheUserWhenTheResidentCannotBeStarted) {
+  // OrvanCfg.exe alone in a folder: no Orvan.exe beside it (and none is looked for
+  // elsewhere).
+  wchar_t temp[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, temp);
+  std::filesystem::path folder = std::filesystem::path(temp) / L"OrvanCfgAlone";
+  std::filesystem::create_directories(folder);
+  std::filesystem::path exe = folder / L"OrvanCfg.exe";
+  std::filesystem::copy_file(ShippedFile(L"OrvanCfg.exe"), exe,
+                             std::filesystem::copy_options::overwrite_existing);
+  auto cfg = std::make_unique<ResidentProcess>(exe.wstring(), L"");
+  ASSERT_TRUE(cfg->WaitForLine("configurator: started", 20000));
+  HWND main = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (main = FindCfgMain()) != nullptr; }, 5000));
+  ClickPanelButton(main, L"適用");
+  EXPECT_TRUE(cfg->WaitForLine("resident start failed"));
+  HWND box = nullptr;
+  EXPECT_TRUE(PumpUntil(
+      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandelの設定")) != nullptr; }, 5000));
+  if (box) ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(KeyExists(L"Software\\Quorvane\\Orvandel\\Groups\\0")) << "saved all the same";
+  EXPECT_EQ(FindResidentWindow(), nullptr);
+  CloseCfg(*cfg);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(ConfiguratorTest, CancelLeavesTheRegistryUntouchedAndOkSaves) {
