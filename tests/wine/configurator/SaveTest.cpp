@@ -106,6 +106,31 @@ TEST_F(ConfiguratorTest, ApplyTellsTheUserWhenTheResidentCannotBeStarted) {
   std::filesystem::remove_all(folder);
 }
 
+void CtrlKey(BYTE key) {
+  ::keybd_event(VK_CONTROL, 0, 0, 0);
+  ::keybd_event(key, 0, 0, 0);
+  ::keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+  ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+}
+
+TEST_F(ConfiguratorTest, CtrlSAppliesAndCtrlQSavesAndCloses) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ::SetForegroundWindow(main);
+  ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main; }, 5000));
+  CtrlKey('S');
+  EXPECT_TRUE(cfg->WaitForLine("saved all"));
+  EXPECT_TRUE(cfg->WaitForLine("started the resident")) << "Ctrl+S is Apply";
+  ASSERT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, 15000));
+  ::SetForegroundWindow(main);
+  PumpUntil([&] { return ::GetForegroundWindow() == main; }, 5000);
+  cfg->ClearLines();
+  CtrlKey('Q');
+  EXPECT_EQ(cfg->WaitForExit(10000), 0u);
+  EXPECT_TRUE(cfg->HasLine("saved all")) << "Ctrl+Q saves and closes";
+}
+
 TEST_F(ConfiguratorTest, CancelLeavesTheRegistryUntouchedAndOkSaves) {
   WriteSettingDword(L"SnapGridW", 7);
   std::unique_ptr<ResidentProcess> cfg;
