@@ -191,3 +191,26 @@ TEST_F(ConfiguratorTest, PageSelectorShowsTheStoredGradientBehindTheFiveIcons) {
 
 }  // namespace
 }  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(ConfiguratorTest, PressingAPageIconSwitchesToItsPage) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  POINT origin{0, 0};
+  ::ClientToScreen(main, &origin);
+  const wchar_t* captions[5] = {L"ｸﾞﾙｰﾌﾟの登録", L"ｳｨﾝﾄﾞｳ情報の登録", L"ﾎﾟｼﾞｼｮﾝ・ｽﾅｯﾌﾟの設定",
+                                L"ﾃﾞｻﾞｲﾝの設定", L"その他の設定"};
+  for (int page : {4, 0, 3, 2, 1}) {
+    ClickAt(POINT{origin.x + 12 + 20, origin.y + 16 + 48 * page + 20});
+    EXPECT_TRUE(PumpUntil(
+        [&] { return TextOf(main) == std::wstring(L"Orvandelの設定 - ") + captions[page]; }, 3000))
+        << page;
+  }
+  CloseCfg(*cfg);
+}
+
+}  // namespace
+}  // namespace orv::test
