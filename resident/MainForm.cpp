@@ -61,6 +61,8 @@ void MainForm::FormCreate() {
   helpFile_ = orv::win::BesideProgram(kHelpFileName);
   SetCaption(kMainWindowCaption);
 
+  CreateTrayMenu();
+
   hooks_ = std::make_unique<HookRegistration>(Handle(),
                                               [this](const char* text) { ReportHookError(text); });
 
@@ -70,13 +72,13 @@ void MainForm::FormCreate() {
   for (ImmediateAction action : switches_.immediate) {
     switch (action) {
       case ImmediateAction::SnapAllPositions:
-        AllWndPosSnapMenuClick();
+        tray_->ClickTag(kTagSnapPositions);
         break;
       case ImmediateAction::SnapAllSizes:
-        AllWndSizeSnapMenuClick();
+        tray_->ClickTag(kTagSnapSizes);
         break;
       case ImmediateAction::RefreshDesktop:
-        RefreshDesktopMenuClick();
+        tray_->ClickTag(kTagRefreshDesktop);
         break;
     }
   }
@@ -91,8 +93,10 @@ void MainForm::FormCreate() {
 
   if (!startProblems_.problems.empty()) Post(WM_APP_SHOWLOADPROBLEMS);
 
+  tray_->CreateTrayIcon(FEstablish->EtcInfo.ShowTrayIcon, App().Title());
+
   if (hooks_->Load(orv::win::BesideProgram(orv::hook::kLibraryFileName))) {
-    pauseItem_.enabled = true;
+    tray_->EnablePauseItem();
     // The item starts checked: without "/P" the one effective click unchecks it and the
     // resident works; with "/P" the first click resumes and the second pauses again.
     if (hooks_->Paused()) PauseMenuClick();
@@ -126,6 +130,9 @@ void MainForm::OnClose() {
 }
 
 void MainForm::OnDestroy() {
+  // The icon leaves the notification area only now that the window really closes (a
+  // close query can also come from a logoff that is then cancelled).
+  if (tray_) tray_->FreeTrayIcon();
   // The hook library goes first: no hook may report to a window without settings.
   if (hooks_) hooks_->Release();
   FEstablish.reset();
@@ -133,16 +140,22 @@ void MainForm::OnDestroy() {
 }
 
 void MainForm::PauseMenuClick() {
-  bool pause = pauseItem_.Toggle();
+  bool pause = tray_->TogglePauseItem();
   // Without hooks no end message comes for a drag that is open now.
   if (pause) EndOpenDrag("pause");
-  hooks_->SetPause(pause);
+  SetPause(pause);
   UpdateDefaultMenu();
   if (orv::win::TraceEnabled()) {
+    const orv::forms::CommandItem& item = tray_->PauseItem();
     orv::win::TraceLine(
-        std::string("pause item checked=") + (pauseItem_.checked ? "1" : "0") +
-        " caption=" + orv::text::QuoteForTrace(orv::win::Cp932FromWide(pauseItem_.caption)));
+        std::string("pause item checked=") + (item.checked ? "1" : "0") +
+        " caption=" + orv::text::QuoteForTrace(orv::win::Cp932FromWide(item.caption)));
   }
+}
+
+void MainForm::SetPause(bool paused) {
+  hooks_->SetPause(paused);
+  tray_->ShowPaused(hooks_->Paused());
 }
 
 void MainForm::ReportHookError(const char* text) {

@@ -19,7 +19,7 @@
 #include "forms/Panel.h"
 #include "resident/FollowSlots.h"
 #include "resident/HookRegistration.h"
-#include "resident/PauseMenuItem.h"
+#include "resident/ResidentTray.h"
 #include "resident/StartSwitches.h"
 #include "resident/TargetWndInfo.h"
 #include "win/registry/UserRegistry.h"
@@ -34,7 +34,6 @@ class MainForm : public orv::forms::Form {
   // Creates the window and runs FormCreate; false when the window could not be made.
   bool Create();
 
-  const PauseMenuItem& PauseItem() const { return pauseItem_; }
   bool Paused() const { return hooks_ && hooks_->Paused(); }
 
   // Operations of the tray menu's items, also run by the start switches and commands.
@@ -43,6 +42,7 @@ class MainForm : public orv::forms::Form {
   void AllWndSizeSnapMenuClick();
   void RefreshDesktopMenuClick();
   void ReflectMenuClick();  // applies the registered entries to every window
+  void HelpMenuClick();
   void ExecuteCfg();
 
  protected:
@@ -133,10 +133,16 @@ class MainForm : public orv::forms::Form {
 
   void ReportHookError(const char* text);
 
+  // The pause: hooks removed or registered again, and the tray icon's picture.
+  void SetPause(bool paused);
+  // The tray: its menu is made with the form, its icon after the start switches.
+  void CreateTrayMenu();
+  void RunTrayItem(TrayTag tag);
+
   StartSwitches switches_;
   std::unique_ptr<orv::settings::TEstablishCtrl> FEstablish;
   std::unique_ptr<HookRegistration> hooks_;
-  PauseMenuItem pauseItem_;
+  std::unique_ptr<ResidentTray> tray_;
   FollowSlots follow_;
   // Busy while an operation may wait on another program's window; a reload that arrives
   // meanwhile is posted again once the operation has ended.

@@ -6,6 +6,7 @@
 #include "win/base/ProgramFolder.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
+#include "resident/Sounds.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
 #include "win/help/Help.h"
@@ -58,7 +59,7 @@ Reply MainForm::OnCommand(const Message& msg) {
       TraceWith([&] { return std::string("command pause ") + (pause ? "on" : "off"); });
       if (pause) EndOpenDrag("pause");
       // The tray menu's pause item keeps its caption and check mark.
-      hooks_->SetPause(pause);
+      SetPause(pause);
       break;
     }
     case kCmdSnapAll:
@@ -117,12 +118,13 @@ void MainForm::CheckVersion() {
 }
 
 void MainForm::UpdateDefaultMenu() {
-  if (orv::win::TraceEnabled() && FEstablish) {
-    TraceWith([&] { return "defaultmenu " + std::to_string(FEstablish->EtcInfo.DefaultMenu); });
-  }
+  if (!FEstablish || !tray_) return;
+  tray_->UpdateDefaultMenu(FEstablish->EtcInfo.DefaultMenu);
+  TraceWith([&] { return "defaultmenu " + std::to_string(FEstablish->EtcInfo.DefaultMenu); });
 }
 
 void MainForm::ApplyTrayIconVisibility() {
+  tray_->SetIconVisible(FEstablish->EtcInfo.ShowTrayIcon);
   TraceWith([&] {
     return std::string("trayicon visible=") + (FEstablish->EtcInfo.ShowTrayIcon ? "1" : "0");
   });
@@ -153,6 +155,7 @@ void MainForm::ExecuteCfg() {
 void MainForm::RefreshDesktopMenuClick() {
   // Every window of the desktop is invalidated and redrawn.
   ::InvalidateRect(nullptr, nullptr, TRUE);
+  PlayEventSound(kSoundDesktopRefresh);
   Trace("refresh desktop");
 }
 

@@ -11,6 +11,7 @@ inline constexpr char kSoundMoveStill[] = "MoveResizeStill";
 inline constexpr char kSoundMoveEnd[] = "MoveResizeEnd";
 inline constexpr char kSoundAllPosSnap[] = "AllPosSnap";
 inline constexpr char kSoundAllSizeSnap[] = "AllSizeSnap";
+inline constexpr char kSoundDesktopRefresh[] = "DesktopRefresh";
 
 // Plays the alias asynchronously; false when it could not be started.
 bool PlayEventSound(const char* alias);

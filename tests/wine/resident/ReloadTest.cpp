@@ -33,6 +33,7 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   EXPECT_FALSE(resident->HasLine("defaultmenu 3"));
   // ... but the tray icon's visibility is applied all the same.
   EXPECT_TRUE(resident->WaitForLine("trayicon visible=1"));
+  EXPECT_TRUE(TrayIconShown());
 
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
   ASSERT_TRUE(resident->WaitForLine("settings load groups=2"));

@@ -1,5 +1,7 @@
 #include "tests/wine/resident/ResidentFixture.h"
 
+#include <shellapi.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +9,19 @@
 #include "tests/wine/common/ProgramFolder.h"
 
 namespace orv::test {
+
+HWND TrayIconWindow() { return ::FindWindowW(L"OrvTrayIconWindow", nullptr); }
+
+bool TrayIconShown() {
+  HWND owner = TrayIconWindow();
+  if (!owner) return false;
+  // A change of nothing succeeds only for an icon the shell holds.
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = owner;
+  data.uID = 1;
+  return ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
 namespace {
 
 constexpr wchar_t kSettingsKey[] = L"Software\\Quorvane\\Orvandel\\Settings";

@@ -32,6 +32,10 @@ std::string TraceHandle(HWND wnd);
 // The point of a window's caption bar, a little right of its left edge.
 POINT CaptionPoint(HWND wnd);
 
+// The message window of the resident's tray icon, and whether the shell holds the icon.
+HWND TrayIconWindow();
+bool TrayIconShown();
+
 class ResidentTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -1,0 +1,64 @@
+#include "forms/CommandMenu.h"
+
+namespace orv::forms {
+
+CommandMenu::CommandMenu() : menu_(::CreatePopupMenu()) {}
+
+CommandItem& CommandMenu::Add(CommandItem item) {
+  // Items are kept by value in a vector: hand out references only after the menu is built.
+  items_.push_back(std::move(item));
+  const int index = Count() - 1;
+  ::AppendMenuW(menu_.get(), MF_STRING, CommandOf(index), L"");
+  UpdateItem(index);
+  return items_.back();
+}
+
+int CommandMenu::IndexOf(const CommandItem& item) const {
+  for (int i = 0; i < Count(); ++i) {
+    if (&items_[static_cast<size_t>(i)] == &item) return i;
+  }
+  return -1;
+}
+
+int CommandMenu::IndexOfCommand(UINT command) const {
+  if (command < kFirstCommand || command >= kFirstCommand + items_.size()) return -1;
+  return static_cast<int>(command - kFirstCommand);
+}
+
+void CommandMenu::UpdateItem(int index) {
+  const CommandItem& item = Item(index);
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_DATA;
+  info.fType = item.IsSeparator() ? MFT_SEPARATOR : MFT_STRING;
+  info.fState = (item.enabled ? MFS_ENABLED : MFS_DISABLED) |
+                (item.checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.isDefault ? MFS_DEFAULT : 0);
+  info.dwTypeData = const_cast<wchar_t*>(item.caption.c_str());
+  info.dwItemData = 0;
+  ::SetMenuItemInfoW(menu_.get(), CommandOf(index), FALSE, &info);
+}
+
+void CommandMenu::Refresh() {
+  for (int i = 0; i < Count(); ++i) UpdateItem(i);
+}
+
+void CommandMenu::Click(int index) {
+  if (index < 0 || index >= Count()) return;
+  // A copy: the handler may change the menu.
+  std::function<void()> handler = Item(index).onClick;
+  if (handler) handler();
+}
+
+int CommandMenu::Popup(HWND owner, POINT at) {
+  if (onPopup) onPopup();
+  UINT command = static_cast<UINT>(::TrackPopupMenuEx(
+      menu_.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y,
+      owner, nullptr));
+  // Lets the menu close properly when it was left by clicking elsewhere.
+  ::PostMessageW(owner, WM_NULL, 0, 0);
+  const int index = IndexOfCommand(command);
+  if (index >= 0 && Item(index).enabled) Click(index);
+  return index;
+}
+
+}  // namespace orv::forms

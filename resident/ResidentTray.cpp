@@ -1,0 +1,150 @@
+#include "resident/ResidentTray.h"
+
+#include <shellapi.h>
+
+
+namespace orv::resident {
+namespace {
+
+struct ItemSpec {
+  const wchar_t* caption;
+  TrayTag tag;
+  const wchar_t* hint;  // "NoIcon": drawn without an image
+};
+
+// The tray menu, top to bottom.
+constexpr ItemSpec kItems[] = {
+    {kPauseCaptionUnavailable, kTagPause, L""},
+    {L"-", kTagNone, L""},
+    {L"全ｳｨﾝﾄﾞｳ位置のｽﾅｯﾌﾟ(&S)", kTagSnapPositions, L""},
+    {L"全ｳｨﾝﾄﾞｳｻｲｽﾞのｽﾅｯﾌﾟ(&Z)", kTagSnapSizes, L""},
+    {L"登録情報の反映(&F)", kTagReflect, L""},
+    {L"ﾃﾞｽｸﾄｯﾌﾟのﾘﾌﾚｯｼｭ(&E)", kTagRefreshDesktop, L""},
+    {L"-", kTagNone, L""},
+    {L"ﾌﾟﾛﾊﾟﾃｨ(&R)...", kTagProperties, L""},
+    {L"ﾍﾙﾌﾟ(&H)", kTagHelp, L""},
+    {L"-", kTagNone, L""},
+    {L"終了(&X)", kTagQuit, L"NoIcon"},
+    {L"-", kTagNone, L""},
+    {L"Orvandel V3.12  ウィンドウ配置ユーティリティ", kTagNone, L""},
+};
+
+// The item images by tag (the image list's order).
+constexpr const wchar_t* kImageNames[] = {
+    L"MENU_PAUSE",   L"MENU_SNAPPOS", L"MENU_SNAPSIZE", L"MENU_REFLECT",
+    L"MENU_REFRESH", L"MENU_PROPERTY", L"MENU_HELP",    L"MENU_RESUME",
+};
+
+}  // namespace
+
+ResidentTray::ResidentTray(orv::forms::Form& form, Handlers handlers)
+    : form_(form), handlers_(std::move(handlers)), menu_(form.Own<orv::forms::CommandMenu>()) {
+  BuildMenu();
+}
+
+ResidentTray::~ResidentTray() {
+  FreeTrayIcon();
+  if (images_) ImageList_Destroy(images_);
+}
+
+void ResidentTray::BuildMenu() {
+  for (const ItemSpec& spec : kItems) {
+    orv::forms::CommandItem item;
+    item.caption = spec.caption;
+    item.tag = spec.tag;
+    item.hint = spec.hint;
+    if (spec.tag != kTagNone) {
+      TrayTag tag = spec.tag;
+      item.onClick = [this, tag] { handlers_(tag); };
+    }
+    menu_.Add(std::move(item));
+  }
+  // As designed: the pause item checked and disabled until the hooks work; properties is
+  // the default until the settings say otherwise.
+  orv::forms::CommandItem& pause = PauseItem();
+  pause.checked = true;
+  pause.enabled = false;
+  menu_.Item(IndexOfTag(kTagProperties)).isDefault = true;
+  menu_.Refresh();
+}
+
+int ResidentTray::IndexOfTag(TrayTag tag) const {
+  for (int i = 0; i < menu_.Count(); ++i) {
+    if (menu_.Item(i).tag == tag && !menu_.Item(i).IsSeparator()) return i;
+  }
+  return -1;
+}
+
+void ResidentTray::EnablePauseItem() {
+  PauseItem().enabled = true;
+  menu_.UpdateItem(IndexOfTag(kTagPause));
+  if (cool_) cool_->OwnerDrawItem(IndexOfTag(kTagPause));
+}
+
+bool ResidentTray::TogglePauseItem() {
+  orv::forms::CommandItem& item = PauseItem();
+  item.checked = !item.checked;
+  item.caption = item.checked ? kPauseCaptionResume : kPauseCaptionPause;
+  const int index = IndexOfTag(kTagPause);
+  menu_.UpdateItem(index);
+  if (cool_) {
+    for (auto& image : cool_->ItemImages) {
+      if (image.MenuItem == index && showImages_) image.ImageIndex = item.checked ? kPausedImage : kTagPause;
+    }
+    cool_->OwnerDrawItem(index);
+  }
+  return item.checked;
+}
+
+void ResidentTray::UpdateDefaultMenu(int defaultMenu) {
+  for (int i = 0; i < menu_.Count(); ++i) {
+    orv::forms::CommandItem& item = menu_.Item(i);
+    item.isDefault = !item.IsSeparator() && item.tag == defaultMenu;
+  }
+  menu_.Refresh();
+  // Rebuilding the items dropped their owner-drawn state.
+  if (cool_) cool_->OwnerDrawAll();
+}
+
+void ResidentTray::TrayIconDblClick() {
+  for (int i = 0; i < menu_.Count(); ++i) {
+    if (menu_.Item(i).isDefault) {
+      if (menu_.Item(i).enabled) menu_.Click(i);
+      return;
+    }
+  }
+}
+
+void ResidentTray::CreateTrayIcon(bool visible, const std::wstring& tip) {
+  // The first icon of our own file, small; and the pause picture.
+  wchar_t path[MAX_PATH] = L"";
+  ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+  HICON large = nullptr, small = nullptr;
+  ::ExtractIconExW(path, 0, &large, &small, 1);
+  if (large) ::DestroyIcon(large);
+  normalIcon_.reset(small);
+  pauseIcon_.reset(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), L"Z_PAUSE",
+                                                   IMAGE_ICON, 16, 16, 0)));
+  trayIcon_ = &form_.Own<orv::components::TTrayIcon>(form_.Handle());
+  trayIcon_->SetVisible(visible);
+  trayIcon_->SetIcon(normalIcon_.get());
+  trayIcon_->RBPopupMenu = &menu_;
+  trayIcon_->SetTipHelp(tip);
+  trayIcon_->OnDblClick = [this] { TrayIconDblClick(); };
+}
+
+void ResidentTray::ShowPaused(bool paused) {
+  if (trayIcon_) trayIcon_->SetIcon(paused ? pauseIcon_.get() : normalIcon_.get());
+}
+
+void ResidentTray::SetIconVisible(bool visible) {
+  if (trayIcon_) trayIcon_->SetVisible(visible);
+}
+
+void ResidentTray::FreeTrayIcon() {
+  if (!trayIcon_) return;
+  form_.Free(*trayIcon_);  // removes the icon from the notification area
+  trayIcon_ = nullptr;
+}
+
+}  // namespace orv::resident

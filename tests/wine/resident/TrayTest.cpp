@@ -1,0 +1,215 @@
+// The resident's tray icon and menu through the real notification area: the icon and its
+// pause picture, the double click's default item, the menu at the pointer with its keys
+// and its owner-drawn look, hiding the icon, the icon coming back with a new taskbar.
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h:
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
+#include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/resident/ResidentFixture.h"
+
+namespace orv::test {
+namespace {
+
+constexpr UINT kCmdPause = 32770;
+constexpr UINT kCmdReload = 32773;
+// Where the shell of the Wine desktop puts the first icon (see PLATFORM.md).
+constexpr POINT kIconPoint{1014, 758};
+
+bool IconShown() { return TrayIconShown(); }
+
+void ClickTray(UINT message) {
+  HWND tray = ::FindWindowW(L"Shell_TrayWnd", nullptr);
+  ASSERT_NE(tray, nullptr);
+  MouseMoveTo(kIconPoint);
+  ::PostMessageW(tray, message, message == WM_LBUTTONDBLCLK ? MK_LBUTTON : 0,
+                 MAKELPARAM(kIconPoint.x, kIconPoint.y - 748));
+}
+
+HWND OpenMenu() {
+  HWND menu = nullptr;
+  PumpUntil([&] {
+    menu = ::FindWindowW(L"#32768", nullptr);
+    return menu && ::IsWindowVisible(menu);
+  }, 5000);
+  return menu;
+}
+
+void Press(WORD vk) {
+  Key(vk, true);
+  Key(vk, false);
+}
+
+// Counts the pixels of the icon's place in the tray that are near a colour.
+int PixelsNear(COLORREF colour, RECT area) {
+  HDC screen = ::GetDC(nullptr);
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      COLORREF p = ::GetPixel(screen, x, y);
+      if (std::abs(GetRValue(p) - GetRValue(colour)) < 40 &&
+          std::abs(GetGValue(p) - GetGValue(colour)) < 40 &&
+          std::abs(GetBValue(p) - GetBValue(colour)) < 40) {
+        ++count;
+      }
+    }
+  }
+  ::ReleaseDC(nullptr, screen);
+  return count;
+}
+
+const RECT kIconArea{kIconPoint.x - 10, kIconPoint.y - 10, kIconPoint.x + 10, kIconPoint.y + 10};
+constexpr COLORREF kPauseBadge = RGB(0xE8, 0x59, 0x0C);
+constexpr COLORREF kTitleBlue = RGB(0x23, 0x70, 0xD8);
+
+class TrayTest : public ResidentTest {
+ protected:
+  std::unique_ptr<ResidentProcess> StartAndSettle(const std::wstring& arguments = L"") {
+    auto resident = Start(arguments);
+    EXPECT_TRUE(resident->WaitForLine("checkversion"));
+    EXPECT_TRUE(PumpUntil(IconShown, 5000));
+    resident->ClearLines();
+    return resident;
+  }
+  // A command through the resident's queue whose trace line says everything before it
+  // was handled.
+  void Ping(ResidentProcess& resident) {
+    ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdPause, 0), 0);
+    EXPECT_TRUE(resident.WaitForLine("command pause off"));
+  }
+};
+
+TEST_F(TrayTest, DoubleClickRunsTheDefaultItemAndThePauseIconFollows) {
+  WriteSettingDword(L"DefaultMenu", 0);
+  auto resident = StartAndSettle();
+  PumpFor(300);
+  EXPECT_GT(PixelsNear(kTitleBlue, kIconArea), 5);
+  EXPECT_EQ(PixelsNear(kPauseBadge, kIconArea), 0);
+
+  ClickTray(WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(resident->WaitForLine("pause item checked=1"));
+  EXPECT_TRUE(resident->WaitForLine("hooks paused"));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) > 5; }, 3000));
+
+  ClickTray(WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(resident->WaitForLine("pause item checked=0"));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) == 0; }, 3000));
+  CloseResident(*resident);
+  EXPECT_FALSE(IconShown());
+}
+
+TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
+  WriteSettingDword(L"ShowMenuIcon", 1);
+  WriteSettingDword(L"ShowMenuEmblem", 1);
+  WriteSettingDword(L"DefaultMenu", 5);
+  auto resident = StartAndSettle();
+  ClickTray(WM_RBUTTONUP);
+  HWND menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(::GetForegroundWindow(), FindResidentWindow());
+  RECT r{};
+  ::GetWindowRect(menu, &r);
+  // At the pointer, kept on the screen.
+  EXPECT_TRUE(r.left <= kIconPoint.x && kIconPoint.x <= r.right);
+  EXPECT_TRUE(r.top <= kIconPoint.y && kIconPoint.y <= r.bottom);
+  EXPECT_LE(r.bottom, 768);
+  // 13 items: 8 of 20 pixels, 4 separators of 10, and the information line; plus the frame.
+  const int frame = (r.bottom - r.top - 220) / 2;
+  EXPECT_TRUE(frame >= 1 && frame <= 4) << r.bottom - r.top;
+
+  // The picture: the emblem's blue at the left edge over the whole height, the pause
+  // item's blue image at the top, no image beside "quit".
+  PumpFor(300);
+  const int inner = frame;
+  const RECT emblemTop{r.left + inner + 2, r.top + inner + 2, r.left + inner + 18, r.top + inner + 40};
+  const RECT emblemBottom{r.left + inner + 2, r.bottom - 40, r.left + inner + 18, r.bottom - inner - 2};
+  EXPECT_GT(PixelsNear(RGB(0x0B, 0x2E, 0x6B), emblemTop), 100);
+  EXPECT_GT(PixelsNear(RGB(0x23, 0x73, 0xD9), emblemBottom), 100);
+  const int imageLeft = r.left + inner + 20 + 5;
+  const RECT pauseImage{imageLeft, r.top + inner + 2, imageLeft + 16, r.top + inner + 18};
+  EXPECT_GT(PixelsNear(RGB(0x1E, 0x6F, 0xD9), pauseImage), 30);
+  const int quitTop = r.top + inner + 20 + 10 + 80 + 10 + 40 + 10;
+  const RECT quitImage{imageLeft, quitTop + 2, imageLeft + 16, quitTop + 18};
+  EXPECT_EQ(PixelsNear(RGB(0x1E, 0x6F, 0xD9), quitImage), 0);
+  // ORV_HOLD_MENU_MS=5000 keeps the menu open for a screenshot by hand.
+  if (const char* hold = std::getenv("ORV_HOLD_MENU_MS")) PumpFor(std::atoi(hold));
+
+  // "e" runs the refresh item through the menu's characters.
+  Press('E');
+  EXPECT_TRUE(resident->WaitForLine("tray item 4"));
+  EXPECT_TRUE(resident->WaitForLine("refresh desktop"));
+  EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }, 3000));
+
+  // Escape closes it without a command.
+  ClickTray(WM_RBUTTONUP);
+  ASSERT_NE(OpenMenu(), nullptr);
+  Press(VK_ESCAPE);
+  Ping(*resident);
+  EXPECT_EQ(resident->LinesWith("tray item").size(), 1u);
+  CloseResident(*resident);
+}
+
+TEST_F(TrayTest, HiddenIconAtTheNextReloadWhileTheCommandsStillWork) {
+  auto resident = StartAndSettle();
+  WriteSettingDword(L"ShowTrayIcon", 0);
+  ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
+  EXPECT_TRUE(resident->WaitForLine("trayicon visible=0"));
+  EXPECT_FALSE(IconShown());
+  // A groups-only reload applies the visibility read before: still hidden.
+  resident->ClearLines();
+  ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 1);
+  EXPECT_EQ(resident->WaitForLine("trayicon visible=0"), true);
+  EXPECT_FALSE(IconShown());
+  ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdPause, 0), 1);
+  EXPECT_TRUE(resident->WaitForLine("hooks paused"));
+  WriteSettingDword(L"ShowTrayIcon", 1);
+  ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
+  EXPECT_TRUE(PumpUntil(IconShown, 5000));
+  // Ended as any resident without an icon is: "/CLOSE" from a second start.
+  ResidentProcess second(ShippedFile(L"Orvan.exe"), L"/CLOSE");
+  EXPECT_EQ(second.WaitForExit(10000), 0u);
+  EXPECT_EQ(resident->WaitForExit(10000), 0u);
+}
+
+TEST_F(TrayTest, StartPausedThenOneClickOnThePauseItemResumes) {
+  auto resident = StartAndSettle(L"/P");
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) > 5; }, 3000));
+  ClickTray(WM_RBUTTONUP);
+  ASSERT_NE(OpenMenu(), nullptr);
+  Press('P');
+  EXPECT_TRUE(resident->WaitForLine("pause item checked=0"));
+  EXPECT_TRUE(resident->WaitForLine("hooks resumed"));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) == 0; }, 3000));
+  CloseResident(*resident);
+}
+
+TEST_F(TrayTest, IconComesBackWhenTheTaskbarIsCreatedAgainAndIsNeverDoubled) {
+  auto resident = StartAndSettle();
+  // As a restarted shell would: the icon is gone, then "TaskbarCreated" goes round.
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = TrayIconWindow();
+  data.uID = 1;
+  ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &data));
+  EXPECT_FALSE(IconShown());
+  const UINT taskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
+  DWORD_PTR result = 0;
+  ::SendMessageTimeoutW(HWND_BROADCAST, taskbarCreated, 0, 0, SMTO_ABORTIFHUNG, 2000, &result);
+  EXPECT_TRUE(PumpUntil(IconShown, 5000));
+  // A second broadcast while the icon is there adds nothing: a second add of the same
+  // icon is refused, so deleting it once leaves none.
+  ::SendMessageTimeoutW(HWND_BROADCAST, taskbarCreated, 0, 0, SMTO_ABORTIFHUNG, 2000, &result);
+  Ping(*resident);
+  ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &data));
+  EXPECT_FALSE(IconShown());
+  CloseResident(*resident);
+}
+
+}  // namespace
+}  // namespace orv::test
