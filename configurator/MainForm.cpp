@@ -127,6 +127,10 @@ bool MainForm::BuildControls() {
   TreeGroup->onSelect = [this](orv::forms::TreeNode node) { GroupSelected(node); };
   if (!entryPage_->Build(PageControl->Sheet(1))) return false;
   groupPage_->AttachTree({&groupPage_->TreePanel(), &entryPage_->TreePanel()});
+  // Entries dragged from the list onto the tree.
+  entryPage_->onBeginDrag = [this] { groupPage_->BeginEntryDrag(); };
+  groupPage_->draggedEntry = [this] { return entryPage_->SelectedEntry(); };
+  groupPage_->entryMoved = [this] { entryPage_->RemoveSelectedItem(); };
   BuildMenu();
   BindMessages();
   RECT client{};

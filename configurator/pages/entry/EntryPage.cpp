@@ -128,7 +128,19 @@ bool EntryPage::BuildList(orv::forms::Panel& area) {
     frame_.SetEntryModified(false);  // an entry loaded into the page
   };
   ListViewWndInfo->onColumnClick = [this](int column) { ColumnClick(column); };
+  area.On(WM_NOTIFY, [this](const orv::forms::Message& m) -> orv::forms::Reply {
+    const auto* hdr = reinterpret_cast<const NMHDR*>(m.lParam);
+    if (hdr->hwndFrom != ListViewWndInfo->Handle() || hdr->code != LVN_BEGINDRAG)
+      return orv::forms::NotHandled();
+    if (onBeginDrag && SelectedEntry()) onBeginDrag();
+    return orv::forms::Handled(0);
+  });
   return true;
+}
+
+void EntryPage::RemoveSelectedItem() {
+  int row = ListViewWndInfo->Selected();
+  if (row >= 0) ListViewWndInfo->Delete(row);
 }
 
 void EntryPage::Load(orv::settings::TEstablishCfgCtrl& settings) {

@@ -3,6 +3,8 @@
 // tabs' controls stand side by side instead. Below: the group tree's panel and the list.
 #pragma once
 
+#include <functional>
+
 #include "configurator/pages/Page.h"
 #include "core/settings/EstablishGroupInfo.h"
 #include "core/settings/EstablishWindowInfo.h"
@@ -40,6 +42,10 @@ class EntryPage : public Page {
   void FillEntryList(orv::settings::TEstablishGroupInfo* group);
   void ShowEntry(const orv::settings::TEstablishWindowInfo& entry);
   orv::settings::TEstablishWindowInfo* SelectedEntry() const;
+  // The selected entry was moved to another group: its item leaves the list.
+  void RemoveSelectedItem();
+  // The user starts dragging the selected entry (onto the group tree).
+  std::function<void()> onBeginDrag;
   void RefreshEntryOverlays();
   void RestoreSort();
 

@@ -134,8 +134,11 @@ void GroupPage::AttachTree(std::initializer_list<orv::forms::Panel*> treePanels)
   tree.onMouseUp = [this](int button, POINT) {
     if (button == VK_LBUTTON && drag_ != Drag::None) EndDrag(true);
   };
+  // A group drag ends when the tree loses the mouse (Escape, another window). The list
+  // may take the mouse back once an entry drag has begun; the release over the tree still
+  // reaches the tree.
   tree.On(WM_CAPTURECHANGED, [this](const orv::forms::Message&) {
-    if (drag_ != Drag::None) EndDrag(false);
+    if (drag_ == Drag::Group) EndDrag(false);
     return orv::forms::NotHandled();
   });
 }

@@ -373,5 +373,46 @@ TEST_F(GroupPageTest, DoubleClickSwitchesPagesWhenSetSo) {
   EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 3000));
 }
 
+TEST_F(GroupPageTest, DraggingAnEntryOntoAnotherGroupMovesItThereAndOntoItsOwnGroupDoesNothing) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo& root = ctrl.GroupCtrl().Root();
+    TEstablishGroupInfo* def = root.AddGroup("(Default)", 0);
+    def->AddEntry("e0", "");
+    def->AddEntry("e1", "");
+    root.AddGroup("Other", 0)->AddEntry("o0", "");
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = StartAndWait(cfg_);  // opens on the entry page, (Default) selected
+  ASSERT_NE(main, nullptr);
+  ::SetForegroundWindow(main);
+  PumpFor(500);
+  HWND tree = Tree(main);
+  HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
+  ASSERT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2);
+  auto dragRowTo = [&](int row, const std::wstring& group) {
+    RECT r = ListItemRect(list, row);
+    POINT from{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClickAt(from);
+    PumpFor(800);  // past the double-click time: the drag's press is a press of its own
+    Drag(from, NodeCentre(tree, NodeNamed(TreeNodes(tree), group)->item), 8);
+    PumpFor(300);
+    MouseMoveTo({2, 2});
+    PumpFor(100);
+  };
+  dragRowTo(0, L"(Default)");  // the group already shown
+  EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2);
+  dragRowTo(0, L"Other");
+  EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1);
+  for (const RemoteNode& n : TreeNodes(tree)) EXPECT_EQ(n.overlay, -1) << "no group is marked";
+  Save(main);
+  Stored stored;
+  ASSERT_EQ(stored.Root().GroupCount(), 2);
+  ASSERT_EQ(stored.Root().Groups(0)->EntryCount(), 1);
+  EXPECT_EQ(stored.Root().Groups(0)->Entries(0)->Caption, "e1");
+  ASSERT_EQ(stored.Root().Groups(1)->EntryCount(), 2);
+  EXPECT_EQ(stored.Root().Groups(1)->Entries(1)->Caption, "e0") << "appended at the end";
+}
+
 }  // namespace
 }  // namespace orv::test

@@ -92,4 +92,15 @@ std::wstring StatusText(HWND statusBar, int part) {
   return text;
 }
 
+RECT ListItemRect(HWND list, int row) {
+  RemoteBlock block(list, sizeof(RECT));
+  RECT r{};
+  r.left = LVIR_LABEL;
+  block.Write(&r, sizeof r);
+  ::SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(block.At(0)));
+  block.Read(&r, sizeof r);
+  ::MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 }  // namespace orv::test

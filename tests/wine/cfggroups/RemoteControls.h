@@ -23,5 +23,7 @@ HTREEITEM TreeSelected(HWND tree);
 // The node's label rectangle in screen coordinates.
 RECT TreeItemRect(HWND tree, HTREEITEM item);
 std::wstring StatusText(HWND statusBar, int part);
+// A list row's rectangle (its label) in screen coordinates.
+RECT ListItemRect(HWND list, int row);
 
 }  // namespace orv::test
