@@ -10,7 +10,7 @@ namespace orv::resident {
 
 // How long the resident waits for another thread to answer before it leaves its window
 // alone, in milliseconds.
-constexpr UINT kAnswerBoundMs = 500;
+constexpr UINT kAnswerBoundMs = 1000;
 
 // The window belongs to a thread other than the caller's.
 bool OfOtherThread(HWND wnd);

@@ -169,7 +169,7 @@ TEST_F(FollowTest, HungMemberDoesNotHoldUpTheRun) {
   const ULONGLONG start = ::GetTickCount64();
   Host(L"minimize", a);
   ASSERT_TRUE(resident_->WaitForLine("follow run kind=minrestore"));
-  EXPECT_LT(::GetTickCount64() - start, 2500u) << "the run waited for the hung member";
+  EXPECT_LT(::GetTickCount64() - start, 3000u) << "the run waited for the hung member";
   EXPECT_TRUE(::IsIconic(c));
   EXPECT_FALSE(::IsIconic(hung));
   hungHost.Close();

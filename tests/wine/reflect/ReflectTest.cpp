@@ -331,7 +331,7 @@ TEST_F(ReflectTest, HungWindowDoesNotHoldUpReflectAll) {
   ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0);
   ASSERT_TRUE(resident_->WaitForLine("reflectall end"));
   const ULONGLONG took = ::GetTickCount64() - start;
-  EXPECT_LT(took, 2500u) << "the run waited for the hung program";
+  EXPECT_LT(took, 3000u) << "the run waited for the hung program";
   SettleHost(host_);
   EXPECT_TRUE(RectIs(awake, kRegistered));
   SettleHost(hungHost);  // after the hang
