@@ -45,15 +45,8 @@ bool TColorPanel::Create(HWND parent) {
     return forms::Handled();
   });
 
-  font_.reset(::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック"));
-  other_.reset(::CreateWindowExW(0, L"BUTTON", L"その他(&O)...",
-                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 6, 105, 65,
-                                 25, Handle(), reinterpret_cast<HMENU>(kOtherButtonId),
-                                 Instance(), nullptr));
-  if (!other_) return false;
-  ::SendMessageW(other_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  if (!other_.Create(forms::Placement{this, 6, 105, 65, 25}, {L"その他(&O)..."})) return false;
+  other_.onClick = [this] { ChooseOtherColor(); };
   return true;
 }
 
@@ -69,12 +62,6 @@ void TColorPanel::BindMessages() {
     // Any click outside the panel takes the activation away: the panel closes.
     if (LOWORD(m.wParam) == WA_INACTIVE) Hide();
     return forms::NotHandled();
-  });
-  On(WM_COMMAND, [this](const forms::Message& m) {
-    if (LOWORD(m.wParam) != kOtherButtonId || HIWORD(m.wParam) != BN_CLICKED)
-      return forms::NotHandled();
-    ChooseOtherColor();
-    return forms::Handled();
   });
 }
 

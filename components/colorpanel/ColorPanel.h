@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "components/colorpanel/ColorGridEx.h"
+#include "forms/Button.h"
 #include "forms/Window.h"
-#include "win/base/Handles.h"
 
 namespace orv::components {
 
@@ -21,7 +21,6 @@ class TColorPanel : public forms::Window {
   static constexpr const wchar_t* kClassName = L"TColorPanel";
   static constexpr int kWidth = 104;
   static constexpr int kHeight = 136;
-  static constexpr int kOtherButtonId = 1;
 
   explicit TColorPanel(HINSTANCE instance);
 
@@ -39,7 +38,7 @@ class TColorPanel : public forms::Window {
   bool Visible() const { return Exists() && ::IsWindowVisible(Handle()); }
 
   TColorGridEx& Grid() { return grid_; }
-  HWND OtherButton() const { return other_.get(); }
+  HWND OtherButton() const { return other_.Handle(); }
 
   // The colour dialog's sixteen custom colours, kept while the panel lives.
   const std::array<COLORREF, 16>& CustomColors() const { return custom_; }
@@ -58,8 +57,7 @@ class TColorPanel : public forms::Window {
 
   HWND parent_ = nullptr;
   TColorGridEx grid_;
-  win::UniqueWindow other_;
-  win::UniqueFont font_;
+  forms::Button other_;
   COLORREF current_ = RGB(255, 255, 255);
   std::array<COLORREF, 16> custom_;
 };

@@ -1,0 +1,83 @@
+// The other-settings page: the tray icon's default command, the tray icon itself, the Alt
+// rule of group following, how the settings window itself behaves, and the maintenance
+// commands (sound settings, startup registration, uninstall, backup).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "components/checkboxex/CheckBoxEx.h"
+#include "core/cfgpages/EtcCommands.h"
+#include "core/settings/EstablishCtrl.h"
+#include "forms/Button.h"
+#include "forms/ComboBox.h"
+#include "forms/Component.h"
+#include "forms/GroupBox.h"
+#include "forms/Panel.h"
+#include "forms/RadioButton.h"
+
+namespace orv::configurator {
+
+class EtcPage : public forms::Component, private cfgpages::EtcCommandHost {
+ public:
+  bool Build(forms::Panel& sheet);
+  // Also remembers the settings: the settings marked "at once" are written into them by the
+  // check boxes' clicks.
+  void Load(settings::TEstablishCtrl& establish);
+  void Save(settings::TEstablishCtrl& establish) const;
+
+  // The window closes without saving the settings back (after an uninstall).
+  std::function<void()> onCloseWithoutSaving;
+
+  forms::ComboBox& ComboEtcDefMenu() { return *defMenu_; }
+  components::TCheckBoxEx& CheckEtcNotShowTrayIcon() { return *notShowTrayIcon_; }
+  components::TCheckBoxEx& CheckEtcAltKeyFollow() { return *altKeyFollow_; }
+  components::TCheckBoxEx& CheckEtcQuickSave() { return *quickSave_; }
+  components::TCheckBoxEx& CheckEtcSaveAndReflect() { return *saveAndReflect_; }
+  components::TCheckBoxEx& CheckEtcAgreementSelect() { return *agreementSelect_; }
+  forms::RadioButton& GrpDblClick(int item) { return *grpDblClick_[static_cast<size_t>(item)]; }
+  forms::Button& BtnEtcSoundSetup() { return *soundSetup_; }
+  forms::Button& BtnEtcEntryStartup() { return *entryStartup_; }
+  forms::Button& BtnEtcEntryUninstall() { return *entryUninstall_; }
+  forms::Button& BtnEtcBackup() { return *backup_; }
+
+ private:
+  void CheckEtcQuickSaveClick();
+  void CheckEtcSaveAndReflectClick();
+  void CheckEtcAgreementSelectClick();
+  void RGroupEtcGrpDblClickClick();
+  void BtnEtcSoundSetupClick();
+  void BtnEtcEntryStartupClick();
+  void BtnEtcUnistallClick();
+  void BtnEtcBackupClick();
+
+  // What the commands need (cfgpages::EtcCommandHost).
+  bool Confirm(const std::string& text) override;
+  void Inform(const std::string& text) override;
+  void ReportError(const std::string& text) override;
+  bool CreateStartupShortcut(std::string& linkPath) override;
+  void DeleteStartupShortcut() override;
+  cfgpages::LocalTime Now() override;
+  cfgpages::BackupWrite WriteBackup(const std::string& fileName) override;
+  void DeleteSettings() override;
+  void DeleteSoundEvents() override;
+  void CloseWithoutSaving() override;
+
+  HWND Owner() const;
+
+  settings::TEstablishCtrl* establish_ = nullptr;
+  forms::Panel* base_ = nullptr;
+  forms::ComboBox* defMenu_ = nullptr;
+  components::TCheckBoxEx* notShowTrayIcon_ = nullptr;
+  components::TCheckBoxEx* altKeyFollow_ = nullptr;
+  components::TCheckBoxEx* quickSave_ = nullptr;
+  components::TCheckBoxEx* saveAndReflect_ = nullptr;
+  components::TCheckBoxEx* agreementSelect_ = nullptr;
+  std::vector<forms::RadioButton*> grpDblClick_;
+  forms::Button* soundSetup_ = nullptr;
+  forms::Button* entryStartup_ = nullptr;
+  forms::Button* entryUninstall_ = nullptr;
+  forms::Button* backup_ = nullptr;
+};
+
+}  // namespace orv::configurator

@@ -1,0 +1,72 @@
+// Answers the message boxes that a command shows, from a second thread while the command
+// runs modally on the test's thread: each box's text is kept and the next button of the
+// script pressed.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orv::configurator::pagetest {
+
+class MessageBoxAnswerer {
+ public:
+  // `buttons`: IDOK or IDCANCEL for the first, second... box.
+  explicit MessageBoxAnswerer(std::vector<int> buttons)
+      : buttons_(std::move(buttons)), thread_([this] { Run(); }) {}
+  ~MessageBoxAnswerer() { Join(); }
+
+  // Waits until every scripted box was answered (or the wait ran out); the boxes' texts.
+  const std::vector<std::wstring>& Texts() {
+    Join();
+    return texts_;
+  }
+
+ private:
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  static HWND FindBox(HWND notThis) {
+    struct Search { HWND notThis, found; } s{notThis, nullptr};
+    ::EnumWindows(
+        [](HWND wnd, LPARAM p) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(p);
+          wchar_t cls[16];
+          DWORD pid = 0;
+          ::GetWindowThreadProcessId(wnd, &pid);
+          if (pid == ::GetCurrentProcessId() && wnd != s->notThis && ::IsWindowVisible(wnd) &&
+              ::GetClassNameW(wnd, cls, 16) && std::wstring(cls) == L"#32770") {
+            s->found = wnd;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.found;
+  }
+  void Run() {
+    HWND last = nullptr;
+    for (int button : buttons_) {
+      HWND box = nullptr;
+      for (int i = 0; i < 500 && !box; ++i) {
+        box = FindBox(last);
+        if (!box) ::Sleep(10);
+      }
+      if (!box) return;
+      wchar_t text[1024] = L"";
+      ::GetDlgItemTextW(box, 0xFFFF, text, 1024);
+      texts_.push_back(text);
+      ::SendMessageW(::GetDlgItem(box, button), BM_CLICK, 0, 0);
+      for (int i = 0; i < 500 && ::IsWindow(box); ++i) ::Sleep(10);
+      last = box;
+    }
+  }
+
+  std::vector<int> buttons_;
+  std::vector<std::wstring> texts_;
+  std::thread thread_;
+};
+
+}  // namespace orv::configurator::pagetest
