@@ -1,0 +1,93 @@
+// The design page: the look of the position display (style, font, colours, gradient
+// direction and smoothness) with a live preview that follows every change at once.
+// Nothing here changes the settings before a save.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "components/checkboxex/CheckBoxEx.h"
+#include "components/colorpanel/ColorPanel.h"
+#include "components/gradbox/GradBox.h"
+#include "configurator/pages/design/ColorButton.h"
+#include "configurator/pages/design/PreviewFrame.h"
+#include "core/settings/EstablishCtrl.h"
+#include "forms/ComboBox.h"
+#include "forms/Component.h"
+#include "forms/Edit.h"
+#include "forms/Font.h"
+#include "forms/GroupBox.h"
+#include "forms/Panel.h"
+#include "forms/UpDown.h"
+
+namespace orv::configurator {
+
+// The sample of the position display's text shown in the preview.
+extern const wchar_t* const kPreviewCaption;
+
+class DesignPage : public forms::Component {
+ public:
+  bool Build(forms::Panel& sheet);
+  // Also makes the colour panel.
+  void Load(const settings::TEstablishCtrl& establish);
+  void Save(settings::TEstablishCtrl& establish) const;
+  // The display settings changed: the preview is drawn anew.
+  void DisplayChanged();
+
+  forms::ComboBox& ComboDsnStyle() { return *style_; }
+  forms::ComboBox& ComboDsnFontName() { return *fontName_; }
+  forms::Edit& EditDsnFontSize() { return *fontSize_; }
+  forms::UpDown& UpDownDsnFontSize() { return *fontSizeSpin_; }
+  ColorButton& BitBtnDsnFontColor() { return *fontColor_; }
+  components::TCheckBoxEx& PLCheckDsnFontBold() { return *bold_; }
+  components::TCheckBoxEx& PLCheckDsnFontItalic() { return *italic_; }
+  components::TCheckBoxEx& PLCheckDsnFontUnder() { return *underline_; }
+  ColorButton& BitBtnDsnGraBeginColor() { return *beginColor_; }
+  ColorButton& BitBtnDsnGraEndColor() { return *endColor_; }
+  forms::ComboBox& ComboDsnGraDirection() { return *direction_; }
+  forms::Edit& EditDsnGraSmooth() { return *smooth_; }
+  forms::UpDown& UpDownDsnGraSmooth() { return *smoothSpin_; }
+  forms::Panel& PanelDsnPreview() { return *preview_; }
+  PreviewFrame& PanelDsnImitation() { return *frame_; }
+  components::TGradBox& GradBoxDsnImitation() { return *box_; }
+  components::TColorPanel* ColorPanel() { return colorPanel_; }
+  const forms::FontSpec& PreviewFont() const { return font_; }
+
+ private:
+  bool BuildFontControls(forms::Panel& base);
+  bool BuildGradientControls(forms::Panel& base);
+  forms::Edit* SpinEdit(forms::Window& parent, int left, int top, const wchar_t* text,
+                        forms::UpDown*& spin, int min, int max, int position);
+
+  void ArrangePreview();
+  void UpdatePreviewGradient();
+  void BitBtnDsnColorClick(ColorButton& button);
+  void ColorPanelSelect(components::TColorPanel& panel, COLORREF color);
+  void EditDsnFontSizeChange();
+  void EditDsnGraSmoothChange();
+
+  forms::Panel* base_ = nullptr;
+  forms::Panel* preview_ = nullptr;
+  PreviewFrame* frame_ = nullptr;
+  components::TGradBox* box_ = nullptr;
+  forms::ComboBox* style_ = nullptr;
+  forms::ComboBox* fontName_ = nullptr;
+  forms::Edit* fontSize_ = nullptr;
+  forms::UpDown* fontSizeSpin_ = nullptr;
+  ColorButton* fontColor_ = nullptr;
+  components::TCheckBoxEx* bold_ = nullptr;
+  components::TCheckBoxEx* italic_ = nullptr;
+  components::TCheckBoxEx* underline_ = nullptr;
+  ColorButton* beginColor_ = nullptr;
+  ColorButton* endColor_ = nullptr;
+  forms::ComboBox* direction_ = nullptr;
+  forms::Edit* smooth_ = nullptr;
+  forms::UpDown* smoothSpin_ = nullptr;
+  forms::FontSpec font_;  // the working copy of the position display's font
+  std::vector<win::UniqueFont> captionFonts_;  // of the B, I and U buttons
+  std::vector<std::wstring> fontNames_;
+  components::TColorPanel* colorPanel_ = nullptr;
+  ColorButton* colorOpener_ = nullptr;  // the colour button that opened the panel last
+};
+
+}  // namespace orv::configurator
