@@ -1,0 +1,198 @@
+#include "configurator/about/FormAbout.h"
+
+#include <shellapi.h>
+
+#include "components/gradbox/GradBox.h"
+#include "forms/Button.h"
+#include "forms/Font.h"
+#include "forms/GraphicControl.h"
+#include "forms/Panel.h"
+#include "win/base/ProgramFolder.h"
+#include "win/help/Help.h"
+
+namespace orv::configurator {
+
+const wchar_t* const kAboutVersion = L"Version 3.12 ";
+
+namespace {
+
+using forms::Placement;
+
+// The program's icon, drawn at its full 32x32 size.
+class IconPicture : public forms::GraphicControl {
+ public:
+  explicit IconPicture(forms::Window& parent) : forms::GraphicControl(parent, false) {}
+  void Paint(HDC dc) override {
+    HICON icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    if (!icon) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
+    ::DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+  }
+};
+
+// The texts of the box. The links lead to what comes with the program: its help document
+// and its folder.
+const wchar_t* const kSubtitle = L"Window Position Controller";
+const wchar_t* const kProduct = L"Orvandel";
+const wchar_t* const kPlatform = L"for Win32";
+const wchar_t* const kNotice = L"本ソフトウェアは無保証で提供されます。";
+const wchar_t* const kHelpLinkText = L"ヘルプ (Orvan.help.txt)";
+const wchar_t* const kFolderLinkText = L"プログラムのフォルダを開く";
+const wchar_t* const kSerif = L"ＭＳ Ｐ明朝";
+
+}  // namespace
+
+LinkLabel::LinkLabel() {
+  On(WM_SETCURSOR, [](const forms::Message&) {
+    ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+    return forms::Handled(TRUE);
+  });
+}
+
+forms::Reply LinkLabel::Reflected(const forms::Message& msg) {
+  if (msg.id == WM_CTLCOLORSTATIC) {
+    HDC dc = reinterpret_cast<HDC>(msg.wParam);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHT));
+    ::SetBkMode(dc, TRANSPARENT);
+    return forms::Handled(reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE)));
+  }
+  if (msg.id == WM_COMMAND && HIWORD(msg.wParam) == STN_CLICKED) {
+    if (onClick) onClick();
+    return forms::Handled();
+  }
+  return forms::NotHandled();
+}
+
+int TFormAbout::ShowModalOnce(forms::Application& app, HWND owner) {
+  auto& box = app.Own<TFormAbout>(app);
+  int result = box.Create(owner) ? box.ShowModal() : IDCANCEL;
+  app.Free(box);  // closed: the box is gone, the next one is made anew
+  return result;
+}
+
+bool TFormAbout::Create(HWND owner) {
+  forms::FormParams p;
+  p.className = kClassName;
+  p.caption = L"バージョン情報";
+  p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  p.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+  p.width = 340;
+  p.height = 180;
+  p.owner = owner;
+  if (!CreateCentred(p)) return false;
+  ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(forms::UiFont()), FALSE);
+
+  auto font = [this](int pixels, bool bold, bool italic, bool underline, const wchar_t* face) {
+    forms::FontSpec spec;
+    if (face) spec.name = face;
+    spec.pixels = pixels;
+    spec.bold = bold;
+    spec.italic = italic;
+    spec.underline = underline;
+    fonts_.push_back(forms::CreateFontFrom(spec));
+    return fonts_.back().get();
+  };
+
+  // The framed area; everything but the OK button lies on it (positions are the box's).
+  auto& frame = Own<forms::Panel>();
+  forms::PanelStyle frameStyle;
+  frameStyle.bevelOuter = forms::Bevel::kLowered;
+  frameStyle.bevelInner = forms::Bevel::kRaised;
+  if (!frame.Create(Placement{this, 8, 8, 317, 113}, frameStyle)) return false;
+  auto at = [&](int l, int t, int w, int h) { return Placement{&frame, l - 8, t - 8, w, h}; };
+
+  auto& icon = Own<IconPicture>(frame);
+  icon.SetBounds(RECT{12, 8, 44, 40});
+
+  struct Text {
+    int l, t, w, h;
+    const wchar_t* text;
+    HFONT font;
+    UINT align;
+  };
+  const Text texts[] = {
+      {64, 18, 200, 13, kSubtitle, nullptr, SS_LEFT},
+      {64, 32, 124, 21, kProduct, font(19, true, true, false, kSerif), SS_LEFT},
+      {188, 36, 56, 13, kPlatform, font(11, false, false, false, kSerif), SS_LEFT},
+      {16, 58, 301, 15, kNotice, font(12, false, false, false, kSerif), SS_CENTER},
+  };
+  for (const Text& t : texts) {
+    auto& label = Own<forms::Label>();
+    if (!label.Create(at(t.l, t.t, t.w, t.h), forms::LabelStyle{t.text, false, t.align})) return false;
+    if (t.font) label.SetFont(t.font);
+  }
+  version_ = &Own<forms::Label>();
+  // Right-aligned up to the frame: a wide serif face grows to the left, not out of sight.
+  if (!version_->Create(at(234, 35, 89, 14), forms::LabelStyle{L"", false, SS_RIGHT})) return false;
+  version_->SetFont(font(12, true, true, false, kSerif));
+
+  auto& rule = Own<forms::Panel>();
+  forms::PanelStyle ruleStyle;
+  ruleStyle.bevelOuter = forms::Bevel::kLowered;
+  if (!rule.Create(at(16, 76, 301, 2), ruleStyle)) return false;
+
+  HFONT linkFont = font(12, true, false, true, nullptr);
+  const wchar_t* const linkTexts[] = {kHelpLinkText, kFolderLinkText};
+  for (int i = 0; i < 2; ++i) {
+    links_[i] = &Own<LinkLabel>();
+    if (!links_[i]->Create(at(28, 85 + 15 * i, 180, 14), forms::LabelStyle{linkTexts[i]})) return false;
+    links_[i]->SetFont(linkFont);
+    links_[i]->onClick = [this, i] { LinkClick(i); };
+  }
+
+  // The banner: the product name on a small gradient; it leads where the second link does.
+  auto& bannerPanel = Own<forms::Panel>();
+  forms::PanelStyle bannerStyle;
+  bannerStyle.bevelOuter = forms::Bevel::kNone;
+  if (!bannerPanel.Create(at(220, 84, 88, 31), bannerStyle)) return false;
+  bannerPanel.On(WM_SETCURSOR, [](const forms::Message&) {
+    ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+    return forms::Handled(TRUE);
+  });
+  auto& banner = Own<components::TGradBox>(bannerPanel);
+  banner.SetBounds(RECT{0, 0, 88, 31});
+  banner.SetStartColor(RGB(0, 0, 160));
+  banner.SetEndColor(RGB(0, 160, 200));
+  banner.SetDirection(components::gdHorizontal);
+  banner.SetGradStep(44);
+  forms::FontSpec bannerFont;
+  bannerFont.name = kSerif;
+  bannerFont.pixels = 14;
+  bannerFont.bold = true;
+  bannerFont.italic = true;
+  bannerFont.color = RGB(255, 255, 255);
+  banner.SetFont(bannerFont);
+  banner.SetCaption(kProduct);
+  bannerPanel.onMouseUp = [this](int button, POINT) {
+    if (button == VK_LBUTTON) LinkClick(1);
+  };
+
+  auto& ok = Own<forms::Button>();
+  if (!ok.Create(Placement{this, 122, 128, 100, 22}, forms::ButtonStyle{L"OK", nullptr, true})) return false;
+  ok.onClick = [this] { BtnOkClick(); };
+  On(WM_COMMAND, [this](const forms::Message& m) {
+    // Enter and Escape, through the form's dialog keys.
+    if (LOWORD(m.wParam) == IDOK) BtnOkClick();
+    else if (LOWORD(m.wParam) == IDCANCEL) EndModal(IDCANCEL);
+    else return forms::NotHandled();
+    return forms::Handled();
+  });
+  FormShow();
+  ok.SetFocus();
+  return true;
+}
+
+void TFormAbout::FormShow() { version_->SetText(kAboutVersion); }
+
+void TFormAbout::BtnOkClick() { EndModal(IDOK); }
+
+void TFormAbout::LinkClick(int link) {
+  if (link == 0) {
+    help::HelpCommand(Handle(), win::BesideProgram(L"Orvan.HLP"), HELP_CONTENTS, 0);
+    return;
+  }
+  // The program's own folder, opened by the shell.
+  std::wstring folder = win::ProgramFolder();
+  ::ShellExecuteW(Handle(), nullptr, folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace orv::configurator
