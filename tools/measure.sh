@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the measurements whose figures docs/measurements.md records (after tools/test.sh
 # has built everything): the pattern and lookup benchmarks (native), the hook's own cost,
-# applying entries and group following, and the resident's memory (all three under Wine).
+# applying entries and group following, the resident's memory and the design preview's
+# repaint (all under Wine).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
@@ -34,3 +35,5 @@ echo "== configurator: start-up to idle, Apply with 1,000 entries, memory"
 "$root/tools/wine/run.sh" "$build/win64/tests/CfgMeasure.exe" 5
 echo "== resident memory against a minimal window program"
 "$root/tools/wine/run.sh" "$build/win64/tests/ResidentMemory.exe"
+echo "== design page: from a change of a design control to the preview having repainted"
+"$root/tools/wine/run.sh" "$build/win64/tests/PagesTest.exe" --gtest_filter='*MeasureChangeToRepaint*' | grep 'preview repaint'
