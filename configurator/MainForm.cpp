@@ -131,6 +131,20 @@ bool MainForm::BuildControls() {
   entryPage_->onBeginDrag = [this] { groupPage_->BeginEntryDrag(); };
   groupPage_->draggedEntry = [this] { return entryPage_->SelectedEntry(); };
   groupPage_->entryMoved = [this] { entryPage_->RemoveSelectedItem(); };
+  posSnapPage_ = &Own<PagePart<PosSnapPage>>(*this);
+  designPage_ = &Own<PagePart<DesignPage>>(*this);
+  etcPage_ = &Own<PagePart<EtcPage>>(*this);
+  pages_[2] = posSnapPage_;
+  pages_[3] = designPage_;
+  pages_[4] = etcPage_;
+  for (int i = 2; i < 5; ++i) {
+    if (!pages_[static_cast<size_t>(i)]->Build(PageControl->Sheet(i))) return false;
+  }
+  // After an uninstall the window closes without writing the settings back.
+  etcPage_->Contents().onCloseWithoutSaving = [this] {
+    FSaveOnClose = false;
+    Close();
+  };
   BuildMenu();
   BindMessages();
   RECT client{};

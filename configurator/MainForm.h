@@ -9,8 +9,12 @@
 
 #include "configurator/Frame.h"
 #include "configurator/PageSelector.h"
+#include "configurator/pages/PagePart.h"
+#include "configurator/pages/design/DesignPage.h"
 #include "configurator/pages/entry/EntryPage.h"
+#include "configurator/pages/etc/EtcPage.h"
 #include "configurator/pages/group/GroupPage.h"
+#include "configurator/pages/possnap/PosSnapPage.h"
 #include "core/cfgwindow/StartSwitches.h"
 #include "core/settings/EstablishCfgCtrl.h"
 #include "core/settings/EstablishWindowInfo.h"
@@ -85,6 +89,7 @@ class MainForm : public orv::forms::Form, public Frame {
   void GroupSelected(orv::forms::TreeNode node);
   void ShowHelpContents();
   void ShowContextHelp(HWND control, DWORD context);
+  void ShowAbout();  // PMenuItemAboutClick
 
   orv::cfgwindow::CfgSwitches switches_;
   std::unique_ptr<orv::settings::TEstablishWindowInfo> FScratchEntry;
@@ -111,8 +116,10 @@ class MainForm : public orv::forms::Form, public Frame {
 
   GroupPage* groupPage_ = nullptr;
   EntryPage* entryPage_ = nullptr;
-  // The five pages in page order; the position/snap, design and other-settings pages are
-  // plugged in by their own parts.
+  PagePart<PosSnapPage>* posSnapPage_ = nullptr;
+  PagePart<DesignPage>* designPage_ = nullptr;
+  PagePart<EtcPage>* etcPage_ = nullptr;
+  // The five pages in page order.
   std::array<Page*, 5> pages_{};
 };
 

@@ -4,6 +4,8 @@
 
 #include "configurator/ConfiguratorIds.h"
 #include "configurator/MainForm.h"
+
+#include "configurator/about/FormAbout.h"
 #include "core/cfgwindow/WindowRules.h"
 #include "forms/Dpi.h"
 #include "forms/Edit.h"
@@ -42,7 +44,8 @@ void MainForm::BindMessages() {
   });
   On(WM_DISPLAYCHANGE, [this](const Message& msg) {
     DefaultProc(msg);
-    // The design page's preview follows the display (with the design page).
+    // The design page's preview is drawn anew for the new display.
+    if (designPage_) designPage_->Contents().DisplayChanged();
     ::InvalidateRect(Handle(), nullptr, TRUE);
     return Handled();
   });
@@ -104,6 +107,8 @@ orv::forms::Reply MainForm::OnCommand(const Message& msg) {
       return Handled();
   }
 }
+
+void MainForm::ShowAbout() { TFormAbout::ShowModalOnce(App(), Handle()); }
 
 void MainForm::SwitchPage(int index) {
   if (index < 0 || index >= orv::cfgwindow::kPageCount) return;

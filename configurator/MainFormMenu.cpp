@@ -53,7 +53,7 @@ void MainForm::BuildMenu() {
       Separator(),
       help,
       Item("PMenuItemAbout", L"ﾊﾞｰｼﾞｮﾝ情報...", {}, L"バージョン情報を表示します。",
-           trace("about")),
+           [this] { ShowAbout(); }),
       Separator(),
       Item("PMenuItemSave", L"適用", Ctrl('S'), L"設定内容を保存します。[適用]ボタンと同じです。",
            [this] { ApplyClick(); }),

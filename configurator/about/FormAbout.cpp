@@ -122,7 +122,7 @@ bool TFormAbout::Create(HWND owner) {
   }
   version_ = &Own<forms::Label>();
   // Right-aligned up to the frame: a wide serif face grows to the left, not out of sight.
-  if (!version_->Create(at(234, 35, 89, 14), forms::LabelStyle{L"", false, SS_RIGHT})) return false;
+  if (!version_->Create(at(228, 35, 95, 14), forms::LabelStyle{L"", false, SS_RIGHT})) return false;
   version_->SetFont(font(12, true, true, false, kSerif));
 
   auto& rule = Own<forms::Panel>();

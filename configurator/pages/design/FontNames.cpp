@@ -8,19 +8,22 @@
 
 namespace orv::configurator {
 
+namespace {
+
+int CALLBACK AddFontName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM list) {
+  if (font->lfFaceName[0] != L'@')
+    reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(font->lfFaceName);
+  return 1;
+}
+
+}  // namespace
+
 std::vector<std::wstring> ScreenFontNames() {
   std::vector<std::wstring> names;
   win::WindowDc screen(nullptr);
   LOGFONTW query{};
   query.lfCharSet = DEFAULT_CHARSET;
-  ::EnumFontFamiliesExW(
-      screen.get(), &query,
-      [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM list) -> int {
-        if (font->lfFaceName[0] != L'@')
-          reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(font->lfFaceName);
-        return 1;
-      },
-      reinterpret_cast<LPARAM>(&names), 0);
+  ::EnumFontFamiliesExW(screen.get(), &query, &AddFontName, reinterpret_cast<LPARAM>(&names), 0);
   auto less = [](const std::wstring& a, const std::wstring& b) {
     return ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
            CSTR_LESS_THAN;

@@ -1,0 +1,25 @@
+// A page part of the settings window made from a page class that knows nothing of the
+// window: the position/snap, design and other-settings pages build, load and save
+// themselves and are tested on their own; this plugs them in.
+#pragma once
+
+#include "configurator/pages/Page.h"
+
+namespace orv::configurator {
+
+template <typename Inner>
+class PagePart : public Page {
+ public:
+  explicit PagePart(Frame& frame) : Page(frame), inner_(Own<Inner>()) {}
+
+  bool Build(orv::forms::Panel& sheet) override { return inner_.Build(sheet); }
+  void Load(orv::settings::TEstablishCfgCtrl& establish) override { inner_.Load(establish); }
+  void Save(orv::settings::TEstablishCfgCtrl& establish) override { inner_.Save(establish); }
+
+  Inner& Contents() { return inner_; }
+
+ private:
+  Inner& inner_;
+};
+
+}  // namespace orv::configurator

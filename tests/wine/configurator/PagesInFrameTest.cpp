@@ -1,0 +1,175 @@
+// The position/snap, design and other-settings pages and the version box inside the real
+// settings program: what Ctrl+S stores, uninstall from the page, the About command.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/configurator/ConfiguratorFixture.h"
+
+namespace orv::test {
+namespace {
+
+constexpr unsigned kCmdAbout = 32770, kCmdPage = 32771;
+
+void ShowPage(HWND main, int page) {
+  ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(kCmdPage, 0), page);
+  // ORV_SHOT_PAUSE_MS=n leaves each page on the screen for a screenshot.
+  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::Sleep(std::atoi(pause));
+}
+
+HWND ButtonWithText(HWND main, const wchar_t* text) {
+  for (HWND b : ChildrenOfClass(main, L"Button"))
+    if (TextOf(b) == text && ::IsWindowVisible(b)) return b;
+  return nullptr;
+}
+
+// Answers the next message boxes of another process with the given buttons.
+void AnswerBoxes(std::vector<int> buttons, std::vector<std::wstring>* texts) {
+  HWND last = nullptr;
+  for (int button : buttons) {
+    HWND box = nullptr;
+    for (int i = 0; i < 1000 && !box; ++i) {
+      HWND found = ::FindWindowW(L"#32770", nullptr);
+      if (found && found != last && ::IsWindowVisible(found)) box = found;
+      else ::Sleep(10);
+    }
+    if (!box) return;
+    wchar_t text[512] = L"";
+    ::GetDlgItemTextW(box, 0xFFFF, text, 512);
+    texts->push_back(text);
+    ::SendMessageW(::GetDlgItem(box, button), BM_CLICK, 0, 0);
+    for (int i = 0; i < 500 && ::IsWindow(box); ++i) ::Sleep(10);
+    last = box;
+  }
+}
+
+TEST_F(ConfiguratorTest, AnInvalidGridTypedThenCtrlSStoresTheLastValidValue) {
+  WriteSettingString(L"Version", L"3.12");
+  WriteSettingDword(L"SnapGridW", 12);
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ShowPage(main, 2);
+  HWND horz = nullptr;
+  for (HWND e : ChildrenOfClass(main, L"Edit"))
+    if (TextOf(e) == L"12" && ::IsWindowVisible(e)) horz = e;
+  ASSERT_NE(horz, nullptr) << "the horizontal grid edit shows the stored 12";
+  ClickAt(CentreOf(horz));
+  ::SendMessageW(horz, EM_SETSEL, 0, -1);
+  Key('0', true);
+  Key('0', false);
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(horz) == L"0"; }, 3000));
+  Key(VK_CONTROL, true);
+  Key('S', true);
+  Key('S', false);
+  Key(VK_CONTROL, false);
+  ASSERT_TRUE(cfg->WaitForLine("configurator: saved all"));
+  EXPECT_EQ(SettingDword(L"SnapGridW"), 12) << "never the 0 on the screen";
+  CloseCfg(*cfg);
+}
+
+// A choice in a drop-down list as the user makes it: the list tells its parent.
+void Choose(HWND combo, int index) {
+  ::SendMessageW(combo, CB_SETCURSEL, index, 0);
+  ::SendMessageW(::GetParent(combo), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+}
+
+TEST_F(ConfiguratorTest, ApplyAfterPageChangesStoresThemAndReloadsTheResident) {
+  WriteSettingString(L"Version", L"3.12");
+  WriteSettingDword(L"SnapGridW", 5);
+  auto resident = StartResident();
+  ASSERT_TRUE(resident->WaitForLine("grid=5x5"));
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+
+  ShowPage(main, 2);
+  HWND horz = nullptr;
+  for (HWND e : ChildrenOfClass(main, L"Edit"))
+    if (TextOf(e) == L"5" && ::IsWindowVisible(e) && !horz) horz = e;
+  ASSERT_NE(horz, nullptr);
+  ClickAt(CentreOf(horz));
+  ::SendMessageW(horz, EM_SETSEL, 0, -1);
+  for (WORD k : {WORD('5'), WORD('0')}) {
+    Key(k, true);
+    Key(k, false);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(horz) == L"50"; }, 3000));
+
+  ShowPage(main, 3);
+  HWND style = nullptr;
+  for (HWND c : ChildrenOfClass(main, L"ComboBox")) {
+    if (::IsWindowVisible(c) && ::SendMessageW(c, CB_GETCOUNT, 0, 0) == 4) style = c;
+  }
+  ASSERT_NE(style, nullptr) << "the style list with its four styles";
+  Choose(style, 3);
+
+  resident->ClearLines();
+  ::PostMessageW(main, WM_COMMAND, MAKEWPARAM(kCmdPage, 0), 2);  // keep the queue order
+  Key(VK_CONTROL, true);
+  Key('S', true);
+  Key('S', false);
+  Key(VK_CONTROL, false);
+  ASSERT_TRUE(cfg->WaitForLine("configurator: saved all"));
+  EXPECT_TRUE(resident->WaitForLine("grid=50x5"));
+  EXPECT_EQ(SettingDword(L"SnapGridW"), 50);
+  EXPECT_EQ(SettingBinary(L"PosViewStyle"), std::vector<BYTE>{3});
+  CloseCfg(*cfg);
+  CloseResidentProcess(*resident);
+}
+
+TEST_F(ConfiguratorTest, UninstallFromThePageRemovesTheSettingsAndClosesWithoutSaving) {
+  WriteSettingString(L"Version", L"3.12");
+  WriteSettingDword(L"SnapGridW", 7);
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ShowPage(main, 4);
+  HWND uninstall = ButtonWithText(main, L"ｱﾝｲﾝｽﾄｰﾙ...");
+  ASSERT_NE(uninstall, nullptr);
+  std::vector<std::wstring> texts;
+  std::thread answers([&] { AnswerBoxes({IDOK, IDCANCEL, IDOK}, &texts); });
+  ::PostMessageW(uninstall, BM_CLICK, 0, 0);
+  answers.join();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2].rfind(L"設定値などを削除しました。", 0), 0u);
+  cfg->WaitForExit(10000);
+  EXPECT_TRUE(cfg->Exited());
+  EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel")) << "closing did not save them back";
+}
+
+TEST_F(ConfiguratorTest, AboutCommandOpensANewVersionBoxEachTime) {
+  WriteSettingString(L"Version", L"3.12");
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ShowPage(main, 3);
+  HWND first = nullptr;
+  for (int round = 0; round < 2; ++round) {
+    ::PostMessageW(main, WM_COMMAND, MAKEWPARAM(kCmdAbout, 0), 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+      box = ::FindWindowW(L"TFormAbout", nullptr);
+      return box && ::IsWindowVisible(box);
+    }, 5000));
+    EXPECT_NE(box, first);
+    EXPECT_FALSE(::IsWindowEnabled(main)) << "modal";
+    bool version = false;
+    for (HWND s : ChildrenOfClass(box, L"Static")) version = version || TextOf(s) == L"Version 3.12 ";
+    EXPECT_TRUE(version);
+    if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::Sleep(std::atoi(pause));
+    ::SendMessageW(::FindWindowExW(box, nullptr, L"Button", L"OK"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(box); }, 5000)) << "freed after closing";
+    first = box;
+  }
+  ShowPage(main, 4);
+  CloseCfg(*cfg);
+}
+
+}  // namespace
+}  // namespace orv::test
