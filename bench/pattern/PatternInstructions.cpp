@@ -2,12 +2,16 @@
 // timings wander: run under valgrind's callgrind, which counts only while this program
 // has collection switched on, around 1,000 rounds over a case's captions.
 //   valgrind --tool=callgrind --collect-atstart=no pattern_instructions ENGINE CASE
-// ENGINE is ours, re2 or pcre2_jit; CASE a name from Cases.h. tools/measure.sh runs every
-// pair and divides the count by the number of matches.
+// ENGINE is ours, re2 or pcre2_jit; CASE a name from Cases.h, or pathological_matching
+// ((a|aa)*b against 128 "a" and a "b", the benchmark's case of that name). tools/measure.sh
+// runs every pair and divides the count by the number of matches.
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "Cases.h"
 #include "Engines.h"
@@ -17,6 +21,9 @@ namespace {
 using namespace orv::bench;
 
 constexpr int kRounds = 1000;
+
+const std::vector<std::string> kRunWithB = {std::string(128, 'a') + "b"};
+const Case kPathologicalMatching = {"pathological_matching", "(a|aa)*b", &kRunWithB};
 
 template <class Engine>
 int Count(const Case& c) {
@@ -37,7 +44,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: pattern_instructions ours|re2|pcre2_jit CASE\n");
     return 2;
   }
-  for (const Case& c : kCases) {
+  std::vector<Case> cases(std::begin(kCases), std::end(kCases));
+  cases.push_back(kPathologicalMatching);
+  for (const Case& c : cases) {
     if (std::strcmp(c.Name, argv[2]) != 0) continue;
     int hits;
     if (std::strcmp(argv[1], OursEngine::kName) == 0) hits = Count<OursEngine>(c);

@@ -123,13 +123,15 @@ bool CompiledPattern::FindWords(std::string_view text, MatchSpan* span) const {
 bool CompiledPattern::FindAtEnd(std::string_view text, MatchSpan* span) {
   std::size_t from = text.size() > static_cast<std::size_t>(shape_.MaxBytes) ? text.size() - shape_.MaxBytes : 0;
   if (!IsCharBoundary(text, from)) ++from;  // the character that straddles it began before
-  if (FirstMatchEnd(text, from) == kNoMatch) return false;
+  const bool placeStart = span && fixedLength_ < 0;
+  const std::size_t firstEnd = placeStart ? FirstMatchEnd<true>(text, from) : FirstMatchEnd<false>(text, from);
+  if (firstEnd == kNoMatch) return false;
   if (!span) return true;
-  if (fixedLength_ >= 0) {
+  if (!placeStart) {
     *span = MatchSpan{static_cast<int>(CharCount(text)) - fixedLength_ + 1, fixedLength_};
     return true;
   }
-  DecodeClasses(text, from);
+  DecodeAfterMatch(text, from, firstEnd);
   int start = LeftmostStart(from == 0);
   if (start < 0) start = 0;  // as in FindAnywhere
   *span = MatchSpan{CharsBefore(text, from) + start + 1, textLength_ - start};
@@ -157,14 +159,17 @@ bool CompiledPattern::FindAnywhere(std::string_view text, MatchSpan* span) {
       return true;
     }
   }
-  const std::size_t firstEnd = FirstMatchEnd(text, from);
+  // Where the leftmost start is still to be found, the forward scan keeps the classes it
+  // reads for the backward pass, which then reads the text only as classes.
+  const bool placeStart = span && fixedLength_ < 0;
+  const std::size_t firstEnd = placeStart ? FirstMatchEnd<true>(text, from) : FirstMatchEnd<false>(text, from);
   if (firstEnd == kNoMatch) return false;
   if (!span) return true;
-  if (fixedLength_ >= 0) {
+  if (!placeStart) {
     *span = MatchSpan{CharsBefore(text, firstEnd) - fixedLength_ + 1, fixedLength_};
     return true;
   }
-  DecodeClasses(text, from);
+  DecodeAfterMatch(text, from, firstEnd);
   int start = LeftmostStart(from == 0);
   if (start < 0) start = 0;  // the first pass found a match; clamp all the same rather than read outside
   // When the first match to end ends at the end of the text, so do all the others.
@@ -186,17 +191,40 @@ int CompiledPattern::LongestFrom(std::string_view text, std::size_t pos) {
   return longest;
 }
 
+template <bool kKeep>
 std::size_t CompiledPattern::FirstMatchEnd(std::string_view text, std::size_t pos) {
   LazyDfa& search = Search();
+  const CharClasses& classes = *classes_;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
+  const std::size_t from = pos;
+  int* kept = nullptr;
+  if (kKeep) {
+    if (textClasses_.size() < size - from) textClasses_.resize(size - from);
+    kept = textClasses_.data();
+    keptFrom_ = from;
+  }
+  auto found = [&](std::size_t end) {
+    if (kKeep) keptEnd_ = static_cast<int>(kept - textClasses_.data());
+    return end;
+  };
   int state = search.Start(pos == 0);
   for (;;) {
-    if (LazyDfa::IsMatch(state)) return pos;
+    // A match under way: one character after another, a byte that is a character of its
+    // own by one table read.
+    while (LazyDfa::IsPlain(state) && pos < size) {
+      int cls = byteClass_[bytes[pos]];
+      if (cls >= 0) ++pos;
+      else cls = classes.ClassOf(NextChar(text, pos));
+      if (kKeep) *kept++ = cls;
+      state = search.Next(state, cls);
+    }
+    if (LazyDfa::IsMatch(state)) return found(pos);
     if (LazyDfa::IsDead(state)) return kNoMatch;  // ^ patterns end here after one character
     if (LazyDfa::IsIdle(state)) {
       // Nothing under way: pass over the characters that cannot begin a match by a table of
       // first bytes; the ones it cannot tell go by their class below.
+      const std::size_t before = pos;
       while (pos < size) {
         const std::uint8_t width = skipWidth_[bytes[pos]];
         if (width == 1) {
@@ -207,34 +235,58 @@ std::size_t CompiledPattern::FirstMatchEnd(std::string_view text, std::size_t po
           break;
         }
       }
+      if (kKeep && pos != before) {
+        // Classes are kept from here on; the ones before are decoded only if a match comes.
+        keptFrom_ = pos;
+        kept = textClasses_.data() + (pos - from);
+      }
     }
-    if (pos >= size) return LazyDfa::IsMatchAtEnd(state) ? pos : kNoMatch;
-    const int cls = classes_->ClassOf(NextChar(text, pos));
+    if (pos >= size) return LazyDfa::IsMatchAtEnd(state) ? found(pos) : kNoMatch;
+    const int cls = classes.ClassOf(NextChar(text, pos));
+    if (kKeep) *kept++ = cls;
     if (!(LazyDfa::IsIdle(state) && search.KeepsIdle(cls))) state = search.Next(state, cls);
   }
 }
 
-void CompiledPattern::DecodeClasses(std::string_view text, std::size_t from) {
+// The kept classes sit at their first byte's offset from `from`, which no character count
+// before them can pass: the characters before them are decoded in front, the kept ones
+// moved up to follow, and the characters after the match end decoded behind.
+void CompiledPattern::DecodeAfterMatch(std::string_view text, std::size_t from, std::size_t firstEnd) {
+  const int keptAt = static_cast<int>(keptFrom_ - from);
+  const int keptCount = keptEnd_ - keptAt;
+  int n = DecodeClasses(text, from, keptFrom_, 0);
+  if (n != keptAt) std::memmove(&textClasses_[n], &textClasses_[keptAt], keptCount * sizeof(int));
+  textLength_ = DecodeClasses(text, firstEnd, text.size(), n + keptCount);
+}
+
+int CompiledPattern::DecodeClasses(std::string_view text, std::size_t from, std::size_t to, int at) {
   const CharClasses& classes = Classes();
-  if (textClasses_.size() < text.size() - from) textClasses_.resize(text.size() - from);
-  int* out = textClasses_.data();
-  for (std::size_t pos = from; pos < text.size();) *out++ = classes.ClassOf(NextChar(text, pos));
-  textLength_ = static_cast<int>(out - textClasses_.data());
+  int* out = textClasses_.data() + at;
+  for (std::size_t pos = from; pos < to;) *out++ = classes.ClassOf(NextChar(text, pos));
+  return static_cast<int>(out - textClasses_.data());
 }
 
 // The reversed pattern read from the end: a match after reading j characters is a match of
 // the pattern starting j characters before the end. The last such j wins.
 int CompiledPattern::LeftmostStart(bool atTextStart) {
   LazyDfa& reverse = Reverse();
-  const int n = textLength_;
-  int state = reverse.Start(true);  // backward, the text's end is where reading starts
-  int best = LazyDfa::IsMatch(state) || (n == 0 && atTextStart && LazyDfa::IsMatchAtEnd(state)) ? 0 : -1;
-  for (int j = 1; j <= n && !LazyDfa::IsDead(state); ++j) {
-    const int cls = textClasses_[n - j];
+  const int* const first = textClasses_.data();
+  const int* at = first + textLength_;  // the class after the next one to read
+  const int* best = nullptr;            // where the leftmost match so far starts
+  int state = reverse.Start(true);      // backward, the text's end is where reading starts
+  for (;;) {
+    for (; at != first && LazyDfa::IsUnderWay(state); --at) {
+      if (LazyDfa::IsMatch(state)) best = at;
+      state = reverse.Next(state, at[-1]);
+    }
+    if (LazyDfa::IsDead(state)) break;
+    if (LazyDfa::IsMatch(state)) best = at;
+    if (at == first) break;
+    const int cls = *--at;
     if (!(LazyDfa::IsIdle(state) && reverse.KeepsIdle(cls))) state = reverse.Next(state, cls);
-    if (LazyDfa::IsMatch(state) || (j == n && atTextStart && LazyDfa::IsMatchAtEnd(state))) best = j;
   }
-  return best < 0 ? -1 : n - best;
+  if (at == first && atTextStart && LazyDfa::IsMatchAtEnd(state)) best = first;  // ^ holds at the text's start
+  return best ? static_cast<int>(best - first) : -1;
 }
 
 int CompiledPattern::LongestEnd(int start, bool atTextStart) {
@@ -260,6 +312,7 @@ LazyDfa& CompiledPattern::MakeSearch() {
   search_ = std::make_unique<LazyDfa>(*forward_, classes, LazyDfa::Mode::Searching, kAutomatonBudget);
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
+    byteClass_[b] = IsLeadByte(byte) ? -1 : classes.ClassOf(byte);
     if (!IsLeadByte(byte)) {
       skipWidth_[b] = search_->KeepsIdle(classes.ClassOf(byte)) ? 1 : 0;
     } else {

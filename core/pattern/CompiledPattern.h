@@ -55,10 +55,17 @@ class CompiledPattern {
   bool FindAnywhere(std::string_view text, MatchSpan* span);
 
   // The byte position where the first match to end ends, reading from the character
-  // boundary `from` (no match begins before it), or kNoMatch.
+  // boundary `from` (no match begins before it), or kNoMatch. With kKeep, the classes of
+  // the characters read since the scan last passed over idle ones are kept in
+  // textClasses_, from index keptFrom_ - from on, for DecodeAfterMatch.
+  template <bool kKeep>
   std::size_t FirstMatchEnd(std::string_view text, std::size_t from);
-  // Decodes text from byte `from` on into textClasses_ and textLength_.
-  void DecodeClasses(std::string_view text, std::size_t from);
+  // After FirstMatchEnd<true> found a match ending at firstEnd: completes textClasses_ and
+  // textLength_ with the text from byte `from` on, decoding only what the scan did not keep.
+  void DecodeAfterMatch(std::string_view text, std::size_t from, std::size_t firstEnd);
+  // Decodes text from byte `from` to byte `to` into textClasses_ from index `at` on; returns
+  // the index after the last.
+  int DecodeClasses(std::string_view text, std::size_t from, std::size_t to, int at);
   // Over textClasses_, which begin at the text's start when atTextStart: the index where the
   // leftmost match starts (-1: none), and the end of the longest match from start.
   int LeftmostStart(bool atTextStart);
@@ -95,10 +102,14 @@ class CompiledPattern {
   // By first byte: 1 a single-byte character, 2 a double-byte character (when a trail
   // byte follows), that leaves search_ idle; 0 anything else.
   std::array<std::uint8_t, 256> skipWidth_{};
+  // By byte: its class when it is a character of its own, -1 for a lead byte.
+  std::array<std::int32_t, 256> byteClass_{};
   // Part of the text as character classes, for the backward and longest passes: the first
   // textLength_ entries (the vector only grows, so that decoding allocates nothing).
   std::vector<int> textClasses_;
   int textLength_ = 0;
+  std::size_t keptFrom_ = 0;  // FirstMatchEnd<true>: the byte where the kept classes begin
+  int keptEnd_ = 0;           // and the index in textClasses_ after the last one
 };
 
 }  // namespace orv::pattern

@@ -57,6 +57,11 @@ class LazyDfa {
   // its time. KeepsIdle(cls) says that a character of that class leaves it there, so a
   // scan can pass over such characters without walking the table.
   static bool IsIdle(int state) { return state & kIdle; }
+  // None of the above: a scan only steps on from such a state, so its loops test this one
+  // thing per character and look at the rest only when it fails.
+  static bool IsPlain(int state) { return (state & (kMatch | kDead | kIdle)) == 0; }
+  // Neither dead nor idle: a scan that notes every match on the way steps on from it.
+  static bool IsUnderWay(int state) { return (state & (kDead | kIdle)) == 0; }
   bool KeepsIdle(int cls) const { return keepsIdle_[cls] != 0; }
 
   // Number of table rebuilds so far; lets tests see the budget at work.
