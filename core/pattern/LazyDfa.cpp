@@ -7,9 +7,10 @@ namespace orv::pattern {
 using Kind = NfaState::Kind;
 
 LazyDfa::LazyDfa(const Nfa& nfa, const CharClasses& classes, Mode mode, std::size_t budgetBytes)
-    : nfa_(nfa), classes_(classes), mode_(mode), classCount_(classes.Count()) {
+    : nfa_(nfa), classes_(classes), mode_(mode), classCount_(classes.Count()),
+      rowLength_((classCount_ + kRowAlign - 1) / kRowAlign * kRowAlign) {
   // A state costs its table row, its set (held twice: list and key) and the bookkeeping.
-  const std::size_t perState = classCount_ * sizeof(int) + 2 * nfa.States.size() * sizeof(int) + 96;
+  const std::size_t perState = rowLength_ * sizeof(int) + 2 * nfa.States.size() * sizeof(int) + 96;
   maxStates_ = std::max<std::size_t>(8, budgetBytes / perState);
   mark_.assign(nfa.States.size(), 0);
   FindIdleLoops();
@@ -47,8 +48,8 @@ void LazyDfa::FindIdleLoops() {
 }
 
 int LazyDfa::Build(int state, int cls) {
-  const std::size_t row = static_cast<std::size_t>(state >> kFlagBits);
-  const std::size_t id = row / classCount_;
+  const std::size_t row = (static_cast<unsigned>(state) & kRowMask) / sizeof(int);
+  const std::size_t id = row / rowLength_;
   NewGeneration();
   work_.clear();
   for (int s : sets_[id]) {
@@ -130,9 +131,9 @@ int LazyDfa::Intern(std::vector<int>& set, bool atTextStart) {
       if (nfa_.States[s].kind == Kind::Match) flags |= kMatchAtEnd;
   }
 
-  const int handle = static_cast<int>((next_.size()) << kFlagBits) | flags;
+  const int handle = static_cast<int>(next_.size() * sizeof(int)) | flags;
   sets_.push_back(set);
-  next_.resize(next_.size() + classCount_, -1);
+  next_.resize(next_.size() + rowLength_, -1);
   index_.emplace(key_, handle);
   return handle;
 }

@@ -29,9 +29,10 @@ class LazyDfa {
   LazyDfa(const LazyDfa&) = delete;
   LazyDfa& operator=(const LazyDfa&) = delete;
 
-  // States are handed out as handles: the state's row in the table times 16, plus its
-  // flags in the low four bits. Reading one character is then one table read and one shift,
-  // with no second read for the flags; the scan loops are bound by that chain of reads.
+  // States are handed out as handles: the byte offset of the state's row in the table (rows
+  // are padded to 16 bytes), plus its flags in the low four bits. Reading one character is
+  // then one mask and one table read, with no second read for the flags; the scan loops are
+  // bound by that chain of reads.
 
   // The state before the first character; atTextStart says whether ^ holds there.
   int Start(bool atTextStart) {
@@ -42,7 +43,10 @@ class LazyDfa {
   // The state after reading one character of class cls. Handles from before this call are
   // no longer valid afterwards (the table may have been rebuilt); use the returned one.
   int Next(int state, int cls) {
-    const int t = next_[static_cast<std::size_t>(state >> kFlagBits) + cls];
+    // The column's address does not depend on the state: only the mask and the read are
+    // on the chain from one character to the next.
+    const auto* column = reinterpret_cast<const char*>(next_.data() + cls);
+    const int t = *reinterpret_cast<const int*>(column + (static_cast<unsigned>(state) & kRowMask));
     return t >= 0 ? t : Build(state, cls);
   }
 
@@ -68,7 +72,9 @@ class LazyDfa {
   int Rebuilds() const { return rebuilds_; }
 
  private:
-  static constexpr int kMatch = 1, kMatchAtEnd = 2, kDead = 4, kIdle = 8, kFlagBits = 4;
+  static constexpr int kMatch = 1, kMatchAtEnd = 2, kDead = 4, kIdle = 8;
+  static constexpr unsigned kRowMask = ~15u;
+  static constexpr int kRowAlign = 16 / sizeof(int);  // entries a row is padded to a multiple of
 
   int BuildStart(bool atTextStart);
   int Build(int state, int cls);
@@ -82,12 +88,13 @@ class LazyDfa {
   const CharClasses& classes_;
   const Mode mode_;
   const int classCount_;
+  const int rowLength_;  // classCount_ padded to kRowAlign
   std::size_t maxStates_;
 
   // Per state: its automaton states (Chars, Match and pending EndText ones, sorted).
   // Whether the state is the one at the start of the text is part of its key.
   std::vector<std::vector<int>> sets_;
-  std::vector<int> next_;  // [state][class]: handle, or -1 not yet known
+  std::vector<int> next_;  // [state][class] (rows of rowLength_): handle, or -1 not yet known
   std::unordered_map<std::string, int> index_;  // key -> handle
   int start_[2] = {-1, -1};
   std::vector<int> idleSet_;             // searching: the restart set alone

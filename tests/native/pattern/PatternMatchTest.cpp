@@ -110,5 +110,19 @@ INSTANTIATE_TEST_SUITE_P(Shortcuts, PatternMatch, ::testing::Values(
     MatchCase{"\\([0-9]+\\)", "Inbox (x) (12)", 11, 4},
     MatchCase{"表示", "一覧表示", 3, 2}));
 
+// Where matches differ in length, the forward scan keeps the classes it reads for the
+// backward pass that places the start; what it passed over idle, and the text after the
+// first match end, are decoded afterwards. "表" is 0x95 0x5C and "ソ" 0x83 0x5C.
+INSTANTIATE_TEST_SUITE_P(KeptClasses, PatternMatch, ::testing::Values(
+    MatchCase{"(a|aa)*b", "あいxaab", 4, 3},        // passed over idle before the match
+    MatchCase{"(a|aa)*b", "aaxyzaab", 6, 3},        // a kept run given up, kept again later
+    MatchCase{"(a|aa)*b", "xaabyyあ", 2, 3},        // text after the first match end
+    MatchCase{"(a|aa)*b", "aaaaaaab", 1, 8},
+    MatchCase{"(ソ|ソソ)*b", "表ソソb", 2, 3},       // double-byte characters kept whole
+    MatchCase{"\\\\*b", "ソb", 2, 1},           // the trail byte of "ソ" is no "\\"
+    MatchCase{"(a|bc)+d?", "ソbcad", 2, 4},
+    MatchCase{"(a|aa)?b$", "xyあaab", 4, 3},       // tied to the end: only its last bytes
+    MatchCase{"(あ|ああ)?b$", "ああb", 1, 3}));
+
 }  // namespace
 }  // namespace orv::pattern
