@@ -12,7 +12,7 @@ echo "== caption patterns against RE2, PCRE2 with its JIT and std::regex, interl
 "$build/bench/pattern/pattern_bench" --benchmark_min_time=0.05 --benchmark_repetitions=9 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 echo "== caption patterns: instructions per match (callgrind)"
-cases=$(grep -o '{"[a-z_]*", "' "$root/bench/pattern/Cases.h" | cut -d'"' -f2)
+cases="$(grep -o '{"[a-z_]*", "' "$root/bench/pattern/Cases.h" | cut -d'"' -f2) pathological_matching"
 for c in $cases; do
   line="$c"
   for e in ours re2 pcre2_jit; do
