@@ -23,7 +23,8 @@ class IconPicture : public forms::GraphicControl {
  public:
   explicit IconPicture(forms::Window& parent) : forms::GraphicControl(parent, false) {}
   void Paint(HDC dc) override {
-    HICON icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    HICON icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), L"MAINICON",
+                                                 IMAGE_ICON, 32, 32, LR_SHARED));
     if (!icon) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
     ::DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
   }
