@@ -104,11 +104,12 @@ class MainForm : public orv::forms::Form {
 
   // Grid snapping (MainFormSnap.cpp).
   orv::snap::SnapRect SnapWindow(HWND wnd, bool position, bool size);
+  orv::snap::SnapRect SnapWindowAs(HWND wnd, bool position, bool size, bool framedChild);
   RECT EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
                      const RECT& startRect, std::uint8_t state, bool unopened);
   void SnapAll(LPARAM which);
   static BOOL CALLBACK SnapEnumProc(HWND wnd, LPARAM param);
-  void SnapOneOfAll(HWND wnd, LPARAM which);
+  void SnapOneOfAll(HWND wnd, LPARAM which, bool lookUpEntry);
 
   // Applying registered entries (MainFormReflect.cpp, ApplyWindowInfo.cpp).
   void BindReflectMessages();

@@ -38,7 +38,11 @@ bool MainForm::DisplayWanted() const {
 }
 
 bool MainForm::TryStillSound() {
+  // Once the loop plays, every further try would only be refused (or, where the system
+  // does not refuse it, start the loop over).
+  if (FTarget.StillPlaying) return true;
   if (!PlayLoopingSound(kSoundMoveStill)) return false;
+  FTarget.StillPlaying = FTarget.Open();
   RemoveStillIdle();
   return true;
 }

@@ -111,12 +111,16 @@ void MainForm::ShowPosition() {
   const orv::posview::Point at = orv::posview::PlaceDisplay(
       FEstablish->PosSnapInfo.ViewCenter, {FTarget.ScreenPos.x, FTarget.ScreenPos.y},
       {FTarget.Width, FTarget.Height}, display, {ScreenWidth(), ScreenHeight()});
-  // Moves the display without changing whether it is shown.
-  ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, display.w, display.h, SWP_NOACTIVATE);
+  // Moves the display without changing whether it is shown. Where it stays, it is left
+  // alone: it is topmost already, and asking the system to place it again costs more than
+  // the rest of the step.
+  if (at.x != r.left || at.y != r.top) {
+    ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, display.w, display.h, SWP_NOACTIVATE);
+  }
   ::UpdateWindow(PanelBase->Handle());
   TraceWith([&] {
     return "posview text=" + orv::text::QuoteForTrace(text) + " at=" + std::to_string(at.x) + "," +
-           std::to_string(at.y);
+           std::to_string(at.y) + " fills=" + std::to_string(GradBox->BandFills());
   });
 }
 

@@ -49,14 +49,29 @@ bool ShiftHeld() { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 struct SnapAllContext {
   MainForm* form;
   LPARAM which;
+  bool anyOutOfSnap;  // an entry out of snap exists: each window's entry must be looked up
 };
+
+bool AnyOutOfSnap(const orv::settings::TEstablishGroupInfo& group) {
+  for (int i = 0; i < group.EntryCount(); ++i) {
+    if (group.Entries(i)->Options & orv::settings::kOptionNoSnap) return true;
+  }
+  for (int i = 0; i < group.GroupCount(); ++i) {
+    if (AnyOutOfSnap(*group.Groups(i))) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 orv::snap::SnapRect MainForm::SnapWindow(HWND wnd, bool position, bool size) {
+  return SnapWindowAs(wnd, position, size, orv::win::IsFramedChild(wnd));
+}
+
+orv::snap::SnapRect MainForm::SnapWindowAs(HWND wnd, bool position, bool size, bool framedChild) {
   RECT r{};
   ::GetWindowRect(wnd, &r);
-  if (orv::win::IsFramedChild(wnd)) {
+  if (framedChild) {
     POINT topLeft{}, bottomRight{};
     orv::win::ScreenToParent(wnd, POINT{r.left, r.top}, topLeft);
     orv::win::ScreenToParent(wnd, POINT{r.right, r.bottom}, bottomRight);
@@ -73,11 +88,14 @@ orv::snap::SnapRect MainForm::SnapWindow(HWND wnd, bool position, bool size) {
   if (!s.resized) flags |= SWP_NOSIZE;
   // A program the system already reports as not responding is left alone; any other
   // program's window gets its rectangle handed over without waiting for its thread.
-  if (OfOtherThread(wnd) && ::IsHungAppWindow(wnd)) {
-    TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " not responding"; });
-    return s;
+  if (OfOtherThread(wnd)) {
+    if (::IsHungAppWindow(wnd)) {
+      TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " not responding"; });
+      return s;
+    }
+    flags |= SWP_ASYNCWINDOWPOS;
   }
-  const bool ok = PlaceWindow(wnd, nullptr, s.x, s.y, s.w, s.h, flags) != FALSE;
+  const bool ok = ::SetWindowPos(wnd, nullptr, s.x, s.y, s.w, s.h, flags) != FALSE;
   TraceWith([&] {
     char flagText[16];
     std::snprintf(flagText, sizeof flagText, "0x%X", flags);
@@ -123,25 +141,33 @@ RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo
 
 BOOL CALLBACK MainForm::SnapEnumProc(HWND wnd, LPARAM param) {
   auto& context = *reinterpret_cast<SnapAllContext*>(param);
-  context.form->SnapOneOfAll(wnd, context.which);
+  context.form->SnapOneOfAll(wnd, context.which, context.anyOutOfSnap);
   return TRUE;  // always over all top-level windows
 }
 
-void MainForm::SnapOneOfAll(HWND wnd, LPARAM which) {
-  if (!::IsWindowVisible(wnd) || ::GetWindow(wnd, GW_OWNER) == App().Handle()) return;
+void MainForm::SnapOneOfAll(HWND wnd, LPARAM which, bool lookUpEntry) {
+  // Every call here asks the system about another program's window, so each is made only
+  // once: a top-level window is visible exactly when its own style says so.
   const LONG_PTR style = ::GetWindowLongPtrW(wnd, GWL_STYLE);
+  if (!(style & WS_VISIBLE) || (style & WS_CHILD)) return;
   const LONG_PTR exStyle = ::GetWindowLongPtrW(wnd, GWL_EXSTYLE);
-  if ((style & WS_CHILD) || (exStyle & WS_EX_TOOLWINDOW)) return;
+  if (exStyle & WS_EX_TOOLWINDOW) return;
+  if (::GetWindow(wnd, GW_OWNER) == App().Handle()) return;
   if (IsCloaked(wnd)) {
     TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " cloaked"; });
     return;
   }
-  const auto* entry = FindAnyEntry(wnd);
+  // Only an entry out of snap changes anything here.
+  const auto* entry = lookUpEntry ? FindAnyEntry(wnd) : nullptr;
   bool position = (which & 0xFF) != 0;
   bool size = (which & 0xFF0000) != 0;
   if (entry && (entry->Options & orv::settings::kOptionNoSnap)) position = size = false;
   // The reported handle, as every handle the resident acts on.
-  SnapWindow(ReportedWindow(ReportedHandle(wnd)), position, size);
+  if (!position && !size) return;
+  const bool framedChild = (exStyle & WS_EX_MDICHILD) != 0;
+  // The full handle: a handle cut to 16 bits, as the hook messages carry them, makes the
+  // system look the window up again in every call.
+  SnapWindowAs(wnd, position, size, framedChild);
 }
 
 void MainForm::SnapAll(LPARAM which) {
@@ -150,7 +176,7 @@ void MainForm::SnapAll(LPARAM which) {
     return std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
            " sizes=" + ((which & 0xFF0000) ? "1" : "0");
   });
-  SnapAllContext context{this, which};
+  SnapAllContext context{this, which, AnyOutOfSnap(FEstablish->GroupCtrl().Root())};
   ::EnumWindows(&MainForm::SnapEnumProc, reinterpret_cast<LPARAM>(&context));
   Trace("snapall done");
 }

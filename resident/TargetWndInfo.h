@@ -34,6 +34,8 @@ struct TTargetWndInfo {
   // The window of the open drag, also when Handle is 0 because it shows nothing: the end,
   // destruction and idle checks compare with it.
   HWND Dragged = nullptr;
+  // The looping sound of this drag has started.
+  bool StillPlaying = false;
 
   bool Open() const { return State != kDragNone; }
   void Close() { *this = TTargetWndInfo{}; }

@@ -33,6 +33,8 @@ echo "== applying entries and following: automatic application, work per hook ev
 "$root/tools/wine/run.sh" "$build/win64/tests/ReflectMeasure.exe"
 echo "== configurator: start-up to idle, Apply with 1,000 entries, memory"
 "$root/tools/wine/run.sh" "$build/win64/tests/CfgMeasure.exe" 5
+echo "== dragging: a drag step to the painted display; snap-all over 200 windows against bare calls"
+"$root/tools/wine/run.sh" "$build/win64/tests/DragMeasure.exe"
 echo "== resident memory against a minimal window program"
 "$root/tools/wine/run.sh" "$build/win64/tests/ResidentMemory.exe"
 echo "== design page: from a change of a design control to the preview having repainted"

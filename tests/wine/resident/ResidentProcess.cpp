@@ -42,6 +42,14 @@ void ResidentProcess::DebugLoop(std::wstring program, std::wstring commandLine) 
   }
 }
 
+long long ResidentProcess::LineTime(const std::string& text) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (size_t i = lines_.size(); i-- > 0;) {
+    if (lines_[i].find(text) != std::string::npos) return times_[i];
+  }
+  return 0;
+}
+
 void ResidentProcess::HandleEvent(const DEBUG_EVENT& event, DWORD& continueStatus) {
   switch (event.dwDebugEventCode) {
     case CREATE_PROCESS_DEBUG_EVENT:
@@ -71,8 +79,11 @@ void ResidentProcess::HandleEvent(const DEBUG_EVENT& event, DWORD& continueStatu
       std::lock_guard<std::mutex> lock(mutex_);
       partial_ += text;
       size_t newline;
+      LARGE_INTEGER now{};
+      ::QueryPerformanceCounter(&now);
       while ((newline = partial_.find('\n')) != std::string::npos) {
         lines_.push_back(partial_.substr(0, newline));
+        times_.push_back(now.QuadPart);
         partial_.erase(0, newline + 1);
       }
       break;
@@ -106,6 +117,7 @@ bool ResidentProcess::WaitForLine(const std::string& text, DWORD timeoutMs) cons
 void ResidentProcess::ClearLines() {
   std::lock_guard<std::mutex> lock(mutex_);
   lines_.clear();
+  times_.clear();
 }
 
 DWORD ResidentProcess::WaitForExit(DWORD timeoutMs) const {

@@ -35,6 +35,9 @@ class ResidentProcess {
   // Lines that contain `text`.
   std::vector<std::string> LinesWith(const std::string& text) const;
   bool HasLine(const std::string& text) const { return !LinesWith(text).empty(); }
+  // The performance-counter time at which the last line containing `text` arrived, or 0:
+  // for measurements.
+  long long LineTime(const std::string& text) const;
   // Forgets the lines so far (the next checks see only what happens afterwards).
   void ClearLines();
 
@@ -51,6 +54,7 @@ class ResidentProcess {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
+  std::vector<long long> times_;  // arrival of each line (QueryPerformanceCounter)
   std::string partial_;  // text of an unfinished line
   HANDLE process_ = nullptr;
   HANDLE mainThread_ = nullptr;
