@@ -34,7 +34,7 @@ function(orv_add_benchmark name)
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.001)
 endfunction()
 
-# Tests that run in another build (Wine tests of win64, fuzz runs of the fuzz build) are
+# Tests that run in another build (Wine tests of win64 and win32, fuzz runs of the fuzz build) are
 # collected here and written to ctest-edition.cmake, which the native build's ctest includes.
 function(orv_register_edition_test name)
   set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS "add_test(${name} ${ARGN})")
@@ -55,8 +55,22 @@ if(WIN32)
     target_link_options(${target} PRIVATE -s)
   endfunction()
 
+  # orv_bare_dll(target): a DLL mapped into other programs: no C or C++ runtime, no
+  # exceptions, no RTTI; DllMain is the entry point; exports undecorated in both editions.
+  function(orv_bare_dll target)
+    target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
+      -fno-stack-protector)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+      set(entry _DllMain@12)
+    else()
+      set(entry DllMain)
+    endif()
+    target_link_options(${target} PRIVATE -nostdlib -Wl,-e,${entry} -Wl,--kill-at -Wl,--enable-stdcall-fixup)
+    set_target_properties(${target} PROPERTIES PREFIX "")
+  endfunction()
+
   # GoogleTest built from Debian's sources with the cross compiler.
-  if(ORV_EDITION STREQUAL "win64" AND NOT TARGET gtest)
+  if(NOT TARGET gtest)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -66,7 +80,9 @@ if(WIN32)
   endif()
 
   # orv_add_wine_test(name SOURCES ... LIBS ... [TIMEOUT s]): a Windows GoogleTest program,
-  # run under Wine in a fresh prefix by tools/wine/run.sh.
+  # run under Wine in a fresh prefix by tools/wine/run.sh. Each edition builds its own; the
+  # ctest name says which one ran (wine64.name, wine32.name) and both carry the label
+  # "wine". run.sh skips a 32-bit program (exit code 77) where 32-bit code cannot run.
   function(orv_add_wine_test name)
     cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT A_TIMEOUT)
@@ -75,10 +91,11 @@ if(WIN32)
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS} gtest_main gtest)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_DIR})
-    orv_register_edition_test(wine.${name}
+    string(REPLACE "win" "wine" edition ${ORV_EDITION})
+    orv_register_edition_test(${edition}.${name}
       "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>")
     set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
-      "set_tests_properties(wine.${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine)")
+      "set_tests_properties(${edition}.${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}\" SKIP_RETURN_CODE 77)")
   endfunction()
 endif()
 

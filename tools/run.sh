@@ -4,8 +4,8 @@
 #   tools/run.sh --cfg     start the settings program (OrvanCfg.exe) instead
 #   tools/run.sh --stop    ask the running resident to close ("/CLOSE"), then end Wine
 # On an X display ($DISPLAY) Wine's 1024x768 virtual desktop opens as a window there;
-# without one a private Xvfb is started and its display number is printed, so that
-# `DISPLAY=:N import -window root shot.png` (imagemagick) shows the desktop.
+# without one a private Xvfb is started. Either way `tools/screenshot.sh shot.png` takes a
+# picture of the desktop while the programs run.
 # The prefix lives in ~/.local/share/orvandel and keeps the settings between runs.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -27,10 +27,10 @@ prepare_prefix() {
 case "${1:-}" in
   --stop)
     prepare_prefix
-    [ -f "$state/display" ] && export DISPLAY=$(cat "$state/display")
+    [ -f "$state/display" ] && export DISPLAY=$(head -n 1 "$state/display")
     "$orv_wine" "$bin/Orvan.exe" /CLOSE
-    sleep 1
-    wineserver -k 2>/dev/null
+    # The resident and the configurator end, then Wine; whatever is left after 15 s goes.
+    timeout 15 "$orv_wineserver" -w || "$orv_wineserver" -k 2>/dev/null
     exit 0 ;;
   --cfg) program=OrvanCfg.exe ;;
   "") program=Orvan.exe ;;
@@ -45,21 +45,21 @@ prepare_prefix
 if [ -n "${DISPLAY:-}" ]; then
   export ORV_DISPLAY="$DISPLAY"
 fi
-orv_start_display
-echo "$DISPLAY" > "$state/display"
-[ -n "$orv_xvfb_pid" ] && echo "run.sh: no X display given; Wine runs on Xvfb $DISPLAY (see the desktop with: DISPLAY=$DISPLAY import -window root shot.png)"
+orv_start_display || exit 1
+# For --stop and tools/screenshot.sh: the display, and whether it is our own Xvfb.
+printf '%s\n%s\n' "$DISPLAY" "${orv_xvfb_pid:+xvfb}" > "$state/display"
+[ -n "$orv_xvfb_pid" ] && echo "run.sh: no X display given; Wine runs on Xvfb $DISPLAY"
 
 stop() {
   "$orv_wine" "$bin/Orvan.exe" /CLOSE >/dev/null 2>&1
-  sleep 1
-  wineserver -k >/dev/null 2>&1
+  timeout 15 "$orv_wineserver" -w || "$orv_wineserver" -k >/dev/null 2>&1
   orv_stop_display
   rm -f "$state/display"
 }
 trap stop INT TERM
-echo "run.sh: starting $program (stop with Ctrl+C or tools/run.sh --stop)"
+echo "run.sh: starting $program (screenshot: tools/screenshot.sh FILE.png; stop with Ctrl+C or tools/run.sh --stop)"
 "$orv_wine" "$bin/$program" &
 wait $!
-wineserver -w
+"$orv_wineserver" -w
 orv_stop_display
 rm -f "$state/display"

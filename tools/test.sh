@@ -9,6 +9,11 @@ build=${ORV_BUILD_DIR:-$root/build}
 "$root/tools/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build"
+# The Wine tests need an X display: check once that Xvfb starts and answers, so that a
+# broken one gives one clear line here instead of a failure in every Wine test.
+source "$root/tools/wine/common.sh"
+orv_start_display || exit 1
+orv_stop_display
 "$root/tools/wine/prefix.sh" >/dev/null   # made once, before tests run in parallel
 cd "$build"
 ctest --output-on-failure -j "${ORV_TEST_JOBS:-2}" "$@"

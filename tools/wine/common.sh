@@ -1,4 +1,15 @@
-# Shared by the Wine scripts: the environment of a private prefix, and an X display.
+# Shared by the Wine scripts: the Wine tools, the environment of a private prefix, and an
+# X display that is checked before anything runs on it.
+
+# The Wine tools, always through the 64-bit loader and the 64-bit wineserver. The
+# /usr/bin/wine wrapper (and wineboot, winepath, regedit behind it) prefers the 32-bit
+# loader whenever wine32 is installed, and on a machine that cannot execute 32-bit code
+# that loader fails. The 64-bit loader starts 64-bit programs itself and hands a 32-bit
+# program to the 32-bit loader, so it is right on every machine.
+if [ -x /usr/lib/wine/wine64 ]; then orv_wine=/usr/lib/wine/wine64; else orv_wine=wine64; fi
+if [ -x /usr/lib/wine/wineserver64 ]; then orv_wineserver=/usr/lib/wine/wineserver64; else orv_wineserver=wineserver; fi
+# Wine's own programs go through the same loader: "$orv_wine" wineboot|winepath|regedit.
+orv_wine32_loader=/usr/lib/wine/wine
 
 # orv_wine_environment DIR: use DIR/prefix as the Wine prefix and DIR/home as HOME.
 orv_wine_environment() {
@@ -9,23 +20,80 @@ orv_wine_environment() {
   unset XDG_RUNTIME_DIR
 }
 
+# orv_can_run_32bit: true when 32-bit x86 code executes here. With wine32 installed its
+# loader is asked directly; otherwise a minimal i386 program (exit(0) through int 0x80)
+# is tried once. Many kernels are built without 32-bit support ("Exec format error").
+orv_can_run_32bit() {
+  if [ -x "$orv_wine32_loader" ]; then
+    "$orv_wine32_loader" --version >/dev/null 2>&1
+    return
+  fi
+  local probe rc
+  probe=$(mktemp "${TMPDIR:-/tmp}/orv-i386.XXXXXX") || return 1
+  {
+    # ELF header: 32-bit, little-endian, executable, i386, entry 0x08048054, one segment.
+    printf '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00'
+    printf '\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00'
+    printf '\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00'
+    # The one segment: the whole file (93 bytes) at 0x08048000, readable and executable.
+    printf '\x01\x00\x00\x00\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08'
+    printf '\x5d\x00\x00\x00\x5d\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00'
+    # mov eax, 1 (exit); xor ebx, ebx (status 0); int 0x80
+    printf '\xb8\x01\x00\x00\x00\x31\xdb\xcd\x80'
+  } > "$probe"
+  chmod +x "$probe"
+  "$probe" >/dev/null 2>&1
+  rc=$?
+  rm -f "$probe"
+  return $rc
+}
+
+# orv_pe_is_32bit FILE: true when FILE is a 32-bit (i386) Windows program.
+orv_pe_is_32bit() {
+  local header
+  header=$(od -An -tu4 -j60 -N4 "$1" 2>/dev/null | tr -d ' ') || return 1
+  [ -n "$header" ] && [ "$(od -An -tx2 -j$((header + 4)) -N2 "$1" | tr -d ' ')" = 014c ]
+}
+
 # orv_start_display: uses ORV_DISPLAY when given, otherwise starts a private Xvfb and sets
-# DISPLAY; orv_stop_display ends that Xvfb (by its own pid).
+# DISPLAY. Either way the display must answer, or the function prints one line saying why
+# and returns 1 (nothing may run on a display that is not there). orv_stop_display ends
+# the Xvfb it started (by its own pid).
 orv_xvfb_pid=""
 orv_start_display() {
   if [ -n "${ORV_DISPLAY:-}" ]; then
     export DISPLAY="$ORV_DISPLAY"
-    return
+    orv_display_answers || { echo "${0##*/}: the X display $DISPLAY (ORV_DISPLAY) does not answer" >&2; return 1; }
+    return 0
   fi
-  local fifo
-  fifo=$(mktemp -u /tmp/orv-xvfb.XXXXXX)
+  local fifo log n=""
+  fifo=$(mktemp -u "${TMPDIR:-/tmp}/orv-xvfb.XXXXXX")
+  log=$(mktemp "${TMPDIR:-/tmp}/orv-xvfb-log.XXXXXX")
   mkfifo "$fifo"
-  Xvfb -displayfd 7 -screen 0 1024x768x24 -nolisten tcp -noreset 7>"$fifo" >/dev/null 2>&1 &
+  # Xvfb writes its display number to fd 7 once it accepts clients.
+  Xvfb -displayfd 7 -screen 0 1024x768x24 -nolisten tcp -noreset 7>"$fifo" >"$log" 2>&1 &
   orv_xvfb_pid=$!
-  local n
-  read -r n < "$fifo"
+  read -r -t 30 n < "$fifo"
   rm -f "$fifo"
-  export DISPLAY=":$n"
+  if [[ "$n" =~ ^[0-9]+$ ]]; then
+    export DISPLAY=":$n"
+    if orv_display_answers; then
+      rm -f "$log"
+      return 0
+    fi
+  fi
+  local why
+  # Xvfb's last words say why (its "(EE)" markers left out).
+  why=$(sed 's/(EE)//g; s/^[[:space:]]*//; s/[[:space:]]*$//' "$log" 2>/dev/null | grep '[[:alpha:]]' | tail -n 1)
+  [ -n "$why" ] || why="no display number within 30 s"
+  rm -f "$log"
+  orv_stop_display
+  unset DISPLAY
+  echo "${0##*/}: Xvfb did not start, so nothing can run under Wine: $why" >&2
+  return 1
+}
+orv_display_answers() {
+  timeout 10 xdpyinfo >/dev/null 2>&1
 }
 orv_stop_display() {
   if [ -n "$orv_xvfb_pid" ]; then
@@ -34,7 +102,3 @@ orv_stop_display() {
     orv_xvfb_pid=""
   fi
 }
-
-# The 64-bit loader itself: the /usr/bin/wine wrapper would only add a note about the
-# missing 32-bit loader, which cannot run on these machines anyway.
-if [ -x /usr/lib/wine/wine64 ]; then orv_wine=/usr/lib/wine/wine64; else orv_wine=wine; fi

@@ -1,33 +1,49 @@
 #!/usr/bin/env bash
-# run.sh PROGRAM.exe [ARGS...]: runs a Windows program of the win64 edition under Wine in
-# a fresh copy of the prepared prefix, on its own Xvfb unless ORV_DISPLAY names a display,
+# run.sh PROGRAM.exe [ARGS...]: runs a Windows program (either edition) under Wine in a
+# fresh copy of the prepared prefix, on its own Xvfb unless ORV_DISPLAY names a display,
 # and returns the program's exit code. The prefix, wineserver and Xvfb end with the run.
-# ORV_KEEP_PREFIX=1 keeps the prefix copy (its path is printed) for a look afterwards.
+# A 32-bit program on a machine that cannot run 32-bit code is not started: run.sh says
+# so and returns 77 (ctest counts that as skipped). When the display does not answer it
+# says so and returns 2. ORV_KEEP_PREFIX=1 keeps the prefix copy for a look afterwards.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
 
 [ $# -ge 1 ] || { echo "usage: run.sh PROGRAM.exe [ARGS...]" >&2; exit 2; }
+if [ -f "$1" ] && orv_pe_is_32bit "$1" && ! orv_can_run_32bit; then
+  if [ -x "$orv_wine32_loader" ]; then why="32-bit code cannot execute on this machine"
+  else why="the 32-bit Wine loader (wine32) is not installed"; fi
+  echo "run.sh: ${1##*/} is a 32-bit program and $why: skipped" >&2
+  exit 77
+fi
+
 template=$("$here/prefix.sh") || exit 1
-work=$(mktemp -d /tmp/orv-wine.XXXXXX)
-# The prefix is 700 MB of system DLLs that nobody writes: hard links make the copy
-# instant. What Wine does write (the registry files, the user profile, HOME) is copied.
-cp -al "$template/prefix" "$work/prefix"
-for f in "$work"/prefix/*.reg "$work"/prefix/.update-timestamp; do
-  [ -e "$f" ] && cp --remove-destination "$template/prefix/${f##*/}" "$f"
-done
-rm -rf "$work/prefix/drive_c/users"
-cp -a "$template/prefix/drive_c/users" "$work/prefix/drive_c/"
-cp -a "$template/home" "$work/"
+work=$(mktemp -d "${TMPDIR:-/tmp}/orv-wine.XXXXXX")
+
+# The prefix is 700 MB, nearly all of it program images (DLLs, EXEs, drivers, code page
+# tables) that Wine only ever reads: those are hard-linked, which makes the copy take a
+# fraction of a second. Everything else (the registry files, system.ini and win.ini, the
+# user profile, inf and manifest files, HOME) is a real copy: Wine rewrites some of those
+# in place, and through a hard link that would change the template itself.
+copy_prefix() {
+  cp -al "$template/prefix" "$work/prefix" || return 1
+  (cd "$template/prefix" &&
+    find . -type f ! \( -iname '*.dll' -o -iname '*.exe' -o -iname '*.drv' -o -iname '*.sys' \
+      -o -iname '*.ocx' -o -iname '*.acm' -o -iname '*.cpl' -o -iname '*.tlb' -o -iname '*.ax' \
+      -o -iname '*.ds' -o -iname '*.com' -o -iname '*.nls' -o -iname '*.msstyles' \) -print0 |
+    xargs -0 -r cp -a --parents --remove-destination -t "$work/prefix") || return 1
+  cp -a "$template/home" "$work/"
+}
+copy_prefix || { echo "run.sh: could not copy the prefix template into $work" >&2; rm -rf "$work"; exit 1; }
 orv_wine_environment "$work"
 
 cleanup() {
-  wineserver -k >/dev/null 2>&1
+  "$orv_wineserver" -k >/dev/null 2>&1
   orv_stop_display
   if [ "${ORV_KEEP_PREFIX:-}" = 1 ]; then echo "run.sh: prefix kept in $work" >&2; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-orv_start_display
+orv_start_display || exit 2
 
 timeout --kill-after=10 "${ORV_WINE_TIMEOUT:-900}" "$orv_wine" "$@"
 rc=$?
