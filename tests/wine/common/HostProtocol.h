@@ -19,9 +19,10 @@
 //   hang MS                       answers 1 at once, then stops handling messages for MS ms
 //   slowstyle WND MS              the window takes MS ms over each style change from now on
 //   quit                          ends the host
-// A posted kHostPing (wParam: a window of the driver) is answered by posting kHostPong to
-// that window. Unlike a command it waits for the host's message loop: a thread blocked in
-// SendMessage still handles sent messages, but not posted ones.
+// A posted kHostPing (wParam: a window of the driver, lParam: a number) is answered by
+// posting kHostPong with the same lParam to that window. Unlike a command it waits for the
+// host's message loop: a thread blocked in SendMessage still handles sent messages, but
+// not posted ones.
 // Window handles are written in decimal or as 0x-prefixed hex. Unknown or malformed
 // commands answer 0.
 #pragma once

@@ -143,7 +143,7 @@ LRESULT CALLBACK ControlProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return Run(line);
   }
   if (msg == kHostPing) {
-    ::PostMessageW(reinterpret_cast<HWND>(wParam), kHostPong, 0, 0);
+    ::PostMessageW(reinterpret_cast<HWND>(wParam), kHostPong, 0, lParam);
     return 0;
   }
   if (msg == WM_CLOSE) {

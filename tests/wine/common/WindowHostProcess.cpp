@@ -35,13 +35,23 @@ BOOL CALLBACK MatchWindow(HWND wnd, LPARAM param) {
   return FALSE;
 }
 
-// A message-only window that notes the host's answer to a ping.
+// A message-only window that notes the number of the last ping the host answered.
 LRESULT CALLBACK PongProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == kHostPong) {
-    ::SetWindowLongPtrW(wnd, GWLP_USERDATA, 1);
+    ::SetWindowLongPtrW(wnd, GWLP_USERDATA, lParam);
     return 0;
   }
   return ::DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+HWND CreatePongWindow() {
+  static const wchar_t kClass[] = L"OrvHostPong";
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = PongProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = kClass;
+  ::RegisterClassW(&wc);  // fails harmlessly once registered
+  return ::CreateWindowExW(0, kClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
 }
 
 HWND FindTopLevel(DWORD pid, const wchar_t* className, const std::wstring* caption) {
@@ -56,7 +66,7 @@ std::wstring HandleArg(HWND wnd) {
   return std::to_wstring(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(wnd)));
 }
 
-WindowHostProcess::WindowHostProcess(const std::wstring& arguments) {
+WindowHostProcess::WindowHostProcess(const std::wstring& arguments) : pong_(CreatePongWindow()) {
   const std::wstring program = ProgramFolder() + kHostProgram;
   std::wstring commandLine = L"\"" + program + L"\" " + arguments;
   STARTUPINFOW si{};
@@ -85,17 +95,13 @@ LRESULT WindowHostProcess::Command(const std::wstring& line, UINT timeoutMs) {
 }
 
 bool WindowHostProcess::PingPosted(DWORD timeoutMs) {
-  static const wchar_t kClass[] = L"OrvHostPong";
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = PongProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = kClass;
-  ::RegisterClassW(&wc);  // fails harmlessly once registered
-  win::UniqueWindow pong(::CreateWindowExW(0, kClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
-                                           nullptr));
-  if (!control_ || !pong || !::PostMessageW(control_, kHostPing, reinterpret_cast<WPARAM>(pong.get()), 0))
+  // One answering window for the host's whole life: a window made and destroyed for each
+  // ping would be seen by the hooks under test, and its handle taken over by the next
+  // window made (the hooks report handles cut to 16 bits).
+  const LPARAM number = ++pings_;
+  if (!control_ || !pong_ || !::PostMessageW(control_, kHostPing, reinterpret_cast<WPARAM>(pong_.get()), number))
     return false;
-  return PumpUntil([&] { return ::GetWindowLongPtrW(pong.get(), GWLP_USERDATA) == 1; }, timeoutMs);
+  return PumpUntil([&] { return ::GetWindowLongPtrW(pong_.get(), GWLP_USERDATA) == number; }, timeoutMs);
 }
 
 HWND WindowHostProcess::FindWindowByCaption(const std::wstring& caption) const {

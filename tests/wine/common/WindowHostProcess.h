@@ -39,6 +39,8 @@ class WindowHostProcess {
   void Close(DWORD graceMs = 3000);
 
  private:
+  win::UniqueWindow pong_;  // where the host answers pings
+  LPARAM pings_ = 0;
   win::UniqueKernelHandle process_;
   DWORD processId_ = 0;
   HWND control_ = nullptr;

@@ -70,10 +70,15 @@ class HookLib : public ::testing::Test {
   HWND Top(int x, int y, const std::wstring& caption) {
     HWND w = host->CreateWindowCommand(L"top " + std::to_wstring(x) + L" " + std::to_wstring(y) + L" 300 200 " +
                                        caption);
-    PumpFor(200);  // let the creation's own events arrive before the test looks
+    CaughtUp();  // the creation's own events are in before the test looks
     return w;
   }
   void Run(const std::wstring& verb, HWND wnd) { host->Command(verb + L" " + HandleArg(wnd)); }
+
+  // Returns once every event that the host's hooks reported so far has reached the
+  // recorder: sent ones arrived while the host's command ran; posted ones were queued here
+  // ahead of the host's answer to a posted ping, which comes through its message loop.
+  void CaughtUp() { EXPECT_TRUE(host->PingPosted(10000)) << "the window host stopped answering"; }
 
   HookRecorder recorder;
   std::unique_ptr<WindowHostProcess> host;
@@ -221,12 +226,12 @@ TEST_F(HookLib, OnlyTopLevelWindowsWithoutOwnerReportDestruction) {
   HWND child = host->CreateWindowCommand(L"child " + HandleArg(top) + L" 10 10 80 40 child");
   HWND owned = host->CreateWindowCommand(L"owned " + HandleArg(top) + L" 300 300 150 100 owned");
   ASSERT_TRUE(child && owned);
-  PumpFor(200);
+  CaughtUp();
   recorder.Clear();
 
   Run(L"destroy", child);
   Run(L"destroy", owned);
-  PumpFor(300);
+  CaughtUp();
   EXPECT_TRUE(recorder.About(child, WM_HOOK_DESTROY).empty());
   EXPECT_TRUE(recorder.About(owned, WM_HOOK_DESTROY).empty());
 
@@ -242,10 +247,11 @@ TEST_F(HookLib, DestroyingAParentReportsOnlyTheParent) {
   HWND top = Top(160, 160, L"parent");
   HWND child = host->CreateWindowCommand(L"child " + HandleArg(top) + L" 10 10 80 40 child");
   HWND owned = host->CreateWindowCommand(L"owned " + HandleArg(top) + L" 300 300 150 100 owned");
-  PumpFor(200);
+  ASSERT_TRUE(child && owned);
+  CaughtUp();
   recorder.Clear();
   Run(L"destroy", top);
-  PumpFor(200);
+  CaughtUp();
   EXPECT_EQ(recorder.About(top, WM_HOOK_DESTROY).size(), 1u);
   EXPECT_TRUE(recorder.About(child, WM_HOOK_DESTROY).empty());
   EXPECT_TRUE(recorder.About(owned, WM_HOOK_DESTROY).empty());
@@ -256,12 +262,13 @@ TEST_F(HookLib, TheTargetWindowItselfIsNeverReported) {
   win::UniqueWindow mine(::CreateWindowExW(0, L"STATIC", L"mine", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
                                            nullptr, nullptr));
   recorder.Clear();
-  ::SetWindowTextW(mine.get(), L"changed");
   ::SetWindowTextW(recorder.window(), L"changed");
   ::ShowWindow(recorder.window(), SW_SHOWNOACTIVATE);
   ::ShowWindow(recorder.window(), SW_HIDE);
+  // Last: this thread's hooks post into its own queue in order, so once this event is in,
+  // so is anything reported about the recorder above.
+  ::SetWindowTextW(mine.get(), L"changed");
   ASSERT_TRUE(recorder.WaitFor(mine.get(), WM_HOOK_SETTEXT));
-  PumpFor(200);
   EXPECT_TRUE(recorder.About(recorder.window()).empty());
 }
 
@@ -333,7 +340,7 @@ TEST_F(HookLib, TheMoveSizeAnswerDecidesWhetherAChildMoves) {
   for (LRESULT answer : {1, 0}) {
     HWND child = host->CreateWindowCommand(L"framedchild " + HandleArg(top) + L" 20 20 200 120 child");
     ASSERT_NE(child, nullptr);
-    PumpFor(200);
+    CaughtUp();
     recorder.cbtAnswer = answer;
     recorder.Clear();
     const RECT before = WindowRect(child);
@@ -365,7 +372,12 @@ TEST_F(HookLib, HungReceiverHoldsADragUpOnlyForTheBoundedSends) {
   const POINT from = CaptionPoint(w);
   const RECT before = WindowRect(w);
   MouseMoveTo(from);
-  PumpFor(100);
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        POINT now{};
+        return ::GetCursorPos(&now) && now.x == from.x && now.y == from.y;
+      },
+      5000));
   const ULONGLONG start = ::GetTickCount64();
   MouseButton(true);
   bool moved = false;
@@ -380,7 +392,6 @@ TEST_F(HookLib, HungReceiverHoldsADragUpOnlyForTheBoundedSends) {
   // The query is asked when the loop ends: the program answers again once it is through.
   const ULONGLONG release = ::GetTickCount64();
   MouseButton(false);
-  PumpFor(50);
   EXPECT_TRUE(host->PingPosted(40000));
   const ULONGLONG heldAtEnd = ::GetTickCount64() - release;
   std::printf("drag held up by a hung receiver: %llu ms at the start, %llu ms at the end\n", heldAtStart,
@@ -396,7 +407,7 @@ TEST_F(HookLib, ShellHookReportsCreationAndDestruction) {
   ASSERT_TRUE(Api().RegisterShellHook(recorder.window()));
   HWND w = Top(260, 260, L"shell");
   Run(L"destroy", w);
-  PumpFor(300);
+  CaughtUp();
   EXPECT_TRUE(Api().DeregisterShellHook());
   const auto created = recorder.About(w, WM_HOOK_CREATED);
   const auto destroyed = recorder.About(w, WM_HOOK_DESTROY);

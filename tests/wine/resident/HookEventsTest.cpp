@@ -25,7 +25,11 @@ class HookEventsTest : public ResidentTest {
     wnd_ = host_.CreateWindowCommand(L"top 200 150 300 200 Watched");
     ASSERT_NE(wnd_, nullptr);
     h_ = TraceHandle(wnd_);
-    PumpFor(300);
+    // The events of the window's creation (shown, activated) are not the tests' business:
+    // once the host answers a ping its hooks have queued them at the resident.
+    ASSERT_TRUE(host_.PingPosted(10000));
+    CaughtUp(*resident_);
+    resident_->ClearLines();
   }
   void TearDown() override {
     if (HasFailure() && resident_) {
@@ -156,15 +160,15 @@ TEST_F(HookEventsTest, PauseCommandStopsTheEventsUntilResumed) {
     EXPECT_NE(line.rfind(Event("settext"), 0), 0u) << "reported while paused: " << line;
     EXPECT_NE(line.rfind(Event("minrestore"), 0), 0u) << "reported while paused: " << line;
   }
-  EXPECT_EQ(resident_->LinesWith("hook registered wndproc").size(), 2u);
-  EXPECT_EQ(resident_->LinesWith("hook registered cbt").size(), 2u);
+  EXPECT_EQ(resident_->LinesWith("hook registered wndproc").size(), 1u);
+  EXPECT_EQ(resident_->LinesWith("hook registered cbt").size(), 1u);
 
   Command(L"openicon " + Wnd());
   Command(L"text " + Wnd() + L" Resumed");
   EXPECT_TRUE(resident_->WaitForLine(Event("minrestore") + " action=restore"));
   EXPECT_TRUE(resident_->WaitForLine(Event("settext")));
   // The pause command leaves the tray menu's pause item as it was.
-  EXPECT_EQ(resident_->LinesWith("pause item").size(), 1u);
+  EXPECT_FALSE(resident_->HasLine("pause item"));
 }
 
 TEST_F(HookEventsTest, HungResidentHoldsADragUpOnlyForTheSendBound) {

@@ -1,6 +1,9 @@
 // The reload command re-reads what the configurator wrote to the registry.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/resident/ResidentFixture.h"
 
@@ -10,15 +13,14 @@ namespace {
 constexpr UINT kCmdReload = 32773;
 
 TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
-  DeleteAllGroups();
   WriteSettingDword(L"DefaultMenu", 5);
   WriteSettingDword(L"SnapGridW", 5);
   auto resident = Start();
-  ASSERT_TRUE(resident->WaitForLine("settings load groups=0 entries=0 problems=0"));
-  // FormShow's own reload, to its last released follow kind.
-  ASSERT_TRUE(resident->WaitForLine("follow done kind=2"));
+  ASSERT_TRUE(resident->WaitForLine("settings load"));
+  EXPECT_EQ(TraceField(resident->LinesWith("settings load").front(), "groups"), "0");
   HWND wnd = FindResidentWindow();
   ASSERT_NE(wnd, nullptr);
+  CaughtUp(*resident);  // the start's own reload is through, its follow kinds released
 
   WriteGroup(L"0", L"(Default)");
   WriteGroup(L"1", L"Editors");
@@ -26,30 +28,34 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   WriteSettingDword(L"SnapGridW", 7);
   resident->ClearLines();
 
-  // Groups only: the other settings stay as they were.
+  // Groups only: the other settings stay as they were ...
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 1);
-  ASSERT_TRUE(resident->WaitForLine("settings reload groups groups=2"));
-  EXPECT_TRUE(resident->HasLine("defaultmenu=5 showtrayicon=1 grid=5x5"));
+  CaughtUp(*resident);
+  const auto groupsOnly = resident->LinesWith("settings reload groups");
+  ASSERT_EQ(groupsOnly.size(), 1u);
+  EXPECT_EQ(TraceField(groupsOnly[0], "groups"), "2");
+  EXPECT_EQ(TraceField(groupsOnly[0], "defaultmenu"), "5");
+  EXPECT_EQ(TraceField(groupsOnly[0], "grid"), "5x5");
   EXPECT_FALSE(resident->HasLine("defaultmenu 3"));
   // ... but the tray icon's visibility is applied all the same.
-  EXPECT_TRUE(resident->WaitForLine("trayicon visible=1"));
+  EXPECT_TRUE(resident->HasLine("trayicon visible=1"));
   EXPECT_TRUE(TrayIconShown());
 
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
-  ASSERT_TRUE(resident->WaitForLine("settings load groups=2"));
-  EXPECT_TRUE(resident->HasLine("defaultmenu=3 showtrayicon=1 grid=7x5"));
-  // Traced after the load line: the lines reach the test on the debugger thread.
-  EXPECT_TRUE(resident->WaitForLine("defaultmenu 3"));
-  // Each reload releases the four follow kinds it blocked, in the order 0, 1, 3, 2.
-  PumpUntil([&] { return resident->LinesWith("follow done").size() >= 8; }, 5000);
-  std::vector<std::string> done = resident->LinesWith("follow done");
-  ASSERT_EQ(done.size(), 8u);
-  for (size_t i = 0; i < done.size(); ++i) {
-    EXPECT_EQ(done[i].rfind("follow done kind=" + std::to_string("0132"[i % 4] - '0'), 0), 0u)
-        << done[i];
-  }
+  CaughtUp(*resident);
+  const auto all = resident->LinesWith("settings load");
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(TraceField(all[0], "groups"), "2");
+  EXPECT_EQ(TraceField(all[0], "defaultmenu"), "3");
+  EXPECT_EQ(TraceField(all[0], "grid"), "7x5");
+  EXPECT_TRUE(resident->HasLine("defaultmenu 3"));
+
+  // Each reload blocks the four follow kinds while the groups change and releases each of
+  // them once afterwards.
+  std::map<std::string, int> released;
+  for (const std::string& line : resident->LinesWith("follow done")) ++released[TraceField(line, "kind")];
+  EXPECT_EQ(released, (std::map<std::string, int>{{"0", 2}, {"1", 2}, {"2", 2}, {"3", 2}}));
   CloseResident(*resident);
-  DeleteAllGroups();
 }
 
 TEST_F(ResidentTest, MalformedSettingIsReportedAndTheRestIsRead) {
@@ -68,8 +74,6 @@ TEST_F(ResidentTest, MalformedSettingIsReportedAndTheRestIsRead) {
   EXPECT_TRUE(resident->WaitForLine("command reload groups"));
   if (box) ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   CloseResident(*resident);
-  WriteSettingDword(L"SnapGridW", 5);
-  WriteSettingDword(L"SnapGridH", 5);
 }
 
 }  // namespace

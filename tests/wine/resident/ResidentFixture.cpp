@@ -24,6 +24,7 @@ bool TrayIconShown() {
 }
 namespace {
 
+constexpr wchar_t kProductKey[] = L"Software\\Quorvane\\Orvandel";
 constexpr wchar_t kSettingsKey[] = L"Software\\Quorvane\\Orvandel\\Settings";
 constexpr wchar_t kGroupsKey[] = L"Software\\Quorvane\\Orvandel\\Groups";
 
@@ -66,8 +67,6 @@ void WriteGroup(const wchar_t* number, const wchar_t* name) {
   ::RegCloseKey(key);
 }
 
-void DeleteAllGroups() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kGroupsKey); }
-
 void WriteEntry(const wchar_t* number, int index, const std::wstring& caption,
                 const std::wstring& className, BYTE options) {
   BYTE record[412] = {};
@@ -95,6 +94,16 @@ std::string TraceHandle(HWND wnd) {
   return text;
 }
 
+std::string TraceField(const std::string& line, const std::string& name) {
+  const std::string key = name + "=";
+  for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+    if (at > 0 && line[at - 1] != ' ') continue;  // the end of a longer name
+    const size_t from = at + key.size();
+    return line.substr(from, line.find(' ', from) - from);
+  }
+  return "";
+}
+
 POINT CaptionPoint(HWND wnd) {
   RECT r{};
   ::GetWindowRect(wnd, &r);
@@ -103,9 +112,12 @@ POINT CaptionPoint(HWND wnd) {
 }
 
 void ResidentTest::SetUp() {
-  // A current settings version: no configurator start at each resident start.
-  WriteSettingString(L"Version", L"3.12");
   ASSERT_EQ(FindResidentWindow(), nullptr) << "a resident of an earlier test still runs";
+  // Every test starts from the stored state of a new user, whatever an earlier test wrote
+  // or left behind when it failed, with a current settings version (otherwise each start
+  // would open the configurator).
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, kProductKey);
+  WriteSettingString(L"Version", L"3.12");
 }
 
 void ResidentTest::TearDown() {
@@ -122,6 +134,14 @@ std::unique_ptr<ResidentProcess> ResidentTest::Start(const std::wstring& argumen
   EXPECT_TRUE(resident->started());
   EXPECT_TRUE(resident->WaitForLine("start ")) << "no start line from the resident";
   return resident;
+}
+
+void ResidentTest::CaughtUp(ResidentProcess& resident) {
+  constexpr UINT kCmdPause = 32770;
+  const size_t before = resident.LinesWith("command pause off").size();
+  ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdPause, 0), 0);
+  EXPECT_TRUE(PumpUntil([&] { return resident.LinesWith("command pause off").size() > before; }, 10000))
+      << "the resident did not handle a command";
 }
 
 void ResidentTest::CloseResident(ResidentProcess& resident) {

@@ -19,7 +19,6 @@ void WriteSettingDword(const wchar_t* name, DWORD value);
 void DeleteSetting(const wchar_t* name);
 // A top-level group key "Groups\<number>" with a name.
 void WriteGroup(const wchar_t* number, const wchar_t* name);
-void DeleteAllGroups();
 // A window entry "Entry<index>" of the group "Groups\<number>": caption and class (as the
 // system's code page 932 bytes), options (bit 0 out of the position display, bit 1 out of
 // snap), everything else 0.
@@ -28,6 +27,9 @@ void WriteEntry(const wchar_t* number, int index, const std::wstring& caption,
 
 // "0x1A2B": a window handle as the resident's trace shows it (its low 16 bits).
 std::string TraceHandle(HWND wnd);
+// The value of the field "name=value" in a trace line, wherever it stands; "" when the line
+// has no such field.
+std::string TraceField(const std::string& line, const std::string& name);
 
 // The point of a window's caption bar, a little right of its left edge.
 POINT CaptionPoint(HWND wnd);
@@ -46,6 +48,11 @@ class ResidentTest : public ::testing::Test {
                                          const std::wstring& program = L"");
   // Asks the resident to close (WM_CLOSE to its window) and waits for it to end.
   void CloseResident(ResidentProcess& resident);
+  // Returns once the resident has handled everything posted to it so far and their trace
+  // lines are here: a command posted now is handled after those messages, and its line
+  // arrives after theirs. The command is "pause off", which changes nothing while the
+  // hooks run (do not use it on a paused resident).
+  void CaughtUp(ResidentProcess& resident);
 };
 
 }  // namespace orv::test
