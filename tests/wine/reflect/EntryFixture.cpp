@@ -13,8 +13,7 @@ constexpr UINT kCmdReload = 32773;
 }  // namespace
 
 void EntryTest::SetUp() {
-  ResidentTest::SetUp();
-  DeleteAllGroups();
+  ResidentTest::SetUp();  // no groups stored
   establish_ = std::make_unique<settings::TEstablishCfgCtrl>(&win::OpenUserRegistry);
   ASSERT_TRUE(host_.ok());
 }
@@ -25,7 +24,6 @@ void EntryTest::TearDown() {
   }
   host_.Close();
   if (resident_) CloseResident(*resident_);
-  DeleteAllGroups();
   ResidentTest::TearDown();
 }
 

@@ -21,6 +21,7 @@ class HookEventsTest : public ResidentTest {
     ResidentTest::SetUp();
     resident_ = Start();
     ASSERT_TRUE(resident_->WaitForLine("start hooks=1 wndproc=1 cbt=1"));
+    ASSERT_TRUE(resident_->WaitForLine("checkversion"));  // after the first showing's reload
     ASSERT_TRUE(host_.ok());
     wnd_ = host_.CreateWindowCommand(L"top 200 150 300 200 Watched");
     ASSERT_NE(wnd_, nullptr);

@@ -20,7 +20,10 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   EXPECT_EQ(TraceField(resident->LinesWith("settings load").front(), "groups"), "0");
   HWND wnd = FindResidentWindow();
   ASSERT_NE(wnd, nullptr);
-  CaughtUp(*resident);  // the start's own reload is through, its follow kinds released
+  // The first showing posts a reload and then the version check: once that is traced,
+  // the reload's own follow-ups are queued, and handled before a command posted now.
+  ASSERT_TRUE(resident->WaitForLine("checkversion"));
+  CaughtUp(*resident);
 
   WriteGroup(L"0", L"(Default)");
   WriteGroup(L"1", L"Editors");
