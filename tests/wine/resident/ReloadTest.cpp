@@ -54,7 +54,9 @@ TEST_F(ResidentTest, ReloadReadsTheRegistryAgain) {
   EXPECT_TRUE(resident->HasLine("defaultmenu 3"));
 
   // Each reload blocks the four follow kinds while the groups change and releases each of
-  // them once afterwards.
+  // them once afterwards. The releases are posted while the reload is handled, so behind
+  // the command above: one more command comes after them.
+  CaughtUp(*resident);
   std::map<std::string, int> released;
   for (const std::string& line : resident->LinesWith("follow done")) ++released[TraceField(line, "kind")];
   EXPECT_EQ(released, (std::map<std::string, int>{{"0", 2}, {"1", 2}, {"2", 2}, {"3", 2}}));
