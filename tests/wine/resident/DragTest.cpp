@@ -36,13 +36,7 @@ RECT Moved(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy,
 class DragTest : public ResidentTest {
  protected:
   void SetUp() override {
-    ResidentTest::SetUp();
-    DeleteAllGroups();
-    for (const wchar_t* name : {L"MoveSizeSnap", L"ResizePosSnap", L"ViewCenter", L"ControlKeyViewPos",
-                                L"GradationStartColor", L"GradationEndColor", L"GradationSmooth",
-                                L"GradationMode", L"PosViewFontName", L"PosViewFontSize"}) {
-      DeleteSetting(name);
-    }
+    ResidentTest::SetUp();  // no groups, every setting at its default
   }
   void TearDown() override {
     if (HasFailure() && resident_) {
@@ -65,13 +59,18 @@ class DragTest : public ResidentTest {
     ASSERT_TRUE(host_.ok());
     wnd_ = host_.CreateWindowCommand(create);
     ASSERT_NE(wnd_, nullptr);
-    PumpFor(200);
+    // The creation's events have reached the resident and been handled.
+    ASSERT_TRUE(host_.PingPosted(5000));
+    CaughtUp(*resident_);
   }
 
   // Waits until the resident has handled the end of the drag and the host has taken
   // whatever rectangle it was given.
   void WaitForDragEnd() {
     ASSERT_TRUE(resident_->WaitForLine("drag end h=" + TraceHandle(wnd_)));
+    // The snap is given after that line is written: once a later command is handled the
+    // resident has given it; the host takes it (a sent message) before it answers a ping.
+    CaughtUp(*resident_);
     ASSERT_TRUE(host_.PingPosted(5000));
   }
 
@@ -327,7 +326,8 @@ TEST_F(SnapAllTest, SnapsVisibleWindowsAndSkipsToolHiddenAndOutOfSnapOnes) {
   host_.Command(L"hide " + HandleArg(hidden));
   host_.Command(L"minimize " + HandleArg(minimised));
   host_.Command(L"maximize " + HandleArg(maximised));
-  PumpFor(200);
+  ASSERT_TRUE(host_.PingPosted(5000));
+  CaughtUp(*resident_);
   const RECT toolBefore = RectOf(tool), hiddenBefore = RectOf(hidden),
              excludedBefore = RectOf(excluded);
   const RECT minimisedBefore = RectOf(minimised), maximisedBefore = RectOf(maximised);

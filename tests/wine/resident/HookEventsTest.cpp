@@ -88,11 +88,15 @@ TEST_F(HookEventsTest, FrameDragReportsPositionThenSize) {
   auto lines = resident_->Lines();
   bool sizeAfterPosition = false;
   // Each size event comes right after a position event (the resident's own lines about
-  // what it did with the position may lie between them).
+  // what it did with the position may lie between them, and so may the move/size query:
+  // it is sent when the loop ends, so it can overtake events still queued).
+  auto between = [&](const std::string& line) {
+    return line.rfind("hook ", 0) != 0 || line.rfind(Event("cbtmovesize"), 0) == 0;
+  };
   for (size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].rfind(Event("sizing"), 0) == 0) {
       size_t before = i - 1;
-      while (before > 0 && lines[before].rfind("hook ", 0) != 0) --before;
+      while (before > 0 && between(lines[before])) --before;
       EXPECT_EQ(lines[before].rfind(Event("moving") + " left=" + std::to_string(r.left), 0), 0u)
           << lines[before];
       sizeAfterPosition = true;
