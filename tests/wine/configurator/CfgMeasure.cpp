@@ -96,6 +96,16 @@ SIZE_T WorkingSetOf(HWND wnd) {
 
 }  // namespace
 
+// A named CALLBACK: a lambda would have the default calling convention, which is not the
+// 32-bit edition's stdcall.
+BOOL CALLBACK FindApplyButton(HWND w, LPARAM p) {
+  wchar_t text[16] = {};
+  DWORD_PTR n = 0;
+  ::SendMessageTimeoutW(w, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 2000, &n);
+  if (std::wstring(text) == L"適用") *reinterpret_cast<HWND*>(p) = w;
+  return TRUE;
+}
+
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   std::vector<double> empty, full, withResident, apply;
@@ -137,17 +147,7 @@ int main(int argc, char** argv) {
     withResident.push_back(ms);
     // Apply: Ctrl+S's item through the 適用 panel button; done when the reload returned.
     HWND button = nullptr;
-    ::EnumChildWindows(
-        CfgMain(),
-        [](HWND w, LPARAM p) {
-          wchar_t text[16] = {};
-          DWORD_PTR n = 0;
-          ::SendMessageTimeoutW(w, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                                2000, &n);
-          if (std::wstring(text) == L"適用") *reinterpret_cast<HWND*>(p) = w;
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&button));
+    ::EnumChildWindows(CfgMain(), FindApplyButton, reinterpret_cast<LPARAM>(&button));
     if (!button) return 2;
     cfg->ClearLines();
     Clock::time_point begin = Clock::now();

@@ -17,21 +17,28 @@ std::vector<HWND> AllCfgMains() {
   return found;
 }
 
+namespace {
+
+struct ClassSearch {
+  const wchar_t* cls;
+  std::vector<HWND> found;
+};
+
+// A named CALLBACK: a lambda would have the default calling convention, which is not the
+// 32-bit edition's stdcall.
+BOOL CALLBACK CollectOfClass(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<ClassSearch*>(p);
+  wchar_t cls[64] = {};
+  ::GetClassNameW(w, cls, 64);
+  if (lstrcmpiW(cls, s->cls) == 0) s->found.push_back(w);
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* className) {
-  struct Search {
-    const wchar_t* cls;
-    std::vector<HWND> found;
-  } search{className, {}};
-  ::EnumChildWindows(
-      parent,
-      [](HWND w, LPARAM p) {
-        auto* s = reinterpret_cast<Search*>(p);
-        wchar_t cls[64] = {};
-        ::GetClassNameW(w, cls, 64);
-        if (lstrcmpiW(cls, s->cls) == 0) s->found.push_back(w);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ClassSearch search{className, {}};
+  ::EnumChildWindows(parent, CollectOfClass, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
