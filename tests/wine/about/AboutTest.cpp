@@ -41,6 +41,14 @@ struct BoxVisit {
   RECT rect{};
 };
 
+// A named CALLBACK: a lambda would have the default calling convention, which is not the
+// 32-bit edition's stdcall.
+BOOL CALLBACK NoteVersion(HWND child, LPARAM p) {
+  auto* v = reinterpret_cast<BoxVisit*>(p);
+  if (TextOf(child) == kAboutVersion) v->versionShown = true;
+  return TRUE;
+}
+
 BoxVisit VisitAndClose(bool byEscape) {
   BoxVisit visit;
   for (int i = 0; i < 500 && !visit.box; ++i) {
@@ -53,14 +61,7 @@ BoxVisit VisitAndClose(bool byEscape) {
   if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::Sleep(std::atoi(pause));
   visit.caption = TextOf(visit.box);
   ::GetWindowRect(visit.box, &visit.rect);
-  ::EnumChildWindows(
-      visit.box,
-      [](HWND child, LPARAM p) -> BOOL {
-        auto* v = reinterpret_cast<BoxVisit*>(p);
-        if (TextOf(child) == kAboutVersion) v->versionShown = true;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&visit));
+  ::EnumChildWindows(visit.box, NoteVersion, reinterpret_cast<LPARAM>(&visit));
   if (byEscape) {
     ::PostMessageW(visit.box, WM_COMMAND, IDCANCEL, 0);
   } else {

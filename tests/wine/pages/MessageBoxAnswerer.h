@@ -28,22 +28,24 @@ class MessageBoxAnswerer {
   void Join() {
     if (thread_.joinable()) thread_.join();
   }
+  struct Search { HWND notThis, found; };
+  // A named CALLBACK: a lambda would have the default calling convention, which is not the
+  // 32-bit edition's stdcall.
+  static BOOL CALLBACK MatchBox(HWND wnd, LPARAM p) {
+    auto* s = reinterpret_cast<Search*>(p);
+    wchar_t cls[16];
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(wnd, &pid);
+    if (pid == ::GetCurrentProcessId() && wnd != s->notThis && ::IsWindowVisible(wnd) &&
+        ::GetClassNameW(wnd, cls, 16) && std::wstring(cls) == L"#32770") {
+      s->found = wnd;
+      return FALSE;
+    }
+    return TRUE;
+  }
   static HWND FindBox(HWND notThis) {
-    struct Search { HWND notThis, found; } s{notThis, nullptr};
-    ::EnumWindows(
-        [](HWND wnd, LPARAM p) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(p);
-          wchar_t cls[16];
-          DWORD pid = 0;
-          ::GetWindowThreadProcessId(wnd, &pid);
-          if (pid == ::GetCurrentProcessId() && wnd != s->notThis && ::IsWindowVisible(wnd) &&
-              ::GetClassNameW(wnd, cls, 16) && std::wstring(cls) == L"#32770") {
-            s->found = wnd;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&s));
+    Search s{notThis, nullptr};
+    ::EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&s));
     return s.found;
   }
   void Run() {
