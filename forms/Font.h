@@ -31,9 +31,9 @@ struct FontSpec {
 };
 
 // The character height in pixels for the screen's logical resolution.
-int FontPixelHeight(const FontSpec& spec);
+int FontPixelHeight(const FontSpec& fontSpec);
 
-orv::win::UniqueFont CreateFontFrom(const FontSpec& spec);
+orv::win::UniqueFont CreateFontFrom(const FontSpec& fontSpec);
 
 // The forms' user-interface font, 12-pixel "ＭＳ Ｐゴシック" at the display's scale; lives
 // as long as the program.

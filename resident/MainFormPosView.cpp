@@ -25,16 +25,16 @@ orv::forms::Bevel ToBevel(orv::cfgpages::Bevel kind) {
 }
 
 orv::forms::FontSpec FontOf(const orv::settings::TEstablishFont& font) {
-  orv::forms::FontSpec spec;
-  spec.name = orv::win::WideFromCp932(font.Name);
-  spec.points = font.Size;
-  spec.color = font.Color;
-  spec.bold = (font.Style & orv::settings::kFontBold) != 0;
-  spec.italic = (font.Style & orv::settings::kFontItalic) != 0;
-  spec.underline = (font.Style & orv::settings::kFontUnderline) != 0;
-  spec.strikeOut = (font.Style & orv::settings::kFontStrikeOut) != 0;
-  spec.charSet = SHIFTJIS_CHARSET;
-  return spec;
+  orv::forms::FontSpec fontSpec;
+  fontSpec.name = orv::win::WideFromCp932(font.Name);
+  fontSpec.points = font.Size;
+  fontSpec.color = font.Color;
+  fontSpec.bold = (font.Style & orv::settings::kFontBold) != 0;
+  fontSpec.italic = (font.Style & orv::settings::kFontItalic) != 0;
+  fontSpec.underline = (font.Style & orv::settings::kFontUnderline) != 0;
+  fontSpec.strikeOut = (font.Style & orv::settings::kFontStrikeOut) != 0;
+  fontSpec.charSet = SHIFTJIS_CHARSET;
+  return fontSpec;
 }
 
 int ScreenWidth() { return ::GetSystemMetrics(SM_CXSCREEN); }

@@ -48,13 +48,13 @@ ResidentTray::~ResidentTray() {
 }
 
 void ResidentTray::BuildMenu() {
-  for (const ItemSpec& spec : kItems) {
+  for (const ItemSpec& row : kItems) {
     orv::forms::CommandItem item;
-    item.caption = spec.caption;
-    item.tag = spec.tag;
-    item.hint = spec.hint;
-    if (spec.tag != kTagNone) {
-      TrayTag tag = spec.tag;
+    item.caption = row.caption;
+    item.tag = row.tag;
+    item.hint = row.hint;
+    if (row.tag != kTagNone) {
+      TrayTag tag = row.tag;
       item.onClick = [this, tag] { handlers_(tag); };
     }
     menu_.Add(std::move(item));

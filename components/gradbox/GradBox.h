@@ -6,7 +6,7 @@
 //   box.SetAlign(orv::forms::Align::kClient);
 //   box.SetStartColor(RGB(0, 0, 255));  box.SetEndColor(RGB(0, 0, 0));
 //   box.SetDirection(orv::components::gdHorizontal);  box.SetGradStep(64);
-//   box.SetFont(spec);  box.SetCaption(L"...");
+//   box.SetFont(fontSpec);  box.SetCaption(L"...");
 //   box.SetBufferling(true);  // for captions that change often
 //
 // Unbuffered, every paint draws the bands and the caption. Buffered, the bands are drawn

@@ -83,13 +83,13 @@ bool TFormAbout::Create(HWND owner) {
   ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(forms::UiFont()), FALSE);
 
   auto font = [this](int pixels, bool bold, bool italic, bool underline, const wchar_t* face) {
-    forms::FontSpec spec;
-    if (face) spec.name = face;
-    spec.pixels = pixels;
-    spec.bold = bold;
-    spec.italic = italic;
-    spec.underline = underline;
-    fonts_.push_back(forms::CreateFontFrom(spec));
+    forms::FontSpec fontSpec;
+    if (face) fontSpec.name = face;
+    fontSpec.pixels = pixels;
+    fontSpec.bold = bold;
+    fontSpec.italic = italic;
+    fontSpec.underline = underline;
+    fonts_.push_back(forms::CreateFontFrom(fontSpec));
     return fonts_.back().get();
   };
 

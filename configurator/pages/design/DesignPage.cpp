@@ -25,26 +25,26 @@ constexpr DWORD kHelpPreview = 10080, kHelpStyle = 10081, kHelpFontName = 10082,
 constexpr COLORREF kDesktop = 0x80000000u | COLOR_DESKTOP;
 
 forms::FontSpec SpecOf(const TEstablishFont& font) {
-  forms::FontSpec spec;
-  spec.name = win::WideFromCp932(font.Name);
-  spec.points = font.Size;
-  spec.color = font.Color;
-  spec.bold = font.Style & settings::kFontBold;
-  spec.italic = font.Style & settings::kFontItalic;
-  spec.underline = font.Style & settings::kFontUnderline;
-  spec.strikeOut = font.Style & settings::kFontStrikeOut;
-  return spec;
+  forms::FontSpec fontSpec;
+  fontSpec.name = win::WideFromCp932(font.Name);
+  fontSpec.points = font.Size;
+  fontSpec.color = font.Color;
+  fontSpec.bold = font.Style & settings::kFontBold;
+  fontSpec.italic = font.Style & settings::kFontItalic;
+  fontSpec.underline = font.Style & settings::kFontUnderline;
+  fontSpec.strikeOut = font.Style & settings::kFontStrikeOut;
+  return fontSpec;
 }
 
-TEstablishFont FontOf(const forms::FontSpec& spec) {
+TEstablishFont FontOf(const forms::FontSpec& fontSpec) {
   TEstablishFont font;
-  font.Name = win::Cp932FromWide(spec.name);
-  font.Size = spec.points;
-  font.Color = spec.color;
-  font.Style = static_cast<uint8_t>((spec.bold ? settings::kFontBold : 0) |
-                                    (spec.italic ? settings::kFontItalic : 0) |
-                                    (spec.underline ? settings::kFontUnderline : 0) |
-                                    (spec.strikeOut ? settings::kFontStrikeOut : 0));
+  font.Name = win::Cp932FromWide(fontSpec.name);
+  font.Size = fontSpec.points;
+  font.Color = fontSpec.color;
+  font.Style = static_cast<uint8_t>((fontSpec.bold ? settings::kFontBold : 0) |
+                                    (fontSpec.italic ? settings::kFontItalic : 0) |
+                                    (fontSpec.underline ? settings::kFontUnderline : 0) |
+                                    (fontSpec.strikeOut ? settings::kFontStrikeOut : 0));
   return font;
 }
 
