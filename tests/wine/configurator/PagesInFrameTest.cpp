@@ -69,6 +69,9 @@ TEST_F(ConfiguratorTest, AnInvalidGridTypedThenCtrlSStoresTheLastValidValue) {
   Key(VK_CONTROL, false);
   ASSERT_TRUE(cfg->WaitForLine("configurator: saved all"));
   EXPECT_EQ(SettingDword(L"SnapGridW"), 12) << "never the 0 on the screen";
+  // Apply started the resident: wait until its window is there, so that the fixture closes
+  // it instead of leaving it to start up during the next test.
+  EXPECT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, 20000));
   CloseCfg(*cfg);
 }
 
