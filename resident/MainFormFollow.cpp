@@ -12,10 +12,15 @@
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
-#include "resident/WindowCalls.h"
+#include "win/reflect/WindowCalls.h"
 #include "win/window/WindowHelpers.h"
 
 namespace orv::resident {
+
+using orv::win::Answers;
+using orv::win::PlaceWindow;
+using orv::win::ReportedWindow;
+using orv::win::ReportedHandle;
 namespace {
 
 using orv::follow::Kind;

@@ -7,11 +7,13 @@
 #include "hooklib/HookMessages.h"
 #include "resident/HookEventText.h"
 #include "resident/MainForm.h"
-#include "resident/WindowCalls.h"
+#include "win/reflect/WindowCalls.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
 
 namespace orv::resident {
+
+using orv::win::ReportedWindow;
 namespace {
 
 using orv::forms::Handled;

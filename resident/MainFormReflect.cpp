@@ -9,10 +9,14 @@
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
-#include "resident/WindowCalls.h"
+#include "win/reflect/WindowCalls.h"
 #include "win/window/WindowHelpers.h"
 
 namespace orv::resident {
+
+using orv::win::ShowWindowBounded;
+using orv::win::ReportedWindow;
+using orv::win::ReportedHandle;
 namespace {
 
 using orv::forms::Handled;

@@ -12,11 +12,13 @@
 #include "resident/MainForm.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
-#include "resident/WindowCalls.h"
+#include "win/reflect/WindowCalls.h"
 #include "win/window/WindowHelpers.h"
 #include "win/window/WindowRules.h"
 
 namespace orv::resident {
+
+using orv::win::OfOtherThread;
 namespace {
 
 // DWMWA_CLOAKED: the window is on another virtual desktop or belongs to a suspended app.

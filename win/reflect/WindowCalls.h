@@ -1,14 +1,14 @@
-// Calls on other programs' windows that never leave the resident waiting on a hung
+// Calls on other programs' windows that never leave the caller waiting on a hung
 // program: the thread of a window of another thread is asked first, with a bound, whether
 // it answers at all, and position and show changes go to it in their asynchronous forms.
-// The resident's own windows are changed directly.
+// The caller's own windows are changed directly. Used by both programs.
 #pragma once
 
 #include <windows.h>
 
-namespace orv::resident {
+namespace orv::win {
 
-// How long the resident waits for another thread to answer before it leaves its window
+// How long the caller waits for another thread to answer before it leaves its window
 // alone, in milliseconds.
 constexpr UINT kAnswerBoundMs = 1000;
 
@@ -17,7 +17,7 @@ bool OfOtherThread(HWND wnd);
 
 // True when the window's thread handles a message within kAnswerBoundMs (at once for the
 // caller's own windows). Nothing else is handled by the caller while it waits, so no other
-// work of the resident runs in between.
+// work of the caller runs in between.
 bool Answers(HWND wnd);
 
 // SetWindowPos, asynchronous for a window of another thread.
@@ -26,13 +26,13 @@ BOOL PlaceWindow(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT 
 // ShowWindow, asynchronous (ShowWindowAsync) for a window of another thread.
 void ShowWindowBounded(HWND wnd, int showCmd);
 
-}  // namespace orv::resident
+}  // namespace orv::win
 
-namespace orv::resident {
+namespace orv::win {
 
 // The window of a reported handle (the low 16 bits of its value, which the system accepts
 // as the handle).
 inline HWND ReportedWindow(WPARAM wParam) { return reinterpret_cast<HWND>(wParam & 0xFFFF); }
 inline WPARAM ReportedHandle(HWND wnd) { return reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF; }
 
-}  // namespace orv::resident
+}  // namespace orv::win

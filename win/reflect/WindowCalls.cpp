@@ -1,6 +1,6 @@
-#include "resident/WindowCalls.h"
+#include "win/reflect/WindowCalls.h"
 
-namespace orv::resident {
+namespace orv::win {
 
 bool OfOtherThread(HWND wnd) {
   return ::GetWindowThreadProcessId(wnd, nullptr) != ::GetCurrentThreadId();
@@ -9,8 +9,8 @@ bool OfOtherThread(HWND wnd) {
 bool Answers(HWND wnd) {
   if (!OfOtherThread(wnd)) return true;
   DWORD_PTR result = 0;
-  // SMTO_BLOCK: while waiting the resident handles no sent messages of its own, so a hook
-  // event or a command cannot run in the middle of the caller's work.
+  // SMTO_BLOCK: while waiting the caller handles no sent messages of its own, so another
+  // message cannot run in the middle of the caller's work.
   return ::SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerBoundMs,
                                &result) != 0;
 }
@@ -28,4 +28,4 @@ void ShowWindowBounded(HWND wnd, int showCmd) {
   }
 }
 
-}  // namespace orv::resident
+}  // namespace orv::win
