@@ -131,6 +131,9 @@ bool MainForm::BuildControls() {
   entryPage_->onBeginDrag = [this] { groupPage_->BeginEntryDrag(); };
   groupPage_->draggedEntry = [this] { return entryPage_->SelectedEntry(); };
   groupPage_->entryMoved = [this] { entryPage_->RemoveSelectedItem(); };
+  entryPage_->markGroupNode = [this](const orv::settings::TEstablishGroupInfo* group) {
+    if (orv::forms::TreeNode node = groupPage_->FindGroupNode(group)) TreeGroup->SetOverlay(node, 0);
+  };
   posSnapPage_ = &Own<PagePart<PosSnapPage>>(*this);
   designPage_ = &Own<PagePart<DesignPage>>(*this);
   etcPage_ = &Own<PagePart<EtcPage>>(*this);

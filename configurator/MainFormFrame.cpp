@@ -155,9 +155,16 @@ void MainForm::ShowDebugStatus(const std::wstring& text) { ShowStatus(L"DEBUG: "
 
 void MainForm::AppHint(const std::wstring& hint) { ShowStatus(orv::forms::LongHint(hint)); }
 
-// Sees every message of the program before it is dispatched; only the release of the
-// right and middle buttons matters here.
+// Sees every message of the program before it is dispatched: Alt with a letter on the
+// entry page, and the release of the right and middle buttons.
 bool MainForm::AppMessage(MSG& msg) {
+  // Alt with a letter of the entry page's hidden tab shows that tab; the dialog navigation
+  // then finds the control.
+  if (msg.message == WM_SYSCHAR && PageControl->ActivePage() == orv::cfgwindow::kEntryPage &&
+      ::GetActiveWindow() == Handle()) {
+    entryPage_->ShowTabOfAccelerator(static_cast<wchar_t>(msg.wParam));
+    return false;
+  }
   if (msg.message != WM_RBUTTONUP && msg.message != WM_MBUTTONUP) return false;
   if (FFinderDragging) {
     FFinderDragging = false;  // a right or middle release ends a finder drag

@@ -21,6 +21,25 @@ Form::Form(Application& application)
     AlignChildren(Handle(), area);
     return NotHandled();
   });
+  // The dialog navigation (Alt with the letter of a label or group box) asks the form to
+  // move the focus: to a control (lParam TRUE), else to the next or previous one. A
+  // container's next control is the first one inside it.
+  On(WM_NEXTDLGCTL, [this](const Message& msg) {
+    if (msg.lParam) {
+      ::SetFocus(reinterpret_cast<HWND>(msg.wParam));
+      return Handled();
+    }
+    HWND from = ::GetFocus();
+    HWND next = nullptr;
+    if (!msg.wParam && from && ::IsChild(Handle(), from) &&
+        (::GetWindowLongW(from, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)) {
+      next = ::GetNextDlgTabItem(from, nullptr, FALSE);
+      if (next && !::IsChild(from, next)) next = nullptr;
+    }
+    if (!next) next = ::GetNextDlgTabItem(Handle(), from, msg.wParam != 0);
+    if (next) ::SetFocus(next);
+    return Handled();
+  });
   On(WM_SHOWWINDOW, [this](const Message& msg) {
     if (msg.wParam && !shownOnce_) {
       shownOnce_ = true;

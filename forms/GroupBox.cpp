@@ -8,7 +8,11 @@ bool GroupBox::Create(const Placement& at, const std::wstring& caption) {
   PanelStyle style;
   style.bevelOuter = Bevel::kNone;
   style.caption = caption;
-  return CreateWithClass(kClass, at, style);
+  if (!CreateWithClass(kClass, at, style)) return false;
+  // A caption with an accelerator ("属性(&I)") answers Alt with its letter like a label:
+  // the focus goes to the first control inside.
+  On(WM_GETDLGCODE, [](const Message&) { return Handled(DLGC_STATIC); });
+  return true;
 }
 
 void GroupBox::Paint(HDC dc, const RECT& client) {
@@ -22,13 +26,14 @@ void GroupBox::Paint(HDC dc, const RECT& client) {
   ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   const std::wstring& caption = Style().caption;
   if (caption.empty()) return;
-  SIZE size{};
-  ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-  RECT text{client.left + 8, client.top, client.left + 8 + size.cx + 4, client.top + tm.tmHeight};
+  RECT measure{0, 0, 0, 0};
+  ::DrawTextW(dc, caption.c_str(), -1, &measure, DT_SINGLELINE | DT_CALCRECT);
+  RECT text{client.left + 8, client.top, client.left + 8 + measure.right + 4,
+            client.top + tm.tmHeight};
   ::FillRect(dc, &text, face.get());
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ::GetSysColor(IsEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-  ::DrawTextW(dc, caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+  ::DrawTextW(dc, caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE);
 }
 
 }  // namespace orv::forms

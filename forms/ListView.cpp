@@ -63,6 +63,22 @@ void ListView::SetTexts(int row, const std::vector<std::wstring>& texts) {
   }
 }
 
+void ListView::SetImage(int row, int image) {
+  LVITEMW item{};
+  item.mask = LVIF_IMAGE;
+  item.iItem = row;
+  item.iImage = image;
+  Send(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+int ListView::Image(int row) const {
+  LVITEMW item{};
+  item.mask = LVIF_IMAGE;
+  item.iItem = row;
+  Send(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  return item.iImage;
+}
+
 std::wstring ListView::Text(int row, int column) const {
   wchar_t buffer[520] = {};
   LVITEMW item{};

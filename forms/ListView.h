@@ -31,6 +31,8 @@ class ListView : public Control {
   // Adds a row at the end; returns its index.
   int Add(const std::vector<std::wstring>& texts, LPARAM data, int image);
   void SetTexts(int row, const std::vector<std::wstring>& texts);
+  void SetImage(int row, int image);
+  int Image(int row) const;
   std::wstring Text(int row, int column) const;
   void Delete(int row);
   void Clear();

@@ -1,5 +1,8 @@
 #include "configurator/pages/entry/EntryPage.h"
 
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
 #include <vector>
 
 #include "configurator/Frame.h"
@@ -19,8 +22,6 @@ using orv::win::WideFromCp932;
 
 namespace {
 
-const wchar_t* const kRefActionTexts[] = {L"自動＆手動", L"自動反映のみ", L"手動反映のみ", L"無効"};
-
 orv::forms::PanelStyle Plain() {
   orv::forms::PanelStyle s;
   s.bevelOuter = orv::forms::Bevel::kNone;
@@ -28,6 +29,23 @@ orv::forms::PanelStyle Plain() {
 }
 
 int ImageOf(const TEstablishWindowInfo& e) { return orv::entrypage::EntryImageIndex(e); }
+
+// Whether a label, box or button under `root` (at any depth) has `letter` as its accelerator.
+bool HasAccelerator(HWND root, wchar_t letter) {
+  for (HWND c = ::GetWindow(root, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    wchar_t cls[32] = {};
+    ::GetClassNameW(c, cls, 32);
+    if (lstrcmpiW(cls, L"Edit") != 0) {
+      wchar_t text[128] = {};
+      ::GetWindowTextW(c, text, 128);
+      for (const wchar_t* p = text; (p = wcschr(p, L'&')) != nullptr && p[1]; p += 2) {
+        if (p[1] != L'&' && towupper(p[1]) == towupper(letter)) return true;
+      }
+    }
+    if (HasAccelerator(c, letter)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -42,19 +60,13 @@ bool EntryPage::Build(orv::forms::Panel& sheet) {
   if (!listArea.Create(Placement{&sheet, 0, 0, 500, 100}, Plain())) return false;
   listArea.SetAlign(Align::kClient);
 
-  if (!BuildEditingArea() || !BuildList(listArea)) return false;
-
-  BitBtnWndUpdate = &PanelEntryButtons->Own<orv::forms::Button>();
-  if (!BitBtnWndUpdate->Create(Placement{PanelEntryButtons, 4, 3, 80, 24}, {L"更新(&U)"})) {
-    return false;
-  }
-  BitBtnWndUpdate->hint = L"選択している登録情報を作成したウィンドウ情報で更新します。";
-  BitBtnWndUpdate->helpContext = 10098;
-  BitBtnWndUpdate->SetEnabled(false);
-  return true;
+  filling_ = true;  // the controls' start texts are no edits
+  bool built = BuildEditingArea() && BuildList(listArea);
+  filling_ = false;
+  return built;
 }
 
-bool EntryPage::BuildEditingArea() {
+bool EntryPage::BuildFrame() {
   orv::forms::Panel& top = *PanelEntryTop;
   PanelEntryMainSheet = &top.Own<orv::forms::Panel>();
   if (!PanelEntryMainSheet->Create(Placement{&top, 0, 0, kMainSheetWidth, 251}, Plain())) {
@@ -74,35 +86,6 @@ bool EntryPage::BuildEditingArea() {
     return false;
   }
   PageControlEntrySheet->SetAlign(Align::kClient);
-  orv::forms::Panel& main = PageControlEntrySheet->Sheet(0);  // SheetWinSetMain
-  orv::forms::Panel& sub = PageControlEntrySheet->Sheet(1);   // SheetWinSetSub
-
-  struct Field {
-    orv::forms::Panel* sheet;
-    const wchar_t* caption;
-    int top;
-    orv::forms::Edit** edit;
-    const wchar_t* hint;
-    DWORD help;
-  };
-  const Field fields[] = {
-      {&main, L"ｷｬﾌﾟｼｮﾝ(&C)", 8, &EditWndCaption,
-       L"ウィンドウのキャプションです。ワイルドカードを使用することもできます。", 10089},
-      {&main, L"ｸﾗｽ(&L)", 52, &EditWndClassName, L"ウィンドウのクラス名です。", 10090},
-      {&sub, L"ﾒﾓ(&M)", 8, &EditWndMemo,
-       L"メモです、ご自由にお使いください。空の時キャプションをダブルクリックするとキャプションが取り込まれます。",
-       10096},
-  };
-  for (const Field& f : fields) {
-    auto& label = f.sheet->Own<orv::forms::Label>();
-    if (!label.Create(Placement{f.sheet, 8, f.top, 120, 14}, {f.caption})) return false;
-    auto& edit = f.sheet->Own<orv::forms::Edit>();
-    if (!edit.Create(Placement{f.sheet, 8, f.top + 16, 290, 20}, {L"", 128})) return false;
-    edit.hint = f.hint;
-    edit.helpContext = f.help;
-    edit.onChange = [this] { EntryPageOnChange(); };
-    *f.edit = &edit;
-  }
   return true;
 }
 
@@ -123,15 +106,16 @@ bool EntryPage::BuildList(orv::forms::Panel& area) {
   ListViewWndInfo->hint = L"選択されているグループに登録されている情報の一覧です。";
   ListViewWndInfo->helpContext = 10099;
   ListViewWndInfo->SetImages(frame_.SmallImages());
-  ListViewWndInfo->onSelect = [this](int) {
-    if (TEstablishWindowInfo* entry = SelectedEntry()) ShowEntry(*entry);
-    frame_.SetEntryModified(false);  // an entry loaded into the page
-  };
+  ListViewWndInfo->onSelect = [this](int row) { ListChange(row); };
   ListViewWndInfo->onColumnClick = [this](int column) { ColumnClick(column); };
   area.On(WM_NOTIFY, [this](const orv::forms::Message& m) -> orv::forms::Reply {
     const auto* hdr = reinterpret_cast<const NMHDR*>(m.lParam);
-    if (hdr->hwndFrom != ListViewWndInfo->Handle() || hdr->code != LVN_BEGINDRAG)
+    if (hdr->hwndFrom != ListViewWndInfo->Handle()) return orv::forms::NotHandled();
+    if (hdr->code == LVN_KEYDOWN) {
+      if (reinterpret_cast<const NMLVKEYDOWN*>(hdr)->wVKey == VK_DELETE) DeleteClick();
       return orv::forms::NotHandled();
+    }
+    if (hdr->code != LVN_BEGINDRAG) return orv::forms::NotHandled();
     if (onBeginDrag && SelectedEntry()) onBeginDrag();
     return orv::forms::Handled(0);
   });
@@ -141,6 +125,7 @@ bool EntryPage::BuildList(orv::forms::Panel& area) {
 void EntryPage::RemoveSelectedItem() {
   int row = ListViewWndInfo->Selected();
   if (row >= 0) ListViewWndInfo->Delete(row);
+  ListChange(ListViewWndInfo->Selected());
 }
 
 void EntryPage::Load(orv::settings::TEstablishCfgCtrl& settings) {
@@ -151,14 +136,33 @@ void EntryPage::Load(orv::settings::TEstablishCfgCtrl& settings) {
   }
 }
 
+// Moves the controls in their order of creation and keeps that order on the new parent,
+// which is the order Tab goes through them.
 void EntryPage::MoveChildren(orv::forms::Panel& from, orv::forms::Panel& to) {
-  std::vector<HWND> children;
+  std::vector<orv::forms::Control*> children;
   for (HWND c = ::GetWindow(from.Handle(), GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
-    children.push_back(c);
+    if (auto* control = orv::forms::Control::ControlFromHandle(c)) children.push_back(control);
   }
-  for (HWND c : children) {
-    if (auto* control = orv::forms::Control::ControlFromHandle(c)) control->MoveTo(to);
+  std::sort(children.begin(), children.end(), [](const orv::forms::Control* a, const orv::forms::Control* b) {
+    return a->Sequence() < b->Sequence();
+  });
+  HWND after = HWND_TOP;
+  for (orv::forms::Control* control : children) {
+    control->MoveTo(to);
+    ::SetWindowPos(control->Handle(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = control->Handle();
   }
+}
+
+bool EntryPage::ShowTabOfAccelerator(wchar_t letter) {
+  if (FWideLayout) return false;
+  const int active = PageControlEntrySheet->ActivePage();
+  const int other = 1 - active;
+  if (HasAccelerator(PageControlEntrySheet->Sheet(active).Handle(), letter) ||
+      !HasAccelerator(PageControlEntrySheet->Sheet(other).Handle(), letter))
+    return false;
+  PageControlEntrySheet->ShowPage(other);
+  return true;
 }
 
 bool EntryPage::Relayout(int clientWidth, int pageSelectorWidth) {
@@ -191,9 +195,10 @@ bool EntryPage::Relayout(int clientWidth, int pageSelectorWidth) {
 }
 
 void EntryPage::SetListItem(int row, const TEstablishWindowInfo& entry) {
+  ListViewWndInfo->SetImage(row, ImageOf(entry));
   ListViewWndInfo->SetTexts(row, {WideFromCp932(orv::entrypage::EntryPartLetters(entry.EntryParts)),
                                   WideFromCp932(entry.Caption), WideFromCp932(entry.ClassName),
-                                  entry.RefAction < 4 ? kRefActionTexts[entry.RefAction] : L"",
+                                  WideFromCp932(orv::entrypage::RefActionText(entry.RefAction)),
                                   WideFromCp932(entry.Memo)});
   ListViewWndInfo->SetOverlay(row, entry.Modified ? 0 : -1);
 }
@@ -208,26 +213,30 @@ void EntryPage::FillEntryList(orv::settings::TEstablishGroupInfo* group) {
       SetListItem(row, *entry);
     }
   }
+  currentGroup_ = group;
   SortList();
   ListViewWndInfo->SetRedraw(true);
+  if (ListViewWndInfo->Count() > 0) SelectEntryItem(0, false);
+  else ListChange(-1);
 }
+
+int EntryPage::FindEntryItem(const TEstablishWindowInfo* entry) const {
+  for (int row = 0; row < ListViewWndInfo->Count(); ++row) {
+    if (ListViewWndInfo->Data(row) == reinterpret_cast<LPARAM>(entry)) return row;
+  }
+  return -1;
+}
+
+void EntryPage::SelectEntryItem(int row, bool focus) {
+  ListViewWndInfo->Select(row);
+  if (focus) ListViewWndInfo->SetFocus();
+}
+
+void EntryPage::ClearSelection() { ListViewWndInfo->Select(-1); }
 
 TEstablishWindowInfo* EntryPage::SelectedEntry() const {
   int row = ListViewWndInfo->Selected();
   return row < 0 ? nullptr : reinterpret_cast<TEstablishWindowInfo*>(ListViewWndInfo->Data(row));
-}
-
-void EntryPage::ShowEntry(const TEstablishWindowInfo& entry) {
-  showing_ = true;
-  EditWndCaption->SetText(WideFromCp932(entry.Caption));
-  EditWndClassName->SetText(WideFromCp932(entry.ClassName));
-  EditWndMemo->SetText(WideFromCp932(entry.Memo));
-  showing_ = false;
-}
-
-void EntryPage::EntryPageOnChange() {
-  if (showing_ || !SelectedEntry()) return;
-  frame_.SetEntryModified(true);
 }
 
 void EntryPage::RefreshEntryOverlays() {
