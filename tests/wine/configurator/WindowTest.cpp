@@ -83,7 +83,10 @@ TEST_F(ConfiguratorTest, WideningAndNarrowingSwitchTheEntryPageLayout) {
   HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
   auto edits = ChildrenOfClass(main, L"Edit");
   ASSERT_GE(edits.size(), 3u);
-  HWND caption = edits[0], memo = edits[2];
+  HWND caption = edits[0], memo = nullptr;
+  for (HWND label : ChildrenOfClass(main, L"Static"))
+    if (TextOf(label) == L"ﾒﾓ(&M)") memo = ::GetWindow(label, GW_HWNDNEXT);  // the memo box
+  ASSERT_NE(memo, nullptr);
   ::SendMessageW(caption, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"メモ帳"));
   EXPECT_TRUE(::IsWindowVisible(tabs));
   EXPECT_FALSE(::IsWindowVisible(memo)) << "the option tab is not shown";
