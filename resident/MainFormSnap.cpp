@@ -21,22 +21,6 @@ namespace orv::resident {
 using orv::win::OfOtherThread;
 namespace {
 
-// DWMWA_CLOAKED: the window is on another virtual desktop or belongs to a suspended app.
-constexpr DWORD kDwmCloaked = 14;
-using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-
-bool IsCloaked(HWND wnd) {
-  static const auto query = [] {
-    HMODULE dwm = ::LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return dwm ? reinterpret_cast<DwmGetWindowAttributeFn>(
-                     reinterpret_cast<void*>(::GetProcAddress(dwm, "DwmGetWindowAttribute")))
-               : nullptr;
-  }();
-  if (!query) return false;
-  DWORD cloaked = 0;
-  return SUCCEEDED(query(wnd, kDwmCloaked, &cloaked, sizeof cloaked)) && cloaked != 0;
-}
-
 std::string HandleText(HWND wnd) {
   return ReportedHandleText(reinterpret_cast<std::uintptr_t>(wnd));
 }
@@ -155,7 +139,7 @@ void MainForm::SnapOneOfAll(HWND wnd, LPARAM which, bool lookUpEntry) {
   const LONG_PTR exStyle = ::GetWindowLongPtrW(wnd, GWL_EXSTYLE);
   if (exStyle & WS_EX_TOOLWINDOW) return;
   if (::GetWindow(wnd, GW_OWNER) == App().Handle()) return;
-  if (IsCloaked(wnd)) {
+  if (orv::win::IsCloaked(wnd)) {
     TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " cloaked"; });
     return;
   }

@@ -34,6 +34,21 @@ void GetCaptionClass(HWND wnd, std::string& caption, std::string& className) {
   caption = CutCp932(buffer, ::GetWindowTextW(wnd, buffer, kWideBufferChars));
 }
 
+bool IsCloaked(HWND wnd) {
+  // DWMWA_CLOAKED, a newer attribute than the headers of the oldest systems know.
+  constexpr DWORD kDwmCloaked = 14;
+  using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+  static const auto query = [] {
+    HMODULE dwm = ::LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return dwm ? reinterpret_cast<DwmGetWindowAttributeFn>(
+                     reinterpret_cast<void*>(::GetProcAddress(dwm, "DwmGetWindowAttribute")))
+               : nullptr;
+  }();
+  if (!query) return false;
+  DWORD cloaked = 0;
+  return SUCCEEDED(query(wnd, kDwmCloaked, &cloaked, sizeof cloaked)) && cloaked != 0;
+}
+
 bool IsFramedChild(HWND wnd) { return rules::IsFramedChildStyle(Style(wnd), ExStyle(wnd)); }
 
 void ScreenToParent(HWND wnd, POINT screenPt, POINT& pt) {

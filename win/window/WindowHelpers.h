@@ -37,6 +37,11 @@ HWND GetTopFrame(HWND wnd);
 // or any of the popup-window style bits (popup, border, system menu).
 bool IsFrameWindow(HWND wnd);
 
+// Whether the window is cloaked: on another virtual desktop or of a suspended app, so not
+// on the screen although IsWindowVisible says it is. False where the system has no window
+// manager to ask (dwmapi.dll is loaded from the system folder on first use, if at all).
+bool IsCloaked(HWND wnd);
+
 // Whether an Alt-inverted action (group following, window fixing) may happen now.
 bool AltKeyPass(bool invert);
 
