@@ -18,6 +18,7 @@
 //   move WND X Y W H              SetWindowPos without activation
 //   hang MS                       answers 1 at once, then stops handling messages for MS ms
 //   slowstyle WND MS              the window takes MS ms over each style change from now on
+//   icon WND                      gives the window a big icon (WM_SETICON)
 //   quit                          ends the host
 // A posted kHostPing (wParam: a window of the driver, lParam: a number) is answered by
 // posting kHostPong with the same lParam to that window. Unlike a command it waits for the

@@ -131,6 +131,10 @@ LRESULT Run(const std::wstring& line) {
     if (c.words.size() < 3 || !Number(c.words[2], ms) || ms < 0) return 0;
     return ::SetPropW(arg, kSlowStyleProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(ms)));
   }
+  if (verb == L"icon") {
+    ::SendMessageW(arg, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(::LoadIconW(nullptr, IDI_APPLICATION)));
+    return ::IsWindow(arg);
+  }
   if (verb == L"quit") return ::PostQuitMessage(0), 1;
   return 0;
 }
