@@ -59,6 +59,7 @@ bool TFormQueryGrpDel::Build(HWND owner) {
   if (!label_->Create(Placement{this, 8, 10, kClientWidth - 16, 48})) return false;
   label_->SetAlignment(orv::components::HAlign::kCenter);
   label_->SetTransparent(true);
+  label_->Shadow().SetVisible(false);
 
   struct Choice {
     const wchar_t* caption;

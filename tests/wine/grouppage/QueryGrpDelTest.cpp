@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -147,23 +149,32 @@ TEST_F(QueryGrpDelTest, EachWayOfAnsweringGivesItsResult) {
   }
 }
 
-TEST_F(QueryGrpDelTest, TextIsDrawn) {
-  int dark = 0;
+TEST_F(QueryGrpDelTest, TextIsDrawnWithoutShadow) {
+  int dark = 0, shadow = 0;
   Ask([&](HWND wnd) {
     ::Sleep(200);
     RECT r{};
     ::GetWindowRect(wnd, &r);
     HDC screen = ::GetDC(nullptr);
-    // The label's band above the buttons: its text draws dark pixels on the dialog colour.
+    // The label's band above the buttons: its text draws dark pixels on the dialog colour,
+    // and nothing in the grey of a drop shadow.
     for (int y = r.top + 40; y < r.top + 85; ++y)
       for (int x = r.left + 20; x < r.right - 20; x += 2) {
         COLORREF c = ::GetPixel(screen, x, y);
         if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++dark;
+        if (c == RGB(128, 128, 128)) ++shadow;
       }
     ::ReleaseDC(nullptr, screen);
+    // ORV_SHOT_PAUSE_MS=n leaves the dialog on the screen for a screenshot.
+    if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) {
+      std::printf("shot: deletion dialog\n");
+      std::fflush(stdout);
+      ::Sleep(std::atoi(pause));
+    }
     Press(VK_ESCAPE);
   });
   EXPECT_GT(dark, 100);
+  EXPECT_LT(shadow, 10) << "the text has no shadow";
 }
 
 }  // namespace
