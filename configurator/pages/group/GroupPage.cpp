@@ -48,22 +48,22 @@ bool GroupPage::Build(orv::forms::Panel& sheet) {
   PanelGrpGroupTree->SetAlign(orv::forms::Align::kLeft);
 
   Label9 = &sheet.Own<orv::forms::Label>();
-  if (!Label9->Create(Placement{&sheet, 212, 10, 64, 14}, {L"ｸﾞﾙｰﾌﾟ名："})) return false;
+  if (!Label9->Create(Placement{&sheet, 210, 10, 64, 14}, {L"ｸﾞﾙｰﾌﾟ名："})) return false;
   LabelGroupName = &sheet.Own<orv::forms::Label>();
-  if (!LabelGroupName->Create(Placement{&sheet, 276, 10, 230, 14}, {L""})) return false;
+  if (!LabelGroupName->Create(Placement{&sheet, 274, 10, 224, 14}, {L""})) return false;
   orv::forms::FontSpec bold;
   bold.pixels = 12;
   bold.bold = true;
   boldFont_ = orv::forms::CreateFontFrom(bold);
   LabelGroupName->SetFont(boldFont_.get());
 
-  BitBtnGrpEditName = MakeButton(sheet, {&sheet, 212, 30, 130, 25}, L"ｸﾞﾙｰﾌﾟ名変更(&G)",
+  BitBtnGrpEditName = MakeButton(sheet, {&sheet, 208, 30, 130, 25}, L"ｸﾞﾙｰﾌﾟ名変更(&G)",
                                  L"グループ名を変更します。(Default)グループは変更不可能です。", 10104);
   if (!BitBtnGrpEditName) return false;
   BitBtnGrpEditName->onClick = [this] { EditNameClick(); };
 
   GroupGrpAct = &sheet.Own<orv::forms::GroupBox>();
-  if (!GroupGrpAct->Create(Placement{&sheet, 208, 66, 290, 160}, L"ｸﾞﾙｰﾌﾟの動作")) return false;
+  if (!GroupGrpAct->Create(Placement{&sheet, 208, 66, 290, 128}, L"ｸﾞﾙｰﾌﾟの動作")) return false;
   GroupGrpAct->helpContext = 10105;
   auto& explanation = GroupGrpAct->Own<orv::forms::Label>();
   if (!explanation.Create(Placement{GroupGrpAct, 10, 18, 272, 40},
@@ -93,13 +93,13 @@ bool GroupPage::Build(orv::forms::Panel& sheet) {
     actionBoxes_[i] = &box;
   }
 
-  BitBtnGrpNew = MakeButton(sheet, {&sheet, 208, 236, 140, 25}, L"新規作成(&N)",
+  BitBtnGrpNew = MakeButton(sheet, {&sheet, 208, 204, 140, 25}, L"新規作成(&N)",
                             L"新規にグループを作成します。", 10106);
-  BitBtnGrpNewSub = MakeButton(sheet, {&sheet, 358, 236, 140, 25}, L"ｻﾌﾞｸﾞﾙｰﾌﾟ作成(&S)",
+  BitBtnGrpNewSub = MakeButton(sheet, {&sheet, 358, 204, 140, 25}, L"ｻﾌﾞｸﾞﾙｰﾌﾟ作成(&S)",
                                L"選択しているグループにサブグループを作成します。", 10106);
-  BitBtnGrpUpdate = MakeButton(sheet, {&sheet, 208, 268, 140, 25}, L"更新(&U)",
+  BitBtnGrpUpdate = MakeButton(sheet, {&sheet, 208, 236, 140, 25}, L"更新(&U)",
                                L"選択されているグループの情報を更新します。", 10106);
-  BitBtnGrpDel = MakeButton(sheet, {&sheet, 358, 268, 140, 25}, L"削除(&R)",
+  BitBtnGrpDel = MakeButton(sheet, {&sheet, 358, 236, 140, 25}, L"削除(&R)",
                             L"選択されているグループを削除します。", 10106);
   if (!BitBtnGrpNew || !BitBtnGrpNewSub || !BitBtnGrpUpdate || !BitBtnGrpDel) return false;
   BitBtnGrpNew->onClick = [this] { NewGroupClick(); };
