@@ -70,6 +70,23 @@ void Application::TrackHint(const MSG& msg) {
   SetHint(hint);
 }
 
+namespace {
+
+// Enter presses the focused push button, however the focus got there (Tab, a click, a
+// dialog giving it back). The dialog manager alone does so only for a button it focused
+// itself with Tab, as it makes that one the default.
+bool PressFocusedButton(HWND form, const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN) return false;
+  HWND focus = ::GetFocus();
+  if (!focus || !::IsChild(form, focus) || !::IsWindowEnabled(focus)) return false;
+  LRESULT code = ::SendMessageW(focus, WM_GETDLGCODE, 0, 0);
+  if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) return false;
+  ::SendMessageW(focus, BM_CLICK, 0, 0);
+  return true;
+}
+
+}  // namespace
+
 bool Application::PreTranslate(MSG& msg) {
   if (onMessage && onMessage(msg)) return true;
   TrackHint(msg);
@@ -79,7 +96,7 @@ bool Application::PreTranslate(MSG& msg) {
   if (!active || !::IsWindowVisible(active) || !dynamic_cast<Form*>(Window::FromHandle(active))) {
     return false;
   }
-  return ::IsDialogMessageW(active, &msg);
+  return PressFocusedButton(active, msg) || ::IsDialogMessageW(active, &msg);
 }
 
 bool Application::HandleOneMessage() {

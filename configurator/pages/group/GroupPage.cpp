@@ -207,7 +207,10 @@ void GroupPage::UpdateClick() {
     gp::InheritActions(*group);
     MarkSubtree(tree.Selected());
   }
+  // The button turns itself off: the keyboard goes back to the tree instead of nowhere.
+  bool focusOnButton = ::GetFocus() == BitBtnGrpUpdate->Handle();
   frame_.SetGroupModified(false);
+  if (focusOnButton) tree.SetFocus();
 }
 
 void GroupPage::NewGroupClick() {

@@ -3,6 +3,8 @@
 // Results are read back from the controls and, after Ctrl+S, from the registry.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +93,14 @@ void FinishLabelEdit(HWND tree, const std::wstring& text) {
   ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(edit); }, 3000));
 }
 
+// The focused control of the settings program (its one thread).
+HWND FocusOf(HWND main) {
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  ::GetGUIThreadInfo(::GetWindowThreadProcessId(main, nullptr), &gui);
+  return gui.hwndFocus;
+}
+
 bool Ticked(HWND box) { return ::SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 // The stored group tree, read as the next start of a program would.
@@ -108,7 +118,9 @@ class GroupPageTest : public ConfiguratorTest {
     ::PostMessageW(main, WM_COMMAND, 32771, 0);
     EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == kGroupPageCaption; }, 5000));
     ::SetForegroundWindow(main);
-    PumpFor(500);
+    // Active with a focus: a click from now on is not overtaken by the activation.
+    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main && FocusOf(main); }, 5000));
+    PumpFor(300);
     return main;
   }
   void Save(HWND main) {
@@ -412,6 +424,215 @@ TEST_F(GroupPageTest, DraggingAnEntryOntoAnotherGroupMovesItThereAndOntoItsOwnGr
   EXPECT_EQ(stored.Root().Groups(0)->Entries(0)->Caption, "e1");
   ASSERT_EQ(stored.Root().Groups(1)->EntryCount(), 2);
   EXPECT_EQ(stored.Root().Groups(1)->Entries(1)->Caption, "e0") << "appended at the end";
+}
+
+// ORV_SHOT_PAUSE_MS=n leaves the window on the screen for a screenshot.
+void PauseForShot(const char* what) {
+  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) {
+    std::printf("shot: %s\n", what);
+    std::fflush(stdout);
+    PumpFor(static_cast<DWORD>(std::atoi(pause)));
+  }
+}
+
+// What the 16x16 cell left of a node's label shows, read from the screen: the grey of the
+// unselected stack, the frame edge that both stacks have, and the red of the "UP" mark.
+struct NodeCell {
+  int grey = 0, edge = 0, red = 0;
+};
+
+bool Near(COLORREF c, int r, int g, int b) {
+  return std::abs(GetRValue(c) - r) < 12 && std::abs(GetGValue(c) - g) < 12 &&
+         std::abs(GetBValue(c) - b) < 12;
+}
+
+NodeCell ReadNodeCell(HWND tree, HTREEITEM item) {
+  RECT label = TreeItemRect(tree, item);
+  NodeCell cell;
+  HDC screen = ::GetDC(nullptr);
+  for (int y = label.top; y < label.bottom; ++y)
+    for (int x = label.left - 20; x < label.left; ++x) {
+      COLORREF c = ::GetPixel(screen, x, y);
+      if (Near(c, 0x9A, 0xA5, 0xB4)) ++cell.grey;
+      if (Near(c, 0x3A, 0x44, 0x52)) ++cell.edge;
+      if (Near(c, 0xDC, 0x26, 0x26)) ++cell.red;
+    }
+  ::ReleaseDC(nullptr, screen);
+  return cell;
+}
+
+TEST_F(GroupPageTest, TreeShowsGroupPicturesAndTheModifiedMark) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo& root = ctrl.GroupCtrl().Root();
+    root.AddGroup("(Default)", 0);
+    root.AddGroup("Parent", settings::kFollowMove)->AddGroup("Child", settings::kFollowMove);
+    root.AddGroup("Other", 0);
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = OpenOnGroupPage();
+  ASSERT_NE(main, nullptr);
+  HWND tree = Tree(main);
+  ClickNode(tree, L"Parent");
+  Press(VK_MULTIPLY);
+  ClickAt(CentreOf(ButtonNamed(main, L"終了追従(&X)")));
+  ClickAt(CentreOf(ButtonNamed(main, L"更新(&U)")));  // marks Parent and Child
+  MouseMoveTo({2, 2});
+  PumpFor(500);
+  std::vector<RemoteNode> nodes = TreeNodes(tree);
+  ASSERT_EQ(Names(tree), (std::vector<std::wstring>{L"(Default)", L"Parent", L"  Child", L"Other"}));
+  struct Case {
+    const wchar_t* node;
+    bool selected, marked;
+  } const cases[] = {
+      {L"(Default)", false, false}, {L"Parent", true, true},
+      {L"Child", false, true},      {L"Other", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(win::Cp932FromWide(c.node));
+    NodeCell cell = ReadNodeCell(tree, NodeNamed(nodes, c.node)->item);
+    EXPECT_GT(cell.edge, 10) << "a stack of frames is drawn";
+    if (c.selected) {
+      EXPECT_LT(cell.grey, 4) << "the selected picture is the white stack";
+    } else {
+      EXPECT_GT(cell.grey, 20) << "the unselected picture is the grey stack";
+    }
+    if (c.marked) {
+      EXPECT_GT(cell.red, 30) << "the UP mark lies over the picture";
+    } else {
+      EXPECT_EQ(cell.red, 0) << "no mark";
+    }
+  }
+  PauseForShot("group page, narrow");
+
+  // A wide window: the same page, wider; the tree keeps its width.
+  RECT before = WindowRect(tree);
+  ::SetWindowPos(main, nullptr, 0, 0, 1000, 560, SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpUntil([&] { return WindowRect(main).right - WindowRect(main).left == 1000; }, 3000);
+  PumpFor(300);
+  EXPECT_EQ(WindowRect(tree).right - WindowRect(tree).left, before.right - before.left);
+  PauseForShot("group page, wide");
+}
+
+void PressAlt(WORD vk) {
+  Key(VK_MENU, true);
+  Press(vk);
+  Key(VK_MENU, false);
+  PumpFor(40);
+}
+
+bool Expanded(HWND tree, const std::wstring& text) {
+  const RemoteNode* node = NodeNamed(TreeNodes(tree), text);
+  return node && (::SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node->item),
+                                 TVIS_EXPANDED) & TVIS_EXPANDED);
+}
+
+HWND OpenDialog() {
+  HWND dialog = ::FindWindowW(L"TFormQueryGrpDel", L"グループの削除");
+  return dialog && ::IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
+TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo& root = ctrl.GroupCtrl().Root();
+    root.AddGroup("(Default)", 0);
+    root.AddGroup("Web", 0)->AddGroup("Mail", 0)->AddGroup("Deep", 0);
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = OpenOnGroupPage();
+  ASSERT_NE(main, nullptr);
+  HWND tree = Tree(main);
+  ClickNode(tree, L"Web");
+  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, 3000));
+
+  // Tab walks the page as it is laid out (the update button is off until a box changes);
+  // Shift+Tab goes back.
+  const std::vector<std::wstring> order = {L"ｸﾞﾙｰﾌﾟ名変更(&G)", L"移動追従(&M)", L"ｱｸﾃｨﾌﾞ追従(&A)",
+                                           L"終了追従(&X)", L"最小化追従(&I)", L"新規作成(&N)",
+                                           L"ｻﾌﾞｸﾞﾙｰﾌﾟ作成(&S)", L"削除(&R)", L"(tree)"};
+  std::vector<std::wstring> walked;
+  for (size_t i = 0; i < order.size(); ++i) {
+    Press(VK_TAB);
+    PumpFor(60);
+    HWND focus = FocusOf(main);
+    walked.push_back(focus == tree ? L"(tree)" : TextOf(focus));
+  }
+  EXPECT_EQ(walked, order);
+  Key(VK_SHIFT, true);
+  Press(VK_TAB);
+  Key(VK_SHIFT, false);
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(FocusOf(main)) == L"削除(&R)"; }, 2000));
+  Press(VK_TAB);
+
+  HWND update = ButtonNamed(main, L"更新(&U)");
+  auto ticked = [&](const wchar_t* box) { return Ticked(ButtonNamed(main, box)); };
+  auto names = [&] { return Names(tree); };
+  const std::vector<std::wstring> withSub = {L"(Default)", L"Web", L"  Mail", L"    Deep",
+                                             L"  新しいｸﾞﾙｰﾌﾟ"};
+  struct Step {
+    const char* keys;
+    std::function<void()> press;
+    std::function<bool()> done;
+  } const steps[] = {
+      {"numpad +", [] { Press(VK_ADD); },
+       [&] { return Expanded(tree, L"Web") && !Expanded(tree, L"Mail"); }},
+      {"numpad -", [] { Press(VK_SUBTRACT); }, [&] { return !Expanded(tree, L"Web"); }},
+      {"numpad *", [] { Press(VK_MULTIPLY); },
+       [&] { return Expanded(tree, L"Web") && Expanded(tree, L"Mail"); }},
+      {"Alt+M", [] { PressAlt('M'); },
+       [&] { return ticked(L"移動追従(&M)") && ::IsWindowEnabled(update); }},
+      {"Alt+A", [] { PressAlt('A'); }, [&] { return ticked(L"ｱｸﾃｨﾌﾞ追従(&A)"); }},
+      {"Alt+X", [] { PressAlt('X'); }, [&] { return ticked(L"終了追従(&X)"); }},
+      {"Alt+I", [] { PressAlt('I'); }, [&] { return ticked(L"最小化追従(&I)"); }},
+      {"Alt+U", [] { PressAlt('U'); },
+       [&] {
+         std::vector<RemoteNode> nodes = TreeNodes(tree);
+         return !::IsWindowEnabled(update) && NodeNamed(nodes, L"Web")->overlay == 0 &&
+                NodeNamed(nodes, L"Deep")->overlay == 0 && FocusOf(main) == tree;
+       }},
+      {"Alt+G", [] { PressAlt('G'); },
+       [&] {
+         HWND edit = reinterpret_cast<HWND>(::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0));
+         return edit && TextOf(edit) == L"Web";
+       }},
+      {"Escape in the label", [] { Press(VK_ESCAPE); },
+       [&] { return !::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) && FindCfgMain() == main; }},
+      {"Alt+S", [] { PressAlt('S'); },
+       [&] { return ::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) && names() == withSub; }},
+      {"Enter in the label", [] { Press(VK_RETURN); },
+       [&] {
+         return !::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) &&
+                TreeSelected(tree) == NodeNamed(TreeNodes(tree), L"新しいｸﾞﾙｰﾌﾟ")->item;
+       }},
+      {"Alt+R", [] { PressAlt('R'); },
+       [&] { return OpenDialog() && TextOf(FocusOf(OpenDialog())) == L"ｷｬﾝｾﾙ"; }},
+      {"Escape in the dialog", [] { Press(VK_ESCAPE); },
+       [&] {
+         return !OpenDialog() && names() == withSub && TextOf(FocusOf(main)) == L"削除(&R)";
+       }},
+      {"Enter on the focused delete button", [] { Press(VK_RETURN); },
+       [&] { return OpenDialog() != nullptr; }},
+      {"Tab, Enter in the dialog", [] { Press(VK_TAB); Press(VK_RETURN); },
+       [&] { return !OpenDialog() && names().size() == 4; }},
+      {"Alt+N", [] { PressAlt('N'); },
+       [&] { return ::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) && names().back() == L"新しいｸﾞﾙｰﾌﾟ"; }},
+      {"Escape in the new label", [] { Press(VK_ESCAPE); },
+       [&] { return !::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) && names().size() == 5; }},
+  };
+  for (const Step& step : steps) {
+    step.press();
+    EXPECT_TRUE(PumpUntil(step.done, 3000)) << step.keys;
+  }
+
+  Save(main);
+  Stored stored;
+  ASSERT_EQ(stored.Root().GroupCount(), 3);
+  TEstablishGroupInfo* web = stored.Root().Groups(1);
+  EXPECT_EQ(web->Actions, 0x0F) << "all four boxes from their keys";
+  ASSERT_EQ(web->GroupCount(), 1) << "the new sub-group went with the dialog's first answer";
+  EXPECT_EQ(web->Groups(0)->Actions, 0x0F);
+  EXPECT_EQ(stored.Root().Groups(2)->Name, "新しいｸﾞﾙｰﾌﾟ");
 }
 
 }  // namespace
