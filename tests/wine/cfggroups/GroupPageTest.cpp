@@ -123,10 +123,13 @@ class GroupPageTest : public ConfiguratorTest {
     PumpFor(300);
     return main;
   }
+  // Ctrl+S: saves, and starts the resident (no resident runs here). Its window is awaited
+  // so that the fixture closes it before the next test begins.
   void Save(HWND main) {
     ::SetForegroundWindow(main);
     PressCtrl('S');
-    PumpFor(500);
+    EXPECT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, 20000));
+    PumpFor(200);
   }
   void TearDown() override {
     if (cfg_) CloseCfg(*cfg_);
@@ -244,6 +247,11 @@ HWND WaitForDialog() {
   return dialog;
 }
 
+HWND OpenDialog() {
+  HWND dialog = ::FindWindowW(L"TFormQueryGrpDel", L"グループの削除");
+  return dialog && ::IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
 std::wstring DialogText(HWND dialog) {
   for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
     if (TextOf(child).find(L"グループ以下に") != std::wstring::npos) return TextOf(child);
@@ -314,6 +322,52 @@ TEST_F(GroupPageTest, DeletingWithTheEntriesFreesTheWholeSubtree) {
   Stored stored;
   ASSERT_EQ(stored.Root().GroupCount(), 1);
   EXPECT_EQ(stored.Root().Groups(0)->EntryCount(), 1);
+}
+
+// The default group dragged below "Other" in this session: "First" is now the first
+// top-level group.
+TEST_F(GroupPageTest, DefaultGroupDraggedAwayStillTakesTheEntriesAndCannotGoWithItsParent) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo& root = ctrl.GroupCtrl().Root();
+    root.AddGroup("(Default)", 0)->AddEntry("d0", "");
+    TEstablishGroupInfo* first = root.AddGroup("First", 0);
+    first->AddEntry("f0", "");
+    first->AddEntry("f1", "");
+    root.AddGroup("Other", 0);
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = OpenOnGroupPage();
+  ASSERT_NE(main, nullptr);
+  HWND tree = Tree(main);
+  Drag(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"(Default)")->item),
+       NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Other")->item), 8);
+  PumpFor(300);
+  ASSERT_EQ(Names(tree), (std::vector<std::wstring>{L"First", L"Other", L"  (Default)"}));
+
+  ClickNode(tree, L"Other");
+  MouseMoveTo({2, 2});  // away from the window: no hint may take the status bar's place
+  PumpFor(200);
+  Press(VK_DELETE);
+  EXPECT_TRUE(PumpUntil([&] {
+    return StatusText(Bar(main), 1) == L"(Default)グループを削除することはできません。";
+  }, 3000)) << "a group holding the default group stays";
+  EXPECT_EQ(OpenDialog(), nullptr);
+
+  ClickNode(tree, L"First");
+  Press(VK_DELETE);
+  HWND dialog = WaitForDialog();
+  ASSERT_NE(dialog, nullptr);
+  ClickAt(CentreOf(::FindWindowExW(dialog, nullptr, L"Button", L"登録情報は(Default)に移動")));
+  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 2; }, 3000));
+  Save(main);
+  Stored stored;
+  ASSERT_EQ(stored.Root().GroupCount(), 1);
+  ASSERT_EQ(stored.Root().Groups(0)->GroupCount(), 1);
+  TEstablishGroupInfo* def = stored.Root().Groups(0)->Groups(0);
+  std::string captions;
+  for (int i = 0; i < def->EntryCount(); ++i) captions += def->Entries(i)->Caption + " ";
+  EXPECT_EQ(captions, "d0 f0 f1 ") << "the entries went to the default group, not with First";
 }
 
 TEST_F(GroupPageTest, DraggingAGroupOntoItsOwnChildChangesNothingOntoEmptySpaceMakesItTopLevel) {
@@ -525,11 +579,6 @@ bool Expanded(HWND tree, const std::wstring& text) {
   const RemoteNode* node = NodeNamed(TreeNodes(tree), text);
   return node && (::SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node->item),
                                  TVIS_EXPANDED) & TVIS_EXPANDED);
-}
-
-HWND OpenDialog() {
-  HWND dialog = ::FindWindowW(L"TFormQueryGrpDel", L"グループの削除");
-  return dialog && ::IsWindowVisible(dialog) ? dialog : nullptr;
 }
 
 TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) {
