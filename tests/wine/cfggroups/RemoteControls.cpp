@@ -103,4 +103,39 @@ RECT ListItemRect(HWND list, int row) {
   return r;
 }
 
+std::wstring ListText(HWND list, int row, int column) {
+  RemoteBlock block(list, kTextOffset + kTextChars * sizeof(wchar_t));
+  LVITEMW query{};
+  query.iSubItem = column;
+  query.pszText = reinterpret_cast<wchar_t*>(block.At(kTextOffset));
+  query.cchTextMax = kTextChars;
+  block.Write(&query, sizeof query);
+  ::SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(block.At(0)));
+  wchar_t text[kTextChars] = {};
+  block.Read(text, sizeof text, kTextOffset);
+  text[kTextChars - 1] = 0;
+  return text;
+}
+
+std::vector<std::wstring> ListColumnTexts(HWND list, int column) {
+  std::vector<std::wstring> texts;
+  int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; row < count; ++row) texts.push_back(ListText(list, row, column));
+  return texts;
+}
+
+int ListSelectedRow(HWND list) {
+  return static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+RECT ListHeaderRect(HWND list, int column) {
+  HWND header = reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0));
+  RemoteBlock block(header, sizeof(RECT));
+  ::SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(block.At(0)));
+  RECT r{};
+  block.Read(&r, sizeof r);
+  ::MapWindowPoints(header, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 }  // namespace orv::test

@@ -25,5 +25,11 @@ RECT TreeItemRect(HWND tree, HTREEITEM item);
 std::wstring StatusText(HWND statusBar, int part);
 // A list row's rectangle (its label) in screen coordinates.
 RECT ListItemRect(HWND list, int row);
+std::wstring ListText(HWND list, int row, int column);
+// Every row's text of one column, in list order.
+std::vector<std::wstring> ListColumnTexts(HWND list, int column);
+int ListSelectedRow(HWND list);  // -1 when none
+// A column header's rectangle in screen coordinates.
+RECT ListHeaderRect(HWND list, int column);
 
 }  // namespace orv::test
