@@ -141,7 +141,8 @@ void EntryPage::Load(orv::settings::TEstablishCfgCtrl& settings) {
 void EntryPage::MoveChildren(orv::forms::Panel& from, orv::forms::Panel& to) {
   std::vector<orv::forms::Control*> children;
   for (HWND c = ::GetWindow(from.Handle(), GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
-    if (auto* control = orv::forms::Control::ControlFromHandle(c)) children.push_back(control);
+    auto* control = orv::forms::Control::ControlFromHandle(c);
+    if (control && control != PageControlEntrySheet) children.push_back(control);  // not the tabs
   }
   std::sort(children.begin(), children.end(), [](const orv::forms::Control* a, const orv::forms::Control* b) {
     return a->Sequence() < b->Sequence();
@@ -190,7 +191,6 @@ bool EntryPage::Relayout(int clientWidth, int pageSelectorWidth) {
   }
   FWideLayout = wide;
   PanelEntryTop->Realign();
-  if (TEstablishWindowInfo* entry = SelectedEntry()) ShowEntry(*entry);
   return FWideLayout;
 }
 

@@ -424,6 +424,14 @@ TEST_F(EntryPageTest, TabFollowsTheLayoutAndAcceleratorsReachBothTabsInBothLayou
   EXPECT_EQ(Focused(main), ButtonNamed(main, L"ﾎﾟｼﾞｼｮﾝ表示対象外"));
   Alt('Z');
   EXPECT_FALSE(Ticked(ButtonNamed(main, L"ｻｲｽﾞ(&Z)")));
+  Alt('Z');
+
+  // Narrow again: the controls are back on their tabs in their order.
+  ::SetWindowPos(main, nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE);
+  ASSERT_TRUE(cfg_->WaitForLine("entry page narrow"));
+  PumpFor(300);
+  Alt('C');
+  EXPECT_EQ(TabWalk(main, static_cast<int>(narrow.size())), narrow);
 }
 
 // The page's controls as drawn: each inside the page and apart from the others, boxes
