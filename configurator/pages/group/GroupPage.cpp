@@ -322,6 +322,9 @@ orv::forms::Reply GroupPage::TreeNotify(const orv::forms::Message& msg) {
       if (!editing_) TreeKey(reinterpret_cast<const NMTVKEYDOWN*>(hdr)->wVKey);
       return orv::forms::Handled(0);
     case TVN_BEGINDRAGW: {
+      // A drag starts without the press giving the tree the focus; the keys go on with the
+      // moved group.
+      tree.SetFocus();
       tree.Select(reinterpret_cast<const NMTREEVIEWW*>(hdr)->itemNew.hItem);
       drag_ = Drag::Group;
       ::SetCapture(tree.Handle());

@@ -71,8 +71,17 @@ void ClickNode(HWND tree, const std::wstring& text) {
   HTREEITEM item = node->item;
   ClickAt(NodeCentre(tree, item));
   ASSERT_TRUE(PumpUntil([&] { return TreeSelected(tree) == item; }, 3000))
-      << "clicking " << win::Cp932FromWide(text) << " selected "
-      << (NodeNamed(TreeNodes(tree), text) ? "?" : "-");
+      << "clicking " << win::Cp932FromWide(text) << " selected " << [&] {
+           for (const RemoteNode& n : TreeNodes(tree))
+             if (n.item == TreeSelected(tree)) return win::Cp932FromWide(n.text);
+           return std::string("nothing");
+         }() << ", edit " << ::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0)
+      << ", capture " << [&] {
+           GUITHREADINFO gui{};
+           gui.cbSize = sizeof gui;
+           ::GetGUIThreadInfo(::GetWindowThreadProcessId(tree, nullptr), &gui);
+           return gui.hwndCapture;
+         }();
   PumpFor(100);
 }
 
@@ -343,22 +352,30 @@ TEST_F(GroupPageTest, DefaultGroupDraggedAwayStillTakesTheEntriesAndCannotGoWith
   Drag(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"(Default)")->item),
        NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Other")->item), 8);
   PumpFor(300);
+  MouseMoveTo({2, 2});  // after a drag the pointer is moved once more before the next press
+  PumpFor(100);
   ASSERT_EQ(Names(tree), (std::vector<std::wstring>{L"First", L"Other", L"  (Default)"}));
 
-  ClickNode(tree, L"Other");
-  MouseMoveTo({2, 2});  // away from the window: no hint may take the status bar's place
-  PumpFor(200);
+  // The nodes are chosen with keys: a press soon after a drag may land elsewhere in Wine.
+  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, 3000));
+  auto select = [&](WORD key, const wchar_t* name) {
+    Press(key);
+    ASSERT_TRUE(PumpUntil([&] { return TreeSelected(tree) == NodeNamed(TreeNodes(tree), name)->item; },
+                          3000)) << win::Cp932FromWide(name);
+  };
+  select(VK_HOME, L"First");
+  select(VK_DOWN, L"Other");
   Press(VK_DELETE);
   EXPECT_TRUE(PumpUntil([&] {
     return StatusText(Bar(main), 1) == L"(Default)グループを削除することはできません。";
   }, 3000)) << "a group holding the default group stays";
   EXPECT_EQ(OpenDialog(), nullptr);
 
-  ClickNode(tree, L"First");
+  select(VK_HOME, L"First");
   Press(VK_DELETE);
   HWND dialog = WaitForDialog();
   ASSERT_NE(dialog, nullptr);
-  ClickAt(CentreOf(::FindWindowExW(dialog, nullptr, L"Button", L"登録情報は(Default)に移動")));
+  for (WORD key : {VK_TAB, VK_TAB, VK_SPACE}) Press(key);  // "登録情報は(Default)に移動"
   ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 2; }, 3000));
   Save(main);
   Stored stored;
