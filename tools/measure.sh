@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the measurements whose figures docs/measurements.md records (after tools/test.sh
 # has built everything): the pattern and lookup benchmarks (native), the hook's own cost,
-# applying entries and group following, the resident's memory and the design preview's
-# repaint (all under Wine).
+# applying entries and group following, the desktop viewer's refresh, the resident's memory
+# and the design preview's repaint (all under Wine).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
@@ -35,6 +35,8 @@ echo "== configurator: start-up to idle, Apply with 1,000 entries, memory"
 "$root/tools/wine/run.sh" "$build/win64/tests/CfgMeasure.exe" 5
 echo "== dragging: a drag step to the painted display; snap-all over 200 windows against bare calls"
 "$root/tools/wine/run.sh" "$build/win64/tests/DragMeasure.exe"
+echo "== desktop viewer: a refresh over 100 windows, and with one hung window"
+"$root/tools/wine/run.sh" "$build/win64/tests/DesktopViewMeasure.exe"
 echo "== resident memory against a minimal window program"
 "$root/tools/wine/run.sh" "$build/win64/tests/ResidentMemory.exe"
 echo "== design page: from a change of a design control to the preview having repainted"

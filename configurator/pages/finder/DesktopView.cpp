@@ -95,7 +95,9 @@ struct DesktopView::RefreshRun {
 };
 
 DesktopView::~DesktopView() {
-  // The imitations go before the panels that hold them.
+  // The imitations go before the panels that hold them, out of sight, so that the viewer
+  // is not redrawn as each one goes.
+  if (viewer_.Exists()) viewer_.SetVisible(false);
   imitations_.clear();
   retired_.clear();
 }
@@ -147,8 +149,9 @@ void DesktopView::Clear() {
 }
 
 void DesktopView::Refresh(bool includeHidden) {
-  Clear();
+  // Hidden first: freeing the imitations of a shown viewer would redraw it for each.
   viewer_.SetVisible(false);
+  Clear();
   RefreshRun run{this, includeHidden, ScaleOf(viewer_), {}};
   ::EnumWindows(&DesktopView::AddImitationProc, reinterpret_cast<LPARAM>(&run));
   viewer_.SetVisible(true);

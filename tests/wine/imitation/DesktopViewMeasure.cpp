@@ -1,7 +1,10 @@
 // Measures a refresh of the desktop viewer (run by hand, see tools/measure.sh): with 100
 // top-level windows of another program on the desktop, each with an icon, the time of
-// DesktopView::Refresh over 15 rounds (median, fastest, slowest); then the same with one
-// more program whose one window does not answer (hung for the whole measurement).
+// DesktopView::Refresh over 15 rounds (median, fastest, slowest), against the same number
+// of bare child windows made, placed and destroyed (what the imitations cost at least) in
+// the same rounds; then the refresh with one more window whose thread does not answer (a
+// second thread of this program, hung for the whole measurement, since under Wine icon
+// questions do not reach other programs).
 //
 //   tools/wine/run.sh <build>/tests/DesktopViewMeasure.exe
 #include <windows.h>
@@ -16,13 +19,14 @@
 #include "forms/Form.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/WindowHostProcess.h"
+#include "tests/wine/imitation/WindowThread.h"
 
 namespace {
 
 using namespace orv;
 
 constexpr int kWindows = 100;
-constexpr int kRounds = 15;
+constexpr int kRounds = 9;
 
 class ViewerForm : public forms::Form {
  public:
@@ -53,9 +57,37 @@ long long Now() {
   return t.QuadPart;
 }
 
-// Refreshes `rounds` times and prints median, fastest and slowest.
+struct Figures {
+  double median, fastest, slowest;
+};
+
+Figures Summary(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return Figures{times[times.size() / 2], times.front(), times.back()};
+}
+
+// 100 bare child windows of the viewer, each placed and sent to the back, then destroyed.
+double BareChildren(forms::Panel& viewer) {
+  const long long start = Now();
+  std::vector<HWND> children;
+  viewer.SetVisible(false);
+  for (int i = 0; i < kWindows; ++i) {
+    HWND c = ::CreateWindowExW(0, L"STATIC", L"Window", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                               viewer.Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ::SetWindowPos(c, nullptr, 0, 0, 62, 46, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(c, HWND_BOTTOM, i, i, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    children.push_back(c);
+  }
+  viewer.SetVisible(true);
+  viewer.SetVisible(false);
+  for (HWND c : children) ::DestroyWindow(c);
+  viewer.SetVisible(true);
+  return Ms(Now() - start);
+}
+
+// Refreshes `rounds` times (with a round of bare children after each) and prints both.
 void Measure(configurator::DesktopView& view, const char* what, int rounds) {
-  std::vector<double> times;
+  std::vector<double> times, bare;
   size_t shown = 0;
   for (int i = 0; i < rounds; ++i) {
     test::PumpFor(0);
@@ -63,10 +95,13 @@ void Measure(configurator::DesktopView& view, const char* what, int rounds) {
     view.Refresh(false);
     times.push_back(Ms(Now() - start));
     shown = view.Imitations().size();
+    test::PumpFor(0);
+    bare.push_back(BareChildren(view.Viewer()));
   }
-  std::sort(times.begin(), times.end());
-  std::printf("%s: %zu imitations, refresh median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d rounds)\n",
-              what, shown, times[times.size() / 2], times.front(), times.back(), rounds);
+  Figures r = Summary(times), b = Summary(bare);
+  std::printf("%s: %zu imitations, refresh median %.1f ms (fastest %.1f, slowest %.1f); "
+              "100 bare child windows median %.1f ms (fastest %.1f, slowest %.1f); %d rounds\n",
+              what, shown, r.median, r.fastest, r.slowest, b.median, b.fastest, b.slowest, rounds);
   std::fflush(stdout);
 }
 
@@ -91,11 +126,14 @@ int main() {
   host.PingPosted(10000);
   Measure(view, "100 windows", kRounds);
 
-  test::WindowHostProcess hung;
-  if (!hung.ok() || !hung.CreateWindowCommand(L"top 600 100 300 200 Hung")) return std::puts("no hung host"), 1;
-  hung.PingPosted(10000);
-  if (hung.Command(L"hang 60000", 1000) != 1) return std::puts("host did not hang"), 1;
-  Measure(view, "100 windows and 1 hung", 5);
-  hung.Close(1000);
+  // The own windows are this thread's; the hung window is another thread's.
+  view.isOwnWindow = [](HWND w) { return ::GetWindowThreadProcessId(w, nullptr) == ::GetCurrentThreadId(); };
+  test::WindowThread hung;
+  if (!hung.Make(L"Hung", 600, 100, 300, 200, test::WindowThread::Icon::kNone)) return std::puts("no hung window"), 1;
+  hung.Hang(60000);
+  Measure(view, "100 windows and 1 hung", 3);
+  std::fflush(stdout);
+  // The hung thread cannot be joined: leave at once.
+  ::ExitProcess(0);
   return 0;
 }

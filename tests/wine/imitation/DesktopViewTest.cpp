@@ -324,6 +324,7 @@ TEST_F(DesktopViewTest, HighlightShowsThePickedWindowWhereItIsNowInTheCaptionCol
   ASSERT_EQ(host_.Command(L"move " + HandleArg(alpha) + L" 320 0 512 384"), 1);
   view_->Highlight(alpha);
   Flush();
+  PauseForShot();
   TImitationWnd* a = ImitationOf(alpha);
   ASSERT_NE(a, nullptr);
   RECT at = a->PixelBounds();
