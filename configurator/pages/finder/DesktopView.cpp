@@ -183,6 +183,7 @@ void DesktopView::AddImitation(HWND wnd, RefreshRun& run) {
   imitation.SetXScale(run.scale.x);
   imitation.SetYScale(run.scale.y);
   imitation.SetWnd(wnd);
+  if (!imitation.Wnd()) return;  // gone since it was enumerated
   imitation.SetAlignment(components::taCenter);
   imitation.SetColor(clWindow);
   PlaceAtWindow(imitation);

@@ -339,6 +339,16 @@ TEST_F(DesktopViewTest, HighlightShowsThePickedWindowWhereItIsNowInTheCaptionCol
   RECT b = ImitationOf(beta)->PixelBounds();
   EXPECT_EQ(ViewerPixel(b.left + 2, b.top + 2), ::GetSysColor(COLOR_WINDOW));
   EXPECT_EQ(ViewerPixel(b.left, b.top + 2), ::GetSysColor(COLOR_BTNSHADOW));
+  // The captions in the caption text colour and the window text colour.
+  auto inked = [&](const RECT& r, COLORREF ink) {
+    int count = 0;
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+      for (int x = r.left + 1; x < r.right - 1; ++x) count += ViewerPixel(x, y) == ink;
+    }
+    return count;
+  };
+  EXPECT_GT(inked(at, ::GetSysColor(COLOR_CAPTIONTEXT)), 5);
+  EXPECT_GT(inked(b, ::GetSysColor(COLOR_WINDOWTEXT)), 5);
   // Nothing found: every imitation plain again.
   view_->Highlight(nullptr);
   Flush();
