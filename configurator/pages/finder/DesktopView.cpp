@@ -1,6 +1,7 @@
 #include "configurator/pages/finder/DesktopView.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/imitation/ImitationGeometry.h"
 #include "core/imitation/ViewerRules.h"
@@ -92,6 +93,7 @@ struct DesktopView::RefreshRun {
   bool includeHidden;
   imitation::Scale scale;
   imitation::IconProbe icons;
+  std::exception_ptr failure;  // carried past the system's callback, thrown after it
 };
 
 DesktopView::~DesktopView() {
@@ -152,15 +154,21 @@ void DesktopView::Refresh(bool includeHidden) {
   // Hidden first: freeing the imitations of a shown viewer would redraw it for each.
   viewer_.SetVisible(false);
   Clear();
-  RefreshRun run{this, includeHidden, ScaleOf(viewer_), {}};
+  RefreshRun run{this, includeHidden, ScaleOf(viewer_), {}, nullptr};
   ::EnumWindows(&DesktopView::AddImitationProc, reinterpret_cast<LPARAM>(&run));
   viewer_.SetVisible(true);
+  if (run.failure) std::rethrow_exception(run.failure);
 }
 
 BOOL CALLBACK DesktopView::AddImitationProc(HWND wnd, LPARAM run) {
   auto* refresh = reinterpret_cast<RefreshRun*>(run);
-  refresh->view->AddImitation(wnd, *refresh);
-  return TRUE;  // every window is looked at, whatever happened to this one
+  try {
+    refresh->view->AddImitation(wnd, *refresh);
+  } catch (...) {
+    refresh->failure = std::current_exception();
+    return FALSE;
+  }
+  return TRUE;  // every window is looked at, whatever happened to the one before
 }
 
 void DesktopView::AddImitation(HWND wnd, RefreshRun& run) {
