@@ -42,6 +42,8 @@ void ListView::SetColumnWidth(int column, int pixels) {
   ListView_SetColumnWidth(Handle(), column, pixels);
 }
 
+void ListView::Reserve(int rows) { Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(rows), 0); }
+
 int ListView::Add(const std::vector<std::wstring>& texts, LPARAM data, int image) {
   LVITEMW item{};
   item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
@@ -50,7 +52,12 @@ int ListView::Add(const std::vector<std::wstring>& texts, LPARAM data, int image
   item.lParam = data;
   item.iImage = image;
   int row = static_cast<int>(Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-  if (row >= 0) SetTexts(row, texts);
+  for (size_t i = 1; row >= 0 && i < texts.size(); ++i) {
+    LVITEMW sub{};
+    sub.iSubItem = static_cast<int>(i);
+    sub.pszText = const_cast<wchar_t*>(texts[i].c_str());
+    Send(LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&sub));
+  }
   return row;
 }
 

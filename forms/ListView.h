@@ -28,6 +28,8 @@ class ListView : public Control {
   int ColumnWidth(int column) const;  // pixels
   void SetColumnWidth(int column, int pixels);
 
+  // Room for this many rows, before many are added.
+  void Reserve(int rows);
   // Adds a row at the end; returns its index.
   int Add(const std::vector<std::wstring>& texts, LPARAM data, int image);
   void SetTexts(int row, const std::vector<std::wstring>& texts);

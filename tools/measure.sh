@@ -33,6 +33,8 @@ echo "== applying entries and following: automatic application, work per hook ev
 "$root/tools/wine/run.sh" "$build/win64/tests/ReflectMeasure.exe"
 echo "== configurator: start-up to idle, Apply with 1,000 entries, memory"
 "$root/tools/wine/run.sh" "$build/win64/tests/CfgMeasure.exe" 5
+echo "== entry list: 1,000 entries listed after a click in the tree, sorted after a click on each column"
+"$root/tools/wine/run.sh" "$build/win64/tests/EntryListMeasure.exe" 5
 echo "== dragging: a drag step to the painted display; snap-all over 200 windows against bare calls"
 "$root/tools/wine/run.sh" "$build/win64/tests/DragMeasure.exe"
 echo "== desktop viewer: a refresh over 100 windows, and with one hung window"

@@ -11,6 +11,7 @@
 #include "core/entrypage/EntrySort.h"
 #include "forms/Dpi.h"
 #include "win/base/Cp932.h"
+#include "win/base/Trace.h"
 
 namespace orv::configurator {
 
@@ -29,6 +30,14 @@ orv::forms::PanelStyle Plain() {
 }
 
 int ImageOf(const TEstablishWindowInfo& e) { return orv::entrypage::EntryImageIndex(e); }
+
+// The texts of an entry's row: the registered parts' letters, caption, class, reflect
+// action, memo.
+std::vector<std::wstring> ItemTexts(const TEstablishWindowInfo& entry) {
+  return {WideFromCp932(orv::entrypage::EntryPartLetters(entry.EntryParts)),
+          WideFromCp932(entry.Caption), WideFromCp932(entry.ClassName),
+          WideFromCp932(orv::entrypage::RefActionText(entry.RefAction)), WideFromCp932(entry.Memo)};
+}
 
 // Whether a label, box or button under `root` (at any depth) has `letter` as its accelerator.
 bool HasAccelerator(HWND root, wchar_t letter) {
@@ -196,10 +205,7 @@ bool EntryPage::Relayout(int clientWidth, int pageSelectorWidth) {
 
 void EntryPage::SetListItem(int row, const TEstablishWindowInfo& entry) {
   ListViewWndInfo->SetImage(row, ImageOf(entry));
-  ListViewWndInfo->SetTexts(row, {WideFromCp932(orv::entrypage::EntryPartLetters(entry.EntryParts)),
-                                  WideFromCp932(entry.Caption), WideFromCp932(entry.ClassName),
-                                  WideFromCp932(orv::entrypage::RefActionText(entry.RefAction)),
-                                  WideFromCp932(entry.Memo)});
+  ListViewWndInfo->SetTexts(row, ItemTexts(entry));
   ListViewWndInfo->SetOverlay(row, entry.Modified ? 0 : -1);
 }
 
@@ -207,10 +213,12 @@ void EntryPage::FillEntryList(orv::settings::TEstablishGroupInfo* group) {
   ListViewWndInfo->SetRedraw(false);
   ListViewWndInfo->Clear();
   if (group) {
+    ListViewWndInfo->Reserve(group->EntryCount());
     for (int i = 0; i < group->EntryCount(); ++i) {
       TEstablishWindowInfo* entry = group->Entries(i);
-      int row = ListViewWndInfo->Add({L""}, reinterpret_cast<LPARAM>(entry), ImageOf(*entry));
-      SetListItem(row, *entry);
+      int row = ListViewWndInfo->Add(ItemTexts(*entry), reinterpret_cast<LPARAM>(entry),
+                                     ImageOf(*entry));
+      if (entry->Modified) ListViewWndInfo->SetOverlay(row, 0);
     }
   }
   currentGroup_ = group;
@@ -218,6 +226,10 @@ void EntryPage::FillEntryList(orv::settings::TEstablishGroupInfo* group) {
   ListViewWndInfo->SetRedraw(true);
   if (ListViewWndInfo->Count() > 0) SelectEntryItem(0, false);
   else ListChange(-1);
+  if (orv::win::TraceEnabled()) {
+    orv::win::TraceLine("configurator: entry list filled (" +
+                        std::to_string(ListViewWndInfo->Count()) + " rows)");
+  }
 }
 
 int EntryPage::FindEntryItem(const TEstablishWindowInfo* entry) const {
@@ -252,6 +264,9 @@ void EntryPage::ColumnClick(int column) {
   formInfo_->SortColumn = order.column;
   formInfo_->SortMode = order.descending;
   SortList();
+  if (orv::win::TraceEnabled()) {
+    orv::win::TraceLine("configurator: entry list sorted column=" + std::to_string(column));
+  }
 }
 
 void EntryPage::RestoreSort() {

@@ -1,0 +1,151 @@
+// Measures the entry list of OrvanCfg.exe under Wine with 1,000 entries in one group: from
+// a click on that group in the tree to the list filled (and its first entry shown), and
+// from a click on each column header to the list sorted by it. The end of each is the
+// configurator's trace line, taken at its arrival. Prints medians of several runs; exit
+// code 2 when something could not be measured.
+//
+//   tools/wine/run.sh <build>/tests/EntryListMeasure.exe [runs]
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/settings/EstablishCfgCtrl.h"
+#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
+#include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/resident/ResidentProcess.h"
+#include "win/registry/UserRegistry.h"
+
+namespace {
+
+using orv::test::PumpFor;
+using orv::test::PumpUntil;
+using orv::test::ResidentProcess;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double MsSince(long long start, long long end) {
+  LARGE_INTEGER f;
+  ::QueryPerformanceFrequency(&f);
+  return static_cast<double>(end - start) * 1000.0 / static_cast<double>(f.QuadPart);
+}
+
+long long Now() {
+  LARGE_INTEGER t;
+  ::QueryPerformanceCounter(&t);
+  return t.QuadPart;
+}
+
+// "(Default)" with 1,000 entries whose every column differs, and "Other" with one.
+bool WriteEntries() {
+  orv::settings::TEstablishCfgCtrl model(&orv::win::OpenUserRegistry);
+  auto& root = model.GroupCtrl().Root();
+  auto* big = root.AddGroup("(Default)", 0);
+  for (int i = 0; i < 1000; ++i) {
+    auto* e = big->AddEntry(i % 10 == 0 ? "" : "Window caption " + std::to_string((i * 7) % 1000),
+                            i % 3 == 0 ? "" : "Class" + std::to_string((i * 13) % 1000));
+    e->EntryParts = static_cast<uint8_t>(i % 16);
+    e->RefAction = static_cast<uint8_t>(i % 4);
+    e->Options = i % 5 == 0 ? orv::settings::kOptionRegExp : 0;
+    e->Memo = "memo " + std::to_string((i * 31) % 1000);
+  }
+  root.AddGroup("Other", 0)->AddEntry("only", "");
+  return !model.SaveAll().failed;
+}
+
+POINT Centre(RECT r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+void Click(POINT at) {
+  orv::test::MouseMoveTo(at);
+  orv::test::MouseButtonAt(at, true);
+  orv::test::MouseButtonAt(at, false);
+}
+
+BOOL CALLBACK CollectClass(HWND w, LPARAM p) {
+  auto* found = reinterpret_cast<std::pair<const wchar_t*, HWND>*>(p);
+  wchar_t cls[64] = {};
+  ::GetClassNameW(w, cls, 64);
+  if (!found->second && lstrcmpiW(cls, found->first) == 0) found->second = w;
+  return TRUE;
+}
+
+HWND ChildOfClass(HWND parent, const wchar_t* cls) {
+  std::pair<const wchar_t*, HWND> found{cls, nullptr};
+  ::EnumChildWindows(parent, CollectClass, reinterpret_cast<LPARAM>(&found));
+  return found.second;
+}
+
+HTREEITEM Node(HWND tree, const std::wstring& text) {
+  for (const auto& n : orv::test::TreeNodes(tree))
+    if (n.text == text) return n.item;
+  return nullptr;
+}
+
+int Failed(const char* what) {
+  std::fprintf(stderr, "EntryListMeasure: %s\n", what);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
+  if (!WriteEntries()) return Failed("storing the entries");
+  ResidentProcess cfg(orv::test::ShippedFile(L"OrvanCfg.exe"), L"");
+  if (!cfg.WaitForLine("configurator: started", 30000)) return Failed("no start");
+  HWND main = nullptr;
+  PumpUntil([&] { return (main = ::FindWindowW(L"TFormOrvanCfgMain", nullptr)) && ::IsWindowVisible(main); }, 10000);
+  if (!main) return Failed("no window");
+  // Wide enough for every column header.
+  ::SetWindowPos(main, nullptr, 0, 0, 1000, 700, SWP_NOZORDER | SWP_NOMOVE);
+  ::SetForegroundWindow(main);
+  PumpFor(500);
+  HWND tree = ChildOfClass(main, L"SysTreeView32");
+  HWND list = ChildOfClass(main, L"SysListView32");
+  HTREEITEM big = Node(tree, L"(Default)"), other = Node(tree, L"Other");
+  if (!tree || !list || !big || !other) return Failed("no tree, list or groups");
+
+  std::vector<double> fill;
+  for (int i = 0; i < runs; ++i) {
+    cfg.ClearLines();
+    Click(Centre(orv::test::TreeItemRect(tree, other)));
+    if (!cfg.WaitForLine("entry list filled (1 rows)", 10000)) return Failed("Other not listed");
+    PumpFor(700);  // no double-click
+    cfg.ClearLines();
+    long long start = Now();
+    Click(Centre(orv::test::TreeItemRect(tree, big)));
+    if (!cfg.WaitForLine("entry list filled (1000 rows)", 30000)) return Failed("1,000 not listed");
+    fill.push_back(MsSince(start, cfg.LineTime("entry list filled (1000 rows)")));
+    PumpFor(700);
+  }
+  std::vector<std::vector<double>> sort(5);
+  for (int i = 0; i < runs; ++i) {
+    for (int column = 0; column < 5; ++column) {
+      cfg.ClearLines();
+      const std::string line = "entry list sorted column=" + std::to_string(column);
+      long long start = Now();
+      Click(Centre(orv::test::ListHeaderRect(list, column)));
+      if (!cfg.WaitForLine(line, 30000)) return Failed(line.c_str());
+      sort[static_cast<size_t>(column)].push_back(MsSince(start, cfg.LineTime(line)));
+      PumpFor(700);
+    }
+  }
+  ::PostMessageW(main, WM_CLOSE, 0, 0);
+  cfg.WaitForExit(20000);
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
+
+  std::printf("click in the tree to 1,000 entries listed: %7.0f ms (median of %d)\n", Median(fill), runs);
+  const char* names[] = {"registered parts", "caption", "class", "reflect action", "memo"};
+  for (size_t c = 0; c < sort.size(); ++c)
+    std::printf("sort 1,000 entries by %-16s   %7.0f ms\n", names[c], Median(sort[c]));
+  return 0;
+}
