@@ -61,7 +61,8 @@ bool MainForm::Create() {
   if (!BuildControls()) return false;
   LoadSettings();
   FSaveOnClose = true;
-  // (The finder tool's cursor comes with the finder tool.)
+  finder_->HideThisWnd().SetChecked(FEstablish->FormInfo.HideThisWnd);
+  finder_->FindHideWnd().SetChecked(FEstablish->FormInfo.FindHideWnd);
   if (FEstablish->GroupCtrl().Root().GroupCount() > 0) {
     groupPage_->BuildGroupTree();
   } else {
@@ -87,8 +88,11 @@ bool MainForm::Create() {
   App().onHint = [this](const std::wstring& hint) { AppHint(hint); };
   App().onMessage = [this](MSG& msg) { return AppMessage(msg); };
   App().onShortcut = [this](const MSG& msg) {
-    return ::GetActiveWindow() == Handle() && PopupMenuMain->HandleShortcut(msg);
+    HWND active = ::GetActiveWindow();
+    bool ours = active == Handle() || (FormFinder && active == FormFinder->Handle());
+    return ours && PopupMenuMain->HandleShortcut(msg);
   };
+  if (!CreateFinderForm()) return false;
   created_ = true;
   orv::win::TraceLine("configurator: window created");
   return true;
@@ -126,6 +130,7 @@ bool MainForm::BuildControls() {
   TreeGroup->hint = L"登録されているグループの一覧です。";
   TreeGroup->onSelect = [this](orv::forms::TreeNode node) { GroupSelected(node); };
   if (!entryPage_->Build(PageControl->Sheet(1))) return false;
+  if (!BuildFinder()) return false;
   groupPage_->AttachTree({&groupPage_->TreePanel(), &entryPage_->TreePanel()});
   // Entries dragged from the list onto the tree.
   entryPage_->onBeginDrag = [this] { groupPage_->BeginEntryDrag(); };

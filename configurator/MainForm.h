@@ -12,6 +12,8 @@
 #include "configurator/pages/PagePart.h"
 #include "configurator/pages/design/DesignPage.h"
 #include "configurator/pages/entry/EntryPage.h"
+#include "configurator/pages/finder/FinderPanel.h"
+#include "configurator/pages/finder/FormFinder.h"
 #include "configurator/pages/etc/EtcPage.h"
 #include "configurator/pages/group/GroupPage.h"
 #include "configurator/pages/possnap/PosSnapPage.h"
@@ -26,6 +28,7 @@
 #include "forms/PopupMenu.h"
 #include "forms/StatusBar.h"
 #include "forms/TreeView.h"
+#include "win/base/Handles.h"
 
 namespace orv::configurator {
 
@@ -63,6 +66,18 @@ class MainForm : public orv::forms::Form, public Frame {
   int ActivePage() const { return PageControl->ActivePage(); }
   orv::forms::PopupMenu& Menu() { return *PopupMenuMain; }
 
+  // The finder tool and the desktop viewer (MainFormFinder.cpp). SetFoundWnd makes `wnd`
+  // (nullptr for none) the found window: the page shows it, or its registered entry with
+  // AgreementSelect.
+  void SetFoundWnd(HWND wnd);
+  HWND FoundWnd() const { return FFoundWnd; }
+  // The finder panel's controls sit on the entry page (ticked menu item) or in the
+  // floating window.
+  bool FinderDocked();
+  void ToggleFinderDock();  // Ctrl+T
+  void FindWindowCommand();  // Ctrl+F
+  void RefreshDesktopView();  // Ctrl+R, "最新表示"
+
   // Menu and panel-button actions.
   void ApplyClick();   // 適用
   void CancelClick();  // ｷｬﾝｾﾙ / 終了
@@ -91,6 +106,18 @@ class MainForm : public orv::forms::Form, public Frame {
   void ShowContextHelp(HWND control, DWORD context);
   void ShowAbout();  // PMenuItemAboutClick
 
+  // The finder (MainFormFinder.cpp).
+  bool BuildFinder();
+  bool CreateFinderForm();
+  void CaptureWindow(HWND wnd);
+  bool SelectFittingEntry(HWND wnd);
+  void FinderPress(int button, POINT screen);
+  void FinderMove(POINT screen);
+  void FinderRelease(int button, POINT screen);
+  void FinderOwnerClick();
+  void LiveFollow();
+  void ApplyEntryToWindow(WPARAM wnd16, const orv::settings::TEstablishWindowInfo* entry);
+
   orv::cfgwindow::CfgSwitches switches_;
   std::unique_ptr<orv::settings::TEstablishWindowInfo> FScratchEntry;
   std::unique_ptr<orv::settings::TEstablishCfgCtrl> FEstablish;
@@ -98,6 +125,11 @@ class MainForm : public orv::forms::Form, public Frame {
   bool FGroupModified = false;
   bool FEntryModified = false;
   bool FFinderDragging = false;
+  HWND FFoundWnd = nullptr;
+  FinderPanel* finder_ = nullptr;
+  TFormFinder* FormFinder = nullptr;
+  orv::win::UniqueIcon crFinder;  // the cursor while dragging the cross-hair
+  bool finderFormHidden_ = false;  // the floating window was hidden for a drag
   orv::settings::TEstablishGroupInfo* FCurrentGroup = nullptr;
   bool created_ = false;  // FormCreate ran to its end: only then may the window save
   std::wstring helpFile_;

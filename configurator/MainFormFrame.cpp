@@ -92,8 +92,7 @@ orv::forms::Reply MainForm::OnCommand(const Message& msg) {
   if (HIWORD(msg.wParam) != 0) return Handled();
   switch (LOWORD(msg.wParam)) {
     case kCmdViewerRefresh:
-      // The desktop viewer is rebuilt here once the finder tool's page has one.
-      orv::win::TraceLine("configurator: viewer refresh");
+      RefreshDesktopView();
       return Handled();
     case kCmdAbout:
       PopupMenuMain->Click("PMenuItemAbout");

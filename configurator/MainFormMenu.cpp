@@ -26,13 +26,10 @@ MenuItem Item(const char* name, const wchar_t* caption, orv::forms::Shortcut sho
 }  // namespace
 
 void MainForm::BuildMenu() {
-  auto trace = [](const char* what) {
-    return [what] { orv::win::TraceLine(std::string("configurator: menu ") + what); };
-  };
   MenuItem alwaysShowFinder =
       Item("PMenuItemAllwayShowFinder", L"ﾃﾞｽｸﾄｯﾌﾟﾋﾞｭｰｱを常に表示する", Ctrl('T'),
            L"デスクトップビューアをウィンドウ情報の登録ページ内に常に表示させます。",
-           trace("dock finder"));
+           [this] { ToggleFinderDock(); });
   alwaysShowFinder.checked = true;
   MenuItem help = Item("PMenuItemHelp", L"ﾍﾙﾌﾟ", {}, L"", nullptr);
   help.items = {
@@ -44,7 +41,7 @@ void MainForm::BuildMenu() {
   };
   PopupMenuMain = &Own<orv::forms::PopupMenu>(std::vector<MenuItem>{
       Item("PMenuItemFindWin", L"ｳｨﾝﾄﾞｳの検索", Ctrl('F'), L"デスクトップビューを表示します。",
-           trace("find window")),
+           [this] { FindWindowCommand(); }),
       Item("PMenuItemRefreshDesktopView", L"ﾃﾞｽｸﾄｯﾌﾟﾋﾞｭｰｱ最新表示", Ctrl('R'),
            L"デスクトップビューアを最新の状況に更新します。",
            [this] { Post(WM_COMMAND, MAKEWPARAM(kCmdViewerRefresh, 0), 0); }),

@@ -38,8 +38,9 @@ void MainForm::SaveFormState() {
     info.ColumnWidth(i) = entryPage_->EntryList().ColumnWidth(i);
   }
   info.ActivePage = PageControl->ActivePage();
-  info.FinderToolVisible = PopupMenuMain->Find("PMenuItemAllwayShowFinder")->checked;
-  // HideThisWnd and FindHideWnd are kept by the finder tool's check boxes.
+  info.FinderToolVisible = FinderDocked();
+  info.HideThisWnd = finder_->HideThisWnd().Checked();
+  info.FindHideWnd = finder_->FindHideWnd().Checked();
 }
 
 bool MainForm::SaveSettings(bool all) {

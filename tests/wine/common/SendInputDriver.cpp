@@ -37,6 +37,10 @@ void MouseButtonAt(POINT screen, bool down) {
   SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, screen);
 }
 
+void RightButtonAt(POINT screen, bool down) {
+  SendMouse(down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP, screen);
+}
+
 void Key(WORD vk, bool down) {
   INPUT in{};
   in.type = INPUT_KEYBOARD;

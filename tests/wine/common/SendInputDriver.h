@@ -13,6 +13,8 @@ void MouseButton(bool down);  // left button
 // The left button at `screen`: each event carries its own position, so a pointer position
 // that Wine has not caught up with yet cannot move the press elsewhere.
 void MouseButtonAt(POINT screen, bool down);
+// The right button at `screen`, in the same way.
+void RightButtonAt(POINT screen, bool down);
 void Key(WORD vk, bool down);
 
 // Presses the left button at `from`, moves in `steps` equal steps to `to`, and releases

@@ -1,0 +1,90 @@
+#include "configurator/pages/finder/FinderImage.h"
+
+#include <windowsx.h>
+
+#include "forms/Dpi.h"
+
+namespace orv::configurator {
+
+using orv::forms::Handled;
+using orv::forms::Message;
+
+namespace {
+
+bool AnyButtonDown(WPARAM keys) { return (keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0; }
+
+}  // namespace
+
+FinderImage::FinderImage() {
+  On(WM_PAINT, [this](const Message&) {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(Handle(), &ps);
+    Paint(dc);
+    ::EndPaint(Handle(), &ps);
+    return Handled();
+  });
+  On(WM_ERASEBKGND, [](const Message&) { return Handled(1); });
+  On(WM_LBUTTONDOWN, [this](const Message& m) { return Pressed(VK_LBUTTON, m.lParam); });
+  On(WM_RBUTTONDOWN, [this](const Message& m) { return Pressed(VK_RBUTTON, m.lParam); });
+  On(WM_MBUTTONDOWN, [this](const Message& m) { return Pressed(VK_MBUTTON, m.lParam); });
+  On(WM_LBUTTONUP, [this](const Message& m) { return Released(VK_LBUTTON, m.wParam, m.lParam); });
+  On(WM_RBUTTONUP, [this](const Message& m) { return Released(VK_RBUTTON, m.wParam, m.lParam); });
+  On(WM_MBUTTONUP, [this](const Message& m) { return Released(VK_MBUTTON, m.wParam, m.lParam); });
+  On(WM_MOUSEMOVE, [this](const Message& m) {
+    if (::GetCapture() == Handle() && onMove) onMove(ScreenPoint(m.lParam));
+    return Handled();
+  });
+}
+
+bool FinderImage::Create(const orv::forms::Placement& at, HICON picture, HICON underlay) {
+  picture_ = picture;
+  underlay_ = underlay;
+  orv::forms::WindowParams params;
+  params.className = kClass;
+  params.style = 0;
+  params.classStyle = 0;
+  params.background = ::GetSysColorBrush(COLOR_BTNFACE);
+  return CreateControl(nullptr, params, at);
+}
+
+void FinderImage::SetPictureVisible(bool visible) {
+  if (visible == pictureVisible_) return;
+  pictureVisible_ = visible;
+  ::InvalidateRect(Handle(), nullptr, TRUE);
+  ::UpdateWindow(Handle());
+}
+
+void FinderImage::Paint(HDC dc) {
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+  const int size = orv::forms::Scale(32);
+  if (underlay_) ::DrawIconEx(dc, 0, 0, underlay_, size, size, 0, nullptr, DI_NORMAL);
+  if (picture_ && pictureVisible_) {
+    ::DrawIconEx(dc, 0, 0, picture_, size, size, 0, nullptr, DI_NORMAL);
+  }
+}
+
+POINT FinderImage::ScreenPoint(LPARAM lParam) const {
+  POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ::ClientToScreen(Handle(), &at);
+  return at;
+}
+
+// The mouse stays with the cross-hair while any button is held, so that the moves and the
+// releases over other programs' windows come here.
+orv::forms::Reply FinderImage::Pressed(int button, LPARAM lParam) {
+  if (::GetCapture() != Handle()) ::SetCapture(Handle());
+  if (onPress) onPress(button, ScreenPoint(lParam));
+  return Handled();
+}
+
+orv::forms::Reply FinderImage::Released(int button, WPARAM keys, LPARAM lParam) {
+  POINT at = ScreenPoint(lParam);
+  // The keys of a release are those still held after it.
+  if (!AnyButtonDown(keys) && ::GetCapture() == Handle()) ::ReleaseCapture();
+  if (onRelease) onRelease(button, at);
+  return Handled();
+}
+
+}  // namespace orv::configurator

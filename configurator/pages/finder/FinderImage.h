@@ -1,0 +1,42 @@
+// The finder tool's pictures: a small window picture (BaseImage) with the cross-hair
+// (ImageFinder) lying exactly over it. The cross-hair is the control the user drags: a
+// press takes the mouse, the moves and the releases that follow are reported in screen
+// coordinates wherever the pointer is, until every button is up again.
+#pragma once
+
+#include <functional>
+
+#include "forms/Control.h"
+
+namespace orv::configurator {
+
+class FinderImage : public orv::forms::Control {
+ public:
+  static constexpr const wchar_t* kClass = L"TImage";
+
+  FinderImage();
+
+  // A 32×32 picture; `underlay` is drawn first (what lies below a transparent picture).
+  // Neither is owned.
+  bool Create(const orv::forms::Placement& at, HICON picture, HICON underlay = nullptr);
+  // Hides or shows the picture itself; the underlay stays.
+  void SetPictureVisible(bool visible);
+  bool PictureVisible() const { return pictureVisible_; }
+
+  // Button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON) and the pointer in screen coordinates.
+  std::function<void(int button, POINT screen)> onPress;
+  std::function<void(POINT screen)> onMove;
+  std::function<void(int button, POINT screen)> onRelease;
+
+ private:
+  void Paint(HDC dc);
+  orv::forms::Reply Pressed(int button, LPARAM lParam);
+  orv::forms::Reply Released(int button, WPARAM keys, LPARAM lParam);
+  POINT ScreenPoint(LPARAM lParam) const;
+
+  HICON picture_ = nullptr;
+  HICON underlay_ = nullptr;
+  bool pictureVisible_ = true;
+};
+
+}  // namespace orv::configurator

@@ -1,0 +1,59 @@
+// The finder panel's controls: the desktop viewer with its "非表示ｳｨﾝﾄﾞｳ" box and its
+// "最新表示" button, and the group "ﾌｧｲﾝﾀﾞｰﾂｰﾙ" with the cross-hair, the box that hides
+// the settings window while dragging and the owner button. They are made on the entry
+// page's PanelFinder and move as a whole between it and the floating finder window.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "configurator/pages/finder/FinderImage.h"
+#include "forms/Button.h"
+#include "forms/CheckBox.h"
+#include "forms/Component.h"
+#include "forms/GroupBox.h"
+#include "forms/Panel.h"
+#include "win/base/Handles.h"
+
+namespace orv::configurator {
+
+// Designed size of the panel that holds the controls.
+inline constexpr int kFinderPanelHeight = 251;
+
+class FinderPanel : public orv::forms::Component {
+ public:
+  // Makes the controls on `panel` (the entry page's PanelFinder).
+  bool Build(orv::forms::Panel& panel);
+
+  // Moves every control from one panel onto another (docking and floating).
+  static void MoveControls(orv::forms::Panel& from, orv::forms::Panel& to);
+
+  orv::forms::Panel& ViewFrame() { return *PanelFindDesktopView; }
+  orv::forms::CheckBox& FindHideWnd() { return *CheckFindHideWnd; }
+  orv::forms::CheckBox& HideThisWnd() { return *CheckFindHideThisWnd; }
+  orv::forms::Button& RefreshButton() { return *BtnFindRefresh; }
+  orv::forms::Button& OwnerButton() { return *BtnFindOwner; }
+  orv::forms::GroupBox& ToolGroup() { return *GroupFinderTool; }
+  FinderImage& CrossHair() { return *ImageFinder; }
+  // The cross-hair picture, which is also the cursor while dragging.
+  HICON CrossHairPicture() const { return crossPicture_.get(); }
+
+ private:
+  orv::forms::Panel* PanelFindDesktopView = nullptr;
+  orv::forms::CheckBox* CheckFindHideWnd = nullptr;
+  orv::forms::Button* BtnFindRefresh = nullptr;
+  orv::forms::GroupBox* GroupFinderTool = nullptr;
+  FinderImage* BaseImage = nullptr;
+  FinderImage* ImageFinder = nullptr;
+  orv::forms::CheckBox* CheckFindHideThisWnd = nullptr;
+  orv::forms::Button* BtnFindOwner = nullptr;
+
+  orv::win::UniqueIcon basePicture_;
+  orv::win::UniqueIcon crossPicture_;
+};
+
+// crFinder: the cross-hair as a cursor, its hot spot at the centre of the cross. nullptr
+// when the picture is missing.
+HCURSOR MakeFinderCursor(HICON crossHair);
+
+}  // namespace orv::configurator

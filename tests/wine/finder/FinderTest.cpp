@@ -1,0 +1,348 @@
+// The finder tool as a user works with it: the cross-hair dragged over windows of another
+// program, a right press during the drag, a control inside a window, an owned window and
+// its owner, agreement select, docking and floating the panel, and live following. What
+// the page shows is read back from its controls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/settings/EstablishCfgCtrl.h"
+#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/common/WindowHostProcess.h"
+#include "tests/wine/configurator/ConfiguratorFixture.h"
+#include "win/base/Cp932.h"
+#include "win/registry/UserRegistry.h"
+
+namespace orv::test {
+namespace {
+
+constexpr wchar_t kCapturedStatus[] = L"検索したウィンドウの情報を表示しています。";
+
+HWND Bar(HWND main) { return ChildrenOfClass(main, L"msctls_statusbar32").at(0); }
+
+HWND Labelled(HWND root, const wchar_t* cls, const std::wstring& caption) {
+  for (HWND w : ChildrenOfClass(root, cls))
+    if (TextOf(w) == caption) return w;
+  return nullptr;
+}
+
+HWND ButtonNamed(HWND root, const std::wstring& caption) {
+  return Labelled(root, L"Button", caption);
+}
+
+// The edit box under its label (the nearest one below it on the same parent): the order
+// of the windows changes when the layout moves them between the sheets.
+HWND EditAfter(HWND root, const std::wstring& label) {
+  HWND tag = Labelled(root, L"Static", label);
+  if (!tag) return nullptr;
+  RECT t = WindowRect(tag);
+  HWND best = nullptr;
+  LONG bestGap = 0;
+  for (HWND e : ChildrenOfClass(::GetParent(tag), L"Edit")) {
+    RECT r = WindowRect(e);
+    LONG gap = r.top - t.bottom;
+    if (gap < -2 || r.right <= t.left || r.left >= t.right) continue;
+    if (!best || gap < bestGap) {
+      best = e;
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+
+HWND CaptionBox(HWND main) { return EditAfter(main, L"ｷｬﾌﾟｼｮﾝ(&C)"); }
+HWND ClassBox(HWND main) { return EditAfter(main, L"ｸﾗｽ(&L)"); }
+
+bool Ticked(HWND box) { return ::SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// The cross-hair on the finder panel, wherever the panel is.
+HWND CrossHair(HWND root) {
+  std::vector<HWND> images = ChildrenOfClass(root, L"TImage");
+  return images.empty() ? nullptr : images.front();
+}
+
+HWND FinderForm() { return ::FindWindowW(L"TFormFinder", nullptr); }
+
+void PressCtrl(WORD vk) {
+  Key(VK_CONTROL, true);
+  Key(vk, true);
+  Key(vk, false);
+  Key(VK_CONTROL, false);
+  PumpFor(100);
+}
+
+class FinderTest : public ConfiguratorTest {
+ protected:
+  HWND OpenOnEntryPage(const std::wstring& arguments = L"") {
+    HWND main = StartAndWait(cfg_, arguments);
+    if (!main) return nullptr;
+    ::PostMessageW(main, WM_COMMAND, 32771, 1);
+    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 5000));
+    Front(main);
+    return main;
+  }
+  void Front(HWND main) {
+    ::SetForegroundWindow(main);
+    PumpUntil([&] { return ::GetForegroundWindow() == main; }, 3000);
+    PumpFor(200);
+  }
+  // Drags the cross-hair of `root` onto `to`.
+  void DragCross(HWND root, POINT to, const std::function<void(int)>& afterStep = {}) {
+    HWND cross = CrossHair(root);
+    ASSERT_NE(cross, nullptr);
+    Drag(CentreOf(cross), to, 8, 60, afterStep);
+    PumpFor(200);
+  }
+  bool WaitCaption(HWND main, const std::wstring& caption) {
+    return PumpUntil([&] { return TextOf(CaptionBox(main)) == caption; }, 5000);
+  }
+  void TearDown() override {
+    if (cfg_) CloseCfg(*cfg_);
+    host_.Close();
+    ConfiguratorTest::TearDown();
+  }
+  std::unique_ptr<ResidentProcess> cfg_;
+  WindowHostProcess host_;
+};
+
+TEST_F(FinderTest, DragOverAnotherProgramsWindowHidesTheSettingsWindowAndFillsThePage) {
+  ASSERT_TRUE(host_.ok());
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  // The target lies wholly under the settings window: only a hidden settings window lets
+  // the pointer reach it.
+  RECT m = WindowRect(main);
+  HWND target = host_.CreateWindowCommand(L"top " + std::to_wstring(m.left + 40) + L" " +
+                                          std::to_wstring(m.top + 60) + L" 300 200 Finder target");
+  ASSERT_NE(target, nullptr);
+  Front(main);
+  HWND hideBox = ButtonNamed(main, L"ｳｨﾝﾄﾞｳを非表示");
+  ASSERT_NE(hideBox, nullptr);
+  ClickAt(CentreOf(hideBox));
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 2000));
+
+  bool hiddenDuringDrag = true;
+  POINT onTarget = CentreOf(target);
+  DragCross(main, onTarget, [&](int step) {
+    if (step > 1) hiddenDuringDrag = hiddenDuringDrag && !::IsWindowVisible(main);
+  });
+  EXPECT_TRUE(hiddenDuringDrag) << "the settings window hides while the cross-hair is dragged";
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 3000))
+      << "and comes back on release";
+  EXPECT_TRUE(WaitCaption(main, L"Finder target"));
+  EXPECT_EQ(TextOf(ClassBox(main)), L"OrvHostWindow");
+  EXPECT_EQ(StatusText(Bar(main), 1), kCapturedStatus);
+  EXPECT_FALSE(::IsWindowEnabled(ButtonNamed(main, L"ｵｰﾅｰ"))) << "the window has no owner";
+}
+
+TEST_F(FinderTest, PointingAtTheSettingsWindowItselfCapturesNothing) {
+  ASSERT_TRUE(host_.ok());
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  HWND target = host_.CreateWindowCommand(L"top 700 40 300 150 Finder target");
+  ASSERT_NE(target, nullptr);
+  Front(main);
+  DragCross(main, CentreOf(target));
+  ASSERT_TRUE(WaitCaption(main, L"Finder target"));
+  // Back onto the settings window's own list: the page is emptied.
+  HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
+  DragCross(main, CentreOf(list));
+  EXPECT_TRUE(WaitCaption(main, L""));
+  EXPECT_EQ(TextOf(ClassBox(main)), L"");
+}
+
+TEST_F(FinderTest, RightPressDuringTheDragTakesTheWindowAtOnceAndEndsTheDrag) {
+  ASSERT_TRUE(host_.ok());
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  HWND first = host_.CreateWindowCommand(L"top 20 20 200 120 First target");
+  HWND second = host_.CreateWindowCommand(L"top 20 560 200 120 Second target");
+  ASSERT_TRUE(first && second);
+  Front(main);
+  HWND hideBox = ButtonNamed(main, L"ｳｨﾝﾄﾞｳを非表示");
+  ClickAt(CentreOf(hideBox));
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 2000));
+  POINT onFirst = CentreOf(first);
+  bool hiddenBefore = false, shownAtPress = false;
+  DragCross(main, onFirst, [&](int step) {
+    if (step != 8) return;
+    PumpFor(300);
+    hiddenBefore = !::IsWindowVisible(main);
+    RightButtonAt(onFirst, true);
+    // Taken with the left button still down: the settings window is back.
+    shownAtPress = PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 3000);
+    RightButtonAt(onFirst, false);
+    PumpFor(300);
+    // The drag is over: moving on with the left button still down changes nothing.
+    MouseMoveTo(CentreOf(second));
+    PumpFor(500);
+  });
+  EXPECT_TRUE(hiddenBefore);
+  EXPECT_TRUE(shownAtPress);
+  EXPECT_EQ(TextOf(CaptionBox(main)), L"First target");
+  EXPECT_TRUE(::IsWindowVisible(main));
+}
+
+TEST_F(FinderTest, ControlInsideAWindowGivesTheWindowAndTheOwnerButtonTakesTheOwner) {
+  ASSERT_TRUE(host_.ok());
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  HWND dialog = host_.CreateWindowCommand(L"top 20 20 300 200 Dialog target");
+  ASSERT_NE(dialog, nullptr);
+  HWND button = host_.CreateWindowCommand(L"child " + HandleArg(dialog) + L" 10 10 80 30 OK");
+  ASSERT_NE(button, nullptr);
+  HWND owned = host_.CreateWindowCommand(L"owned " + HandleArg(dialog) + L" 60 500 250 150 Owned target");
+  ASSERT_NE(owned, nullptr);
+  Front(main);
+
+  DragCross(main, CentreOf(button));
+  EXPECT_TRUE(WaitCaption(main, L"Dialog target")) << "a control stands for its window";
+
+  HWND owner = ButtonNamed(main, L"ｵｰﾅｰ");
+  DragCross(main, CentreOf(owned));
+  ASSERT_TRUE(WaitCaption(main, L"Owned target"));
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(owner) != FALSE; }, 2000));
+  ClickAt(CentreOf(owner));
+  EXPECT_TRUE(WaitCaption(main, L"Dialog target"));
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowEnabled(owner); }, 2000))
+      << "the owner has no owner of its own";
+}
+
+// A registered entry that fits the picked window is selected, with its group.
+TEST_F(FinderTest, AgreementSelectShowsTheFittingEntryElseTheWindow) {
+  ASSERT_TRUE(host_.ok());
+  {
+    settings::TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    auto& root = ctrl.GroupCtrl().Root();
+    root.AddGroup("(Default)", 0);
+    auto* apps = root.AddGroup("Apps", 0);
+    apps->AddEntry("Other", "OtherClass");
+    apps->AddEntry("Finder target", "OrvHostWindow");
+    ctrl.EtcInfo.AgreementSelect = true;
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = OpenOnEntryPage(L"/DEBUG");
+  ASSERT_NE(main, nullptr);
+  HWND target = host_.CreateWindowCommand(L"top 20 20 300 150 Finder target");
+  HWND unknown = host_.CreateWindowCommand(L"top 20 560 300 150 Not registered");
+  ASSERT_TRUE(target && unknown);
+  Front(main);
+  HWND tree = ChildrenOfClass(main, L"SysTreeView32").at(0);
+  HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
+
+  DragCross(main, CentreOf(target));
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(CaptionBox(main)) == L"Finder target"; }, 5000));
+  std::wstring selectedGroup;
+  for (const RemoteNode& n : TreeNodes(tree))
+    if (n.item == TreeSelected(tree)) selectedGroup = n.text;
+  EXPECT_EQ(selectedGroup, L"Apps");
+  int row = static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  ASSERT_GE(row, 0) << "the entry is selected in the list";
+  EXPECT_EQ(::SendMessageW(list, LVM_GETITEMSTATE, row, LVIS_FOCUSED), LVIS_FOCUSED);
+  EXPECT_EQ(StatusText(Bar(main), 1), L"DEBUG: 優先度 6 の情報に適合しました.")
+      << "caption and class both exact";
+
+  DragCross(main, CentreOf(unknown));
+  EXPECT_TRUE(WaitCaption(main, L"Not registered")) << "no fitting entry: the window is taken";
+  EXPECT_EQ(StatusText(Bar(main), 1), kCapturedStatus);
+  EXPECT_EQ(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), -1)
+      << "the page shows a window, not an entry";
+}
+
+TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
+  ASSERT_TRUE(host_.ok());
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  HWND floating = FinderForm();
+  ASSERT_NE(floating, nullptr);
+  EXPECT_FALSE(::IsWindowVisible(floating));
+  ASSERT_NE(CrossHair(main), nullptr);
+  // A width at which the editing area needs its tabs beside the docked panel but has room
+  // for both sheets side by side without it.
+  RECT m = WindowRect(main);
+  ::SetWindowPos(main, nullptr, 0, 0, 830, m.bottom - m.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tabs) != FALSE; }, 3000)) << "narrow while docked";
+
+  PressCtrl('T');
+  ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 3000))
+      << "the controls move into the floating window";
+  EXPECT_EQ(CrossHair(main), nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 3000))
+      << "without the panel the sheets stand side by side";
+  EXPECT_FALSE(::IsWindowVisible(floating)) << "shown only by the find-window command";
+  PressCtrl('F');
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) != FALSE; }, 3000));
+  EXPECT_TRUE(::GetWindowLongW(floating, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(::GetWindowLongW(floating, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_EQ(TextOf(floating), L"ｳｨﾝﾄﾞｳの検索");
+  RECT client{};
+  ::GetClientRect(floating, &client);
+  EXPECT_EQ(client.right, 182);
+  EXPECT_EQ(client.bottom, 251);
+
+  // The cross-hair works from the floating window too, and the window hides with the main
+  // one while dragging when asked.
+  HWND target = host_.CreateWindowCommand(L"top 20 560 300 150 Finder target");
+  ASSERT_NE(target, nullptr);
+  ::SetForegroundWindow(floating);
+  PumpFor(300);
+  HWND hideBox = ButtonNamed(floating, L"ｳｨﾝﾄﾞｳを非表示");
+  ClickAt(CentreOf(hideBox));
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 2000));
+  bool bothHidden = true;
+  DragCross(floating, CentreOf(target), [&](int step) {
+    if (step > 1) bothHidden = bothHidden && !::IsWindowVisible(floating) && !::IsWindowVisible(main);
+  });
+  EXPECT_TRUE(bothHidden);
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) && ::IsWindowVisible(main); }, 3000));
+  EXPECT_TRUE(WaitCaption(main, L"Finder target"));
+
+  // Closing the floating window only hides it; Ctrl+T brings the controls home.
+  ::PostMessageW(floating, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(floating); }, 3000));
+  EXPECT_TRUE(::IsWindow(floating));
+  Front(main);
+  PressCtrl('T');
+  ASSERT_TRUE(PumpUntil([&] { return CrossHair(main) != nullptr; }, 3000));
+  EXPECT_EQ(CrossHair(floating), nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tabs) != FALSE; }, 3000));
+  // Docked, Ctrl+F shows the entry page.
+  ::PostMessageW(main, WM_COMMAND, 32771, 0);
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｸﾞﾙｰﾌﾟの登録"; }, 3000));
+  Front(main);
+  PressCtrl('F');
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 3000));
+  EXPECT_FALSE(::IsWindowVisible(floating));
+}
+
+TEST_F(FinderTest, PanelStateIsSavedAndRestored) {
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  PressCtrl('T');
+  HWND floating = FinderForm();
+  ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 3000));
+  HWND hideBox = ButtonNamed(floating, L"ｳｨﾝﾄﾞｳを非表示");
+  HWND hiddenToo = ButtonNamed(floating, L"非表示ｳｨﾝﾄﾞｳ");
+  ::SendMessageW(hideBox, BM_CLICK, 0, 0);
+  ::SendMessageW(hiddenToo, BM_CLICK, 0, 0);
+  CloseCfg(*cfg_);
+  cfg_.reset();
+  EXPECT_EQ(SettingDword(L"FinderToolVisible"), 0);
+  EXPECT_EQ(SettingDword(L"HideThisWnd"), 1);
+  EXPECT_EQ(SettingDword(L"FindHideWnd"), 1);
+
+  main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  floating = FinderForm();
+  EXPECT_EQ(CrossHair(main), nullptr) << "starts floating";
+  ASSERT_NE(CrossHair(floating), nullptr);
+  EXPECT_TRUE(Ticked(ButtonNamed(floating, L"ｳｨﾝﾄﾞｳを非表示")));
+  EXPECT_TRUE(Ticked(ButtonNamed(floating, L"非表示ｳｨﾝﾄﾞｳ")));
+}
+
+}  // namespace
+}  // namespace orv::test
