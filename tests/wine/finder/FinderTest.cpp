@@ -4,6 +4,7 @@
 // the page shows is read back from its controls.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,22 @@ void PressCtrl(WORD vk) {
   PumpFor(100);
 }
 
+// How many pixels of the screen rectangle are close to `colour`.
+int PixelsNear(const RECT& r, COLORREF colour) {
+  HDC screen = ::GetDC(nullptr);
+  int count = 0;
+  for (LONG y = r.top; y < r.bottom; ++y) {
+    for (LONG x = r.left; x < r.right; ++x) {
+      COLORREF c = ::GetPixel(screen, x, y);
+      if (std::abs(GetRValue(c) - GetRValue(colour)) < 24 && std::abs(GetGValue(c) - GetGValue(colour)) < 24 &&
+          std::abs(GetBValue(c) - GetBValue(colour)) < 24)
+        ++count;
+    }
+  }
+  ::ReleaseDC(nullptr, screen);
+  return count;
+}
+
 class FinderTest : public ConfiguratorTest {
  protected:
   HWND OpenOnEntryPage(const std::wstring& arguments = L"") {
@@ -136,6 +153,39 @@ TEST_F(FinderTest, DragOverAnotherProgramsWindowHidesTheSettingsWindowAndFillsTh
   EXPECT_EQ(TextOf(ClassBox(main)), L"OrvHostWindow");
   EXPECT_EQ(StatusText(Bar(main), 1), kCapturedStatus);
   EXPECT_FALSE(::IsWindowEnabled(ButtonNamed(main, L"ｵｰﾅｰ"))) << "the window has no owner";
+}
+
+// The cross-hair picture lies on the small window picture; while it is dragged only the
+// window picture stays.
+TEST_F(FinderTest, CrossHairPictureLeavesTheWindowPictureWhileDragged) {
+  ASSERT_TRUE(host_.ok());
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  HWND target = host_.CreateWindowCommand(L"top 700 40 300 150 Finder target");
+  ASSERT_NE(target, nullptr);
+  Front(main);
+  // The rows of the window picture's white client area, below its blue title bar.
+  RECT picture = WindowRect(CrossHair(main));
+  RECT cross{picture.left, picture.top + 11, picture.right, picture.top + 27};
+  const COLORREF marks = RGB(0x1E, 0x6F, 0xD9);  // the cross-hair's corner marks
+  const COLORREF sheet = RGB(0xFF, 0xFF, 0xFF);  // the window picture's client area
+  const COLORREF ink = RGB(0x1F, 0x29, 0x37);    // the cross's dashes
+  EXPECT_GT(PixelsNear(cross, marks), 20);
+  EXPECT_GT(PixelsNear(cross, ink), 20);
+  EXPECT_GT(PixelsNear(cross, sheet), 100);
+  EXPECT_GT(PixelsNear(picture, RGB(0x23, 0x70, 0xD8)), 40) << "the title bar";
+  int marksWhileDragged = -1, inkWhileDragged = -1, sheetWhileDragged = -1;
+  DragCross(main, CentreOf(target), [&](int step) {
+    if (step != 4) return;
+    PumpFor(200);
+    marksWhileDragged = PixelsNear(cross, marks);
+    inkWhileDragged = PixelsNear(cross, ink);
+    sheetWhileDragged = PixelsNear(cross, sheet);
+  });
+  EXPECT_EQ(marksWhileDragged, 0);
+  EXPECT_LT(inkWhileDragged, 10);
+  EXPECT_GT(sheetWhileDragged, 350) << "the window picture shows where the cross was";
+  EXPECT_TRUE(PumpUntil([&] { return PixelsNear(cross, marks) > 20; }, 3000)) << "back after the drag";
 }
 
 TEST_F(FinderTest, PointingAtTheSettingsWindowItselfCapturesNothing) {
@@ -342,6 +392,81 @@ TEST_F(FinderTest, PanelStateIsSavedAndRestored) {
   ASSERT_NE(CrossHair(floating), nullptr);
   EXPECT_TRUE(Ticked(ButtonNamed(floating, L"ｳｨﾝﾄﾞｳを非表示")));
   EXPECT_TRUE(Ticked(ButtonNamed(floating, L"非表示ｳｨﾝﾄﾞｳ")));
+}
+
+}  // namespace
+}  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+// Live following: each edit of the page goes at once to the picked window.
+class LiveFollowTest : public FinderTest {
+ protected:
+  HWND PickTarget(HWND& target) {
+    HWND main = OpenOnEntryPage(L"/FOLLOW");
+    if (!main) return nullptr;
+    target = host_.CreateWindowCommand(L"top 30 580 300 150 Follow target");
+    EXPECT_NE(target, nullptr);
+    Front(main);
+    DragCross(main, CentreOf(target));
+    EXPECT_TRUE(WaitCaption(main, L"Follow target"));
+    return main;
+  }
+  static void Type(HWND edit, const std::wstring& text) {
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
+                          5000, &result);
+  }
+};
+
+TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
+  ASSERT_TRUE(host_.ok());
+  HWND target = nullptr;
+  HWND main = PickTarget(target);
+  ASSERT_NE(main, nullptr);
+  HWND x = EditAfter(main, L"&X");
+  HWND w = EditAfter(main, L"&W");
+  ASSERT_TRUE(x && w);
+  EXPECT_EQ(TextOf(x), L"30");
+  Type(x, L"120");
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).left == 120; }, 5000));
+  Type(w, L"250");
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).right - WindowRect(target).left == 250; }, 5000));
+  EXPECT_EQ(WindowRect(target).left, 120) << "the size keeps the new position";
+
+  // Ticking the tool-window box with attributes registered: hidden for the style change
+  // and shown again.
+  HWND attrs = ButtonNamed(main, L"属性(&A)");
+  HWND tool = ButtonNamed(main, L"ﾂｰﾙｳｨﾝﾄﾞｳ");
+  ASSERT_TRUE(attrs && tool);
+  ClickAt(CentreOf(attrs));
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(tool) != FALSE; }, 3000));
+  ClickAt(CentreOf(tool));
+  EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0; }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(target) != FALSE; }, 5000)) << "shown again";
+  ClickAt(CentreOf(tool));
+  EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0; }, 5000));
+}
+
+TEST_F(LiveFollowTest, HungProgramDoesNotFreezeTheSettingsWindow) {
+  ASSERT_TRUE(host_.ok());
+  HWND target = nullptr;
+  HWND main = PickTarget(target);
+  ASSERT_NE(main, nullptr);
+  RECT before = WindowRect(target);
+  ASSERT_EQ(host_.Command(L"hang 8000"), 1);
+  Type(CaptionBox(main), L"Follow target edited");
+  DWORD start = ::GetTickCount();
+  DWORD_PTR result = 0;
+  EXPECT_NE(::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result), 0)
+      << "the settings window answers while the other program hangs";
+  EXPECT_LT(::GetTickCount() - start, 5000u);
+  EXPECT_TRUE(PumpUntil([&] {
+    return StatusText(Bar(main), 1) == L"ウィンドウが応答しないため、設定内容を反映できませんでした。";
+  }, 5000));
+  EXPECT_EQ(WindowRect(target).left, before.left) << "left alone";
+  EXPECT_TRUE(host_.PingPosted(15000));
 }
 
 }  // namespace
