@@ -34,8 +34,8 @@ HWND ButtonNamed(HWND root, const std::wstring& caption) {
   return Labelled(root, L"Button", caption);
 }
 
-// The edit box under its label (the nearest one below it on the same parent): the order
-// of the windows changes when the layout moves them between the sheets.
+// The edit box of a label: the nearest one below it or to its right on the same parent
+// (the order of the windows changes when the layout moves them between the sheets).
 HWND EditAfter(HWND root, const std::wstring& label) {
   HWND tag = Labelled(root, L"Static", label);
   if (!tag) return nullptr;
@@ -44,14 +44,26 @@ HWND EditAfter(HWND root, const std::wstring& label) {
   LONG bestGap = 0;
   for (HWND e : ChildrenOfClass(::GetParent(tag), L"Edit")) {
     RECT r = WindowRect(e);
-    LONG gap = r.top - t.bottom;
-    if (gap < -2 || r.right <= t.left || r.left >= t.right) continue;
+    LONG gap = 0;
+    if (r.top < t.bottom && t.top < r.bottom && r.left >= t.left) {
+      gap = r.left - t.right;
+    } else if (r.left < t.right && t.left < r.right && r.top >= t.bottom - 2) {
+      gap = r.top - t.bottom;
+    } else {
+      continue;
+    }
     if (!best || gap < bestGap) {
       best = e;
       bestGap = gap;
     }
   }
   return best;
+}
+
+std::vector<std::wstring> RectTexts(HWND main) {
+  std::vector<std::wstring> texts;
+  for (const wchar_t* label : {L"&X", L"&Y", L"&W", L"&H"}) texts.push_back(TextOf(EditAfter(main, label)));
+  return texts;
 }
 
 HWND CaptionBox(HWND main) { return EditAfter(main, L"ｷｬﾌﾟｼｮﾝ(&C)"); }
@@ -153,6 +165,41 @@ TEST_F(FinderTest, DragOverAnotherProgramsWindowHidesTheSettingsWindowAndFillsTh
   EXPECT_EQ(TextOf(ClassBox(main)), L"OrvHostWindow");
   EXPECT_EQ(StatusText(Bar(main), 1), kCapturedStatus);
   EXPECT_FALSE(::IsWindowEnabled(ButtonNamed(main, L"ｵｰﾅｰ"))) << "the window has no owner";
+  RECT r = WindowRect(target);
+  EXPECT_EQ(RectTexts(main), (std::vector<std::wstring>{std::to_wstring(r.left), std::to_wstring(r.top),
+                                                        std::to_wstring(r.right - r.left),
+                                                        std::to_wstring(r.bottom - r.top)}));
+  // An overlapped window: title bar, frame, system menu and both boxes; shown, not entered.
+  struct Box {
+    const wchar_t* caption;
+    bool ticked;
+  };
+  const Box boxes[] = {{L"ﾀｲﾄﾙﾊﾞｰ", true},     {L"常に手前表示", false}, {L"ﾘｻｲｽﾞ枠", true},
+                       {L"ｼｽﾃﾑﾒﾆｭｰ", true},    {L"最小化ﾎﾞﾀﾝ", true},   {L"最大化ﾎﾞﾀﾝ", true},
+                       {L"ﾂｰﾙｳｨﾝﾄﾞｳ", false}};
+  for (const Box& b : boxes) {
+    HWND box = ButtonNamed(main, b.caption);
+    ASSERT_NE(box, nullptr) << win::Cp932FromWide(b.caption);
+    EXPECT_EQ(Ticked(box), b.ticked) << win::Cp932FromWide(b.caption);
+    EXPECT_FALSE(::IsWindowEnabled(box)) << win::Cp932FromWide(b.caption);
+  }
+  const Box registers[] = {{L"表示状態(&D)", false}, {L"位置(&P)", true}, {L"ｻｲｽﾞ(&Z)", true},
+                           {L"属性(&A)", false}};
+  for (const Box& b : registers) EXPECT_EQ(Ticked(ButtonNamed(main, b.caption)), b.ticked);
+}
+
+TEST_F(FinderTest, FramedChildGivesCoordinatesInItsParent) {
+  ASSERT_TRUE(host_.ok());
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  HWND frame = host_.CreateWindowCommand(L"top 20 20 400 300 Frame target");
+  ASSERT_NE(frame, nullptr);
+  HWND child = host_.CreateWindowCommand(L"framedchild " + HandleArg(frame) + L" 30 40 150 100 Child target");
+  ASSERT_NE(child, nullptr);
+  Front(main);
+  DragCross(main, CentreOf(child));
+  ASSERT_TRUE(WaitCaption(main, L"Child target"));
+  EXPECT_EQ(RectTexts(main), (std::vector<std::wstring>{L"30", L"40", L"150", L"100"}));
 }
 
 // The cross-hair picture lies on the small window picture; while it is dragged only the
@@ -436,7 +483,12 @@ TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
   EXPECT_EQ(WindowRect(target).left, 120) << "the size keeps the new position";
 
   // Ticking the tool-window box with attributes registered: hidden for the style change
-  // and shown again.
+  // and shown again. (A wide window shows the attribute boxes beside the main ones.)
+  ::SetWindowPos(main, nullptr, 0, 0, 1010, WindowRect(main).bottom - WindowRect(main).top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 3000));
+  Front(main);
   HWND attrs = ButtonNamed(main, L"属性(&A)");
   HWND tool = ButtonNamed(main, L"ﾂｰﾙｳｨﾝﾄﾞｳ");
   ASSERT_TRUE(attrs && tool);
