@@ -38,6 +38,11 @@ bool MainForm::BuildFinder() {
   cross.onMove = [this](POINT at) { FinderMove(at); };
   cross.onRelease = [this](int button, POINT at) { FinderRelease(button, at); };
   finder_->OwnerButton().onClick = [this] { FinderOwnerClick(); };
+  // A click on an imitation takes its window again even when it is the found one.
+  finder_->View().onPick = [this](HWND wnd) {
+    FFoundWnd = nullptr;
+    SetFoundWnd(wnd);
+  };
   finder_->RefreshButton().onClick = [this] {
     Post(WM_COMMAND, MAKEWPARAM(kCmdViewerRefresh, 0), 0);
   };
@@ -91,7 +96,7 @@ void MainForm::FindWindowCommand() {
 }
 
 void MainForm::RefreshDesktopView() {
-  // The desktop viewer is rebuilt here once it is on the finder panel.
+  finder_->View().Refresh(finder_->FindHideWnd().Checked());
   orv::win::TraceLine("configurator: viewer refresh");
 }
 
@@ -154,7 +159,7 @@ void MainForm::SetFoundWnd(HWND wnd) {
     if (wnd && ::GetWindow(wnd, GW_OWNER) == App().Handle()) wnd = nullptr;
     CaptureWindow(wnd);
   }
-  // (The desktop viewer marks the imitation of `wnd` here.)
+  finder_->View().Highlight(wnd);
   finder_->OwnerButton().SetEnabled(wnd && ::GetWindow(wnd, GW_OWNER) != nullptr);
   FFoundWnd = wnd;
   if (wnd && capture) entryPage_->ClearSelection();

@@ -170,6 +170,9 @@ bool MainForm::AppMessage(MSG& msg) {
     return true;
   }
   if (msg.message == WM_MBUTTONUP) return false;
+  // The right button has its own meaning on the desktop viewer: no menu there.
+  HWND viewer = finder_ ? finder_->View().Viewer().Handle() : nullptr;
+  if (viewer && (msg.hwnd == viewer || ::IsChild(viewer, msg.hwnd))) return true;
   auto* edit = dynamic_cast<orv::forms::Edit*>(orv::forms::Window::FromHandle(msg.hwnd));
   if (edit && !edit->MultiLine()) {
     // The edit box's own cut/copy/paste menu, not the form's popup menu.

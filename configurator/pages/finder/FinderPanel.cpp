@@ -26,14 +26,8 @@ bool FinderPanel::Build(orv::forms::Panel& panel) {
   basePicture_.reset(LoadPicture(kBasePictureName));
   crossPicture_.reset(LoadPicture(kCrossPictureName));
 
-  // The desktop viewer's frame: sunken, in the desktop's colour.
-  orv::forms::PanelStyle frame;
-  frame.bevelOuter = orv::forms::Bevel::kLowered;
-  frame.bevelWidth = 2;
-  PanelFindDesktopView = &Own<orv::forms::Panel>();
-  if (!PanelFindDesktopView->Create(Placement{&panel, 9, 8, 164, 124}, frame)) return false;
-  PanelFindDesktopView->SetColor(0x80000000u | COLOR_BACKGROUND);
-  PanelFindDesktopView->hint = L"ﾃﾞｽｸﾄｯﾌﾟに表示されているｳｨﾝﾄﾞｳの一覧です。";
+  desktopView_ = &Own<DesktopView>();
+  if (!desktopView_->Create(Placement{&panel, 9, 8, 0, 0})) return false;
 
   CheckFindHideWnd = &Own<orv::forms::CheckBox>();
   if (!CheckFindHideWnd->Create(Placement{&panel, 9, 138, 92, 17}, {L"非表示ｳｨﾝﾄﾞｳ"})) return false;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "configurator/pages/finder/DesktopView.h"
 #include "configurator/pages/finder/FinderImage.h"
 #include "forms/Button.h"
 #include "forms/CheckBox.h"
@@ -28,7 +29,7 @@ class FinderPanel : public orv::forms::Component {
   // Moves every control from one panel onto another (docking and floating).
   static void MoveControls(orv::forms::Panel& from, orv::forms::Panel& to);
 
-  orv::forms::Panel& ViewFrame() { return *PanelFindDesktopView; }
+  DesktopView& View() { return *desktopView_; }
   orv::forms::CheckBox& FindHideWnd() { return *CheckFindHideWnd; }
   orv::forms::CheckBox& HideThisWnd() { return *CheckFindHideThisWnd; }
   orv::forms::Button& RefreshButton() { return *BtnFindRefresh; }
@@ -39,7 +40,7 @@ class FinderPanel : public orv::forms::Component {
   HICON CrossHairPicture() const { return crossPicture_.get(); }
 
  private:
-  orv::forms::Panel* PanelFindDesktopView = nullptr;
+  DesktopView* desktopView_ = nullptr;  // PanelFindDesktopView with DesktopPanel
   orv::forms::CheckBox* CheckFindHideWnd = nullptr;
   orv::forms::Button* BtnFindRefresh = nullptr;
   orv::forms::GroupBox* GroupFinderTool = nullptr;

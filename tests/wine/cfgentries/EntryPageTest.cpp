@@ -382,7 +382,10 @@ TEST_F(EntryPageTest, TabFollowsTheLayoutAndAcceleratorsReachBothTabsInBothLayou
   const std::vector<std::wstring> mainSheet{
       L"[ｷｬﾌﾟｼｮﾝ(&C)]", L"[ｸﾗｽ(&L)]", L"[&X]", L"[&Y]", L"[&W]", L"[&H]",
       L"画面右端を基準にする", L"画面下端を基準にする", L"ﾊﾟｰｾﾝﾃｰｼﾞ入力"};
+  // Then the finder panel beside the editing area (its owner button is disabled).
+  const std::vector<std::wstring> finderPanel{L"非表示ｳｨﾝﾄﾞｳ", L"最新表示", L"ｳｨﾝﾄﾞｳを非表示"};
   std::vector<std::wstring> narrow = mainSheet;
+  narrow.insert(narrow.end(), finderPanel.begin(), finderPanel.end());
   for (const wchar_t* b : {L"表示状態(&D)", L"位置(&P)", L"ｻｲｽﾞ(&Z)", L"属性(&A)", L"登録(&N)"})
     narrow.push_back(b);
   EXPECT_EQ(TabWalk(main, static_cast<int>(narrow.size())), narrow);
@@ -414,6 +417,7 @@ TEST_F(EntryPageTest, TabFollowsTheLayoutAndAcceleratorsReachBothTabsInBothLayou
     wide.push_back(b);
   wide.push_back(L"[情報の反映動作(&T)：]");
   wide.push_back(L"[ﾒﾓ(&M)]");
+  wide.insert(wide.end(), finderPanel.begin(), finderPanel.end());
   wide.push_back(L"表示状態(&D)");
   EXPECT_EQ(TabWalk(main, static_cast<int>(wide.size())), wide);
   Alt('M');

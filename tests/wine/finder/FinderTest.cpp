@@ -77,6 +77,18 @@ HWND CrossHair(HWND root) {
   return images.empty() ? nullptr : images.front();
 }
 
+// The desktop viewer's imitation that shows the window of this caption.
+HWND ImitationOf(HWND root, const std::wstring& caption) {
+  for (HWND w : ChildrenOfClass(root, L"TImitationWnd"))
+    if (TextOf(w) == caption) return w;
+  return nullptr;
+}
+
+bool MenuShown() {
+  HWND menu = ::FindWindowW(L"#32768", nullptr);
+  return menu && ::IsWindowVisible(menu);
+}
+
 HWND FinderForm() { return ::FindWindowW(L"TFormFinder", nullptr); }
 
 void PressCtrl(WORD vk) {
@@ -124,6 +136,11 @@ class FinderTest : public ConfiguratorTest {
     ASSERT_NE(cross, nullptr);
     Drag(CentreOf(cross), to, 8, 60, afterStep);
     PumpFor(200);
+  }
+  static void Type(HWND edit, const std::wstring& text) {
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
+                          5000, &result);
   }
   bool WaitCaption(HWND main, const std::wstring& caption) {
     return PumpUntil([&] { return TextOf(CaptionBox(main)) == caption; }, 5000);
@@ -416,6 +433,52 @@ TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
   EXPECT_FALSE(::IsWindowVisible(floating));
 }
 
+TEST_F(FinderTest, ViewerPicksOnClickAndRefreshesOnCommand) {
+  ASSERT_TRUE(host_.ok());
+  HWND target = host_.CreateWindowCommand(L"top 500 420 400 300 Viewer target");
+  ASSERT_NE(target, nullptr);
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  // Filled once after the start, without the settings window itself.
+  HWND imitation = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (imitation = ImitationOf(main, L"Viewer target")) != nullptr; }, 5000));
+  for (HWND w : ChildrenOfClass(main, L"TImitationWnd"))
+    EXPECT_EQ(TextOf(w).find(L"Orvandel"), std::wstring::npos) << "none of the configurator's own";
+
+  ClickAt(CentreOf(imitation));
+  EXPECT_TRUE(WaitCaption(main, L"Viewer target"));
+  EXPECT_EQ(StatusText(Bar(main), 1), kCapturedStatus);
+  // The right button picks too and opens no menu over the viewer.
+  Type(CaptionBox(main), L"");
+  ClickAt(CentreOf(imitation), true);
+  EXPECT_TRUE(WaitCaption(main, L"Viewer target")) << "taken again though it is the found window";
+  PumpFor(300);
+  EXPECT_FALSE(MenuShown());
+  if (MenuShown()) {
+    Key(VK_ESCAPE, true);
+    Key(VK_ESCAPE, false);
+  }
+
+  // Windows made later show after a refresh; hidden ones only with "非表示ｳｨﾝﾄﾞｳ".
+  HWND later = host_.CreateWindowCommand(L"top 40 600 200 100 Later target");
+  HWND hidden = host_.CreateWindowCommand(L"top 300 600 200 100 Hidden target");
+  ASSERT_TRUE(later && hidden);
+  host_.Command(L"hide " + HandleArg(hidden));
+  PumpFor(300);
+  EXPECT_EQ(ImitationOf(main, L"Later target"), nullptr);
+  Front(main);
+  PressCtrl('R');
+  EXPECT_TRUE(PumpUntil([&] { return ImitationOf(main, L"Later target") != nullptr; }, 5000));
+  EXPECT_EQ(ImitationOf(main, L"Hidden target"), nullptr);
+  HWND hiddenToo = ButtonNamed(main, L"非表示ｳｨﾝﾄﾞｳ");
+  ClickAt(CentreOf(hiddenToo));
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hiddenToo); }, 2000));
+  PumpFor(300);
+  EXPECT_EQ(ImitationOf(main, L"Hidden target"), nullptr) << "the box takes effect at the next refresh";
+  ClickAt(CentreOf(ButtonNamed(main, L"最新表示")));
+  EXPECT_TRUE(PumpUntil([&] { return ImitationOf(main, L"Hidden target") != nullptr; }, 5000));
+}
+
 TEST_F(FinderTest, PanelStateIsSavedAndRestored) {
   HWND main = OpenOnEntryPage();
   ASSERT_NE(main, nullptr);
@@ -459,11 +522,6 @@ class LiveFollowTest : public FinderTest {
     DragCross(main, CentreOf(target));
     EXPECT_TRUE(WaitCaption(main, L"Follow target"));
     return main;
-  }
-  static void Type(HWND edit, const std::wstring& text) {
-    DWORD_PTR result = 0;
-    ::SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
-                          5000, &result);
   }
 };
 
