@@ -223,8 +223,8 @@ void EntryPage::DeleteClick() {
   if (row < 0 || !entry) return;
   int next = orv::entrypage::SelectionAfterDelete(row, ListViewWndInfo->Count());
   if (markGroupNode) markGroupNode(entry->Group());
-  entry->MoveTo(nullptr);  // frees it and takes it out of its group
-  ListViewWndInfo->Delete(row);
+  ListViewWndInfo->Delete(row);  // first: no notification may find the row's entry freed
+  entry->MoveTo(nullptr);        // frees it and takes it out of its group
   if (next >= 0) SelectEntryItem(next, false);
   else ListChange(-1);
   if (frame_.IsQuickSave()) frame_.SaveSettings(false);

@@ -102,7 +102,6 @@ class EntryPage : public Page {
 
  private:
   // EntryEditor.cpp
-  bool BuildFrame();
   bool BuildEditingArea();
   bool BuildMainSheet(orv::forms::Panel& sheet);
   bool BuildSubSheet(orv::forms::Panel& sheet);
@@ -131,6 +130,7 @@ class EntryPage : public Page {
   void SetEntryModified(bool value);
 
   // EntryPage.cpp
+  bool BuildFrame();  // the panels and the tab control of the editing area
   bool BuildList(orv::forms::Panel& area);
   void SetListItem(int row, const orv::settings::TEstablishWindowInfo& entry);
   void ColumnClick(int column);

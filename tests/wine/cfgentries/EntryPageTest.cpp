@@ -345,6 +345,9 @@ TEST_F(EntryPageTest, RectangleBoxesTakeFourCharactersAndPutBackTheSpinsValue) {
   EXPECT_EQ(WindowRect(spin).left, WindowRect(y).right) << "the spin moved to the box";
   Type(L"-123");
   EXPECT_EQ(TextOf(y), L"-123");
+  Press(VK_UP);  // the spin steps the box it stands beside, from the box's number
+  EXPECT_EQ(TextOf(y), L"-122");
+  Press(VK_DOWN);
   Alt('W');
   Type(L"ab");
   Alt('X');  // leaving W: letters are no number, the spin's last value comes back
