@@ -559,6 +559,43 @@ TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
   EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0; }, 5000));
 }
 
+// With agreement select the picked window stays found while its entry is shown, so the
+// entry's edits follow onto it; showing another entry from the list ends that.
+TEST_F(LiveFollowTest, FittingEntryFollowsOntoThePickedWindowUntilAnotherEntryIsShown) {
+  ASSERT_TRUE(host_.ok());
+  {
+    settings::TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    auto* group = ctrl.GroupCtrl().Root().AddGroup("(Default)", 0);
+    auto* fitting = group->AddEntry("Follow target", "OrvHostWindow");
+    fitting->SetEntryParts(settings::kPartPosition);
+    group->AddEntry("Other", "OtherClass");
+    ctrl.EtcInfo.AgreementSelect = true;
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND target = nullptr;
+  HWND main = PickTarget(target);
+  ASSERT_NE(main, nullptr);
+  HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
+  ASSERT_GE(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
+  HWND x = EditAfter(main, L"&X");
+  Type(x, L"200");
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).left == 200; }, 5000));
+
+  int other = -1;
+  for (int row = 0; row < 2; ++row) {
+    RECT r = ListItemRect(list, row);
+    ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    if (PumpUntil([&] { return TextOf(CaptionBox(main)) == L"Other"; }, 1500)) {
+      other = row;
+      break;
+    }
+  }
+  ASSERT_GE(other, 0) << "the other entry is shown";
+  Type(x, L"300");
+  PumpFor(800);
+  EXPECT_EQ(WindowRect(target).left, 200) << "the window is no longer followed";
+}
+
 TEST_F(LiveFollowTest, HungProgramDoesNotFreezeTheSettingsWindow) {
   ASSERT_TRUE(host_.ok());
   HWND target = nullptr;
