@@ -42,6 +42,10 @@ store::SettingsRecords TEstablishCfgCtrl::Records() {
 
 StoreResult TEstablishCfgCtrl::LoadAll() {
   StoreResult result = TEstablishCtrl::LoadAll();
+  // A sort column that names no column of the entry list (written by hand) sorts it by the
+  // first column, ascending: the stored direction belonged to the column that is gone.
+  for (const store::StoreProblem& problem : result.problems)
+    if (problem.valueName == "SortColumn") FormInfo.SortMode = false;
   if (Version != kCurrentVersion) Append(result, RegisterSoundEvents());
   return result;
 }

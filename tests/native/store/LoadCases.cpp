@@ -200,6 +200,17 @@ TEST_F(StoreLoad, EachValueIsReadOrCountsAsMissing) {
   }
 }
 
+TEST_F(StoreLoad, SortColumnOutOfRangeSortsByTheFirstColumnAscending) {
+  PutValue(kSettings, "SortColumn", RegValue::Dword(9));
+  PutValue(kSettings, "SortMode", RegValue::Binary(Bytes({1})));
+  auto ctrl = Loaded();
+  EXPECT_EQ(ctrl->FormInfo.SortColumn, 0);
+  EXPECT_FALSE(ctrl->FormInfo.SortMode);
+  // A valid column keeps its direction.
+  PutValue(kSettings, "SortColumn", RegValue::Dword(4));
+  EXPECT_TRUE(Loaded()->FormInfo.SortMode);
+}
+
 TEST_F(StoreLoad, AbsentByteValueKeepsTheValueOfTheLastLoad) {
   PutValue(kSettings, "SnapAction", RegValue::Binary(Bytes({2})));
   auto ctrl = Loaded();

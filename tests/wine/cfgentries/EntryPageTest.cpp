@@ -297,6 +297,24 @@ TEST_F(EntryPageTest, CaptionColumnSortsAscendingThenDescendingAndStaysSoAfterAR
   EXPECT_EQ(TextOf(AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)")), L"gamma");
 }
 
+// A sort column no list has (only by editing the registry) sorts by the first column,
+// ascending: by what the entries match on.
+TEST_F(EntryPageTest, StoredSortColumnOutsideTheListSortsByTheFirstColumnAscending) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo* def = ctrl.GroupCtrl().Root().AddGroup("(Default)", 0);
+    def->AddEntry("both", "Cls");  // caption and class: image 6
+    def->AddEntry("", "Cls");      // class only: image 4
+    def->AddEntry("caption", "");  // caption only: image 3
+    ctrl.FormInfo.SortColumn = 9;
+    ctrl.FormInfo.SortMode = true;
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(ListColumnTexts(List(main), 1), (std::vector<std::wstring>{L"caption", L"", L"both"}));
+}
+
 TEST_F(EntryPageTest, DeletingSelectsTheNextItemOrTheOneBeforeAndMarksTheGroup) {
   StoreEntries({"a", "b", "c"});
   HWND main = Open();
