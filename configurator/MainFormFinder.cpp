@@ -75,11 +75,11 @@ void MainForm::ToggleFinderDock() {
   item->checked = !item->checked;
   orv::forms::Panel& docked = entryPage_->FinderPanel();
   if (item->checked) {
-    FinderPanel::MoveControls(FormFinder->Base(), docked);
+    orv::forms::MoveChildControls(FormFinder->Base(), docked);
     FormFinder->Hide();
     docked.SetVisible(true);
   } else {
-    FinderPanel::MoveControls(docked, FormFinder->Base());
+    orv::forms::MoveChildControls(docked, FormFinder->Base());
     docked.SetVisible(false);
   }
   orv::win::TraceLine(item->checked ? "configurator: finder docked" : "configurator: finder floating");

@@ -179,4 +179,20 @@ void AlignChildren(HWND parent, const RECT& area) {
   }
 }
 
+void MoveChildControls(Window& from, Window& to, const Control* except) {
+  std::vector<Control*> children;
+  for (HWND c = ::GetWindow(from.Handle(), GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    Control* control = Control::ControlFromHandle(c);
+    if (control && control != except) children.push_back(control);
+  }
+  std::sort(children.begin(), children.end(),
+            [](const Control* a, const Control* b) { return a->Sequence() < b->Sequence(); });
+  HWND after = HWND_TOP;
+  for (Control* control : children) {
+    control->MoveTo(to);
+    ::SetWindowPos(control->Handle(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = control->Handle();
+  }
+}
+
 }  // namespace orv::forms

@@ -87,4 +87,8 @@ class Control : public Window {
 // Places the aligned children of `parent` inside `area` (client pixels).
 void AlignChildren(HWND parent, const RECT& area);
 
+// Moves every control of `from` (but `except`) onto `to`, keeping them in the order they
+// were made, which is their tab order there.
+void MoveChildControls(Window& from, Window& to, const Control* except = nullptr);
+
 }  // namespace orv::forms

@@ -148,20 +148,7 @@ void EntryPage::Load(orv::settings::TEstablishCfgCtrl& settings) {
 // Moves the controls in their order of creation and keeps that order on the new parent,
 // which is the order Tab goes through them.
 void EntryPage::MoveChildren(orv::forms::Panel& from, orv::forms::Panel& to) {
-  std::vector<orv::forms::Control*> children;
-  for (HWND c = ::GetWindow(from.Handle(), GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
-    auto* control = orv::forms::Control::ControlFromHandle(c);
-    if (control && control != PageControlEntrySheet) children.push_back(control);  // not the tabs
-  }
-  std::sort(children.begin(), children.end(), [](const orv::forms::Control* a, const orv::forms::Control* b) {
-    return a->Sequence() < b->Sequence();
-  });
-  HWND after = HWND_TOP;
-  for (orv::forms::Control* control : children) {
-    control->MoveTo(to);
-    ::SetWindowPos(control->Handle(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = control->Handle();
-  }
+  orv::forms::MoveChildControls(from, to, PageControlEntrySheet);  // not the tabs
 }
 
 bool EntryPage::ShowTabOfAccelerator(wchar_t letter) {

@@ -72,16 +72,6 @@ bool FinderPanel::Build(orv::forms::Panel& panel) {
   return true;
 }
 
-void FinderPanel::MoveControls(orv::forms::Panel& from, orv::forms::Panel& to) {
-  std::vector<HWND> children;
-  for (HWND c = ::GetWindow(from.Handle(), GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
-    children.push_back(c);
-  }
-  for (HWND c : children) {
-    if (auto* control = orv::forms::Control::ControlFromHandle(c)) control->MoveTo(to);
-  }
-}
-
 HCURSOR MakeFinderCursor(HICON crossHair) {
   if (!crossHair) return nullptr;
   ICONINFO info{};

@@ -26,9 +26,6 @@ class FinderPanel : public orv::forms::Component {
   // Makes the controls on `panel` (the entry page's PanelFinder).
   bool Build(orv::forms::Panel& panel);
 
-  // Moves every control from one panel onto another (docking and floating).
-  static void MoveControls(orv::forms::Panel& from, orv::forms::Panel& to);
-
   DesktopView& View() { return *desktopView_; }
   orv::forms::CheckBox& FindHideWnd() { return *CheckFindHideWnd; }
   orv::forms::CheckBox& HideThisWnd() { return *CheckFindHideThisWnd; }
