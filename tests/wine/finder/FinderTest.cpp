@@ -397,6 +397,14 @@ TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
   ::GetClientRect(floating, &client);
   EXPECT_EQ(client.right, 182);
   EXPECT_EQ(client.bottom, 251);
+  // Its context menu is the settings window's popup menu.
+  POINT corner{client.right - 4, client.bottom - 4};
+  ::ClientToScreen(floating, &corner);
+  ClickAt(corner, true);
+  EXPECT_TRUE(PumpUntil(MenuShown, 3000));
+  Key(VK_ESCAPE, true);
+  Key(VK_ESCAPE, false);
+  EXPECT_TRUE(PumpUntil([] { return !MenuShown(); }, 3000));
 
   // The cross-hair works from the floating window too, and the window hides with the main
   // one while dragging when asked.
