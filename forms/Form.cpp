@@ -89,6 +89,9 @@ int Form::ShowModal() {
 void Form::EndModal(int result) {
   modalResult_ = result;
   modal_ = false;
+  // The modal loop looks at modal_ only when GetMessage returns, and GetMessage handles a
+  // message sent from another thread without returning: a posted WM_NULL wakes it up.
+  if (Exists()) ::PostMessageW(Handle(), WM_NULL, 0, 0);
 }
 
 void Form::Close() {

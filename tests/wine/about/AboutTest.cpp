@@ -33,12 +33,15 @@ std::wstring TextOf(HWND wnd) {
   return text;
 }
 
-// Looks at the box from a second thread while it runs modally, then closes it.
+// Looks at the box from a second thread while it runs modally, then closes it. Both sides
+// are bounded: when the box does not show, or does not go after closing, the visitor says
+// so and ends the modal loop itself (WM_QUIT), so that the test fails instead of waiting.
 struct BoxVisit {
   HWND box = nullptr;
   std::wstring caption;
   bool versionShown = false;
   RECT rect{};
+  std::string problem;  // empty when the box showed and went as it should
 };
 
 // A named CALLBACK: a lambda would have the default calling convention, which is not the
@@ -49,14 +52,22 @@ BOOL CALLBACK NoteVersion(HWND child, LPARAM p) {
   return TRUE;
 }
 
-BoxVisit VisitAndClose(bool byEscape) {
+constexpr DWORD kBound = 20000;
+
+BoxVisit VisitAndClose(bool byEscape, DWORD modalThread) {
   BoxVisit visit;
-  for (int i = 0; i < 500 && !visit.box; ++i) {
-    HWND found = ::FindWindowW(TFormAbout::kClassName, nullptr);
-    if (found && ::IsWindowVisible(found)) visit.box = found;
-    else ::Sleep(10);
+  HWND seen = nullptr;
+  ::orv::test::PollUntil([&] {
+    seen = ::FindWindowW(TFormAbout::kClassName, nullptr);
+    return seen && ::IsWindowVisible(seen);
+  }, kBound);
+  if (!seen || !::IsWindowVisible(seen)) {
+    visit.problem = seen ? "the box was made but not shown within 20 s" : "no box within 20 s";
+    if (seen) ::PostMessageW(seen, WM_COMMAND, IDCANCEL, 0);
+    else ::PostThreadMessageW(modalThread, WM_QUIT, 0, 0);
+    return visit;
   }
-  if (!visit.box) return visit;
+  visit.box = seen;
   // ORV_SHOT_PAUSE_MS=n leaves the box on the screen for a screenshot.
   if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::Sleep(std::atoi(pause));
   visit.caption = TextOf(visit.box);
@@ -65,28 +76,31 @@ BoxVisit VisitAndClose(bool byEscape) {
   if (byEscape) {
     ::PostMessageW(visit.box, WM_COMMAND, IDCANCEL, 0);
   } else {
+    // Sent, not posted: the modal loop must end even though no message of its own queue
+    // follows the click.
     HWND ok = ::FindWindowExW(visit.box, nullptr, L"Button", L"OK");
     ::SendMessageW(ok, BM_CLICK, 0, 0);
+  }
+  if (!::orv::test::PollUntil([&] { return !::IsWindow(visit.box); }, kBound)) {
+    visit.problem = "closed, but the modal loop did not end within 20 s";
+    ::PostThreadMessageW(modalThread, WM_QUIT, 0, 0);
   }
   return visit;
 }
 
-// Disabled: on a freshly started private Xvfb (tools/wine/run.sh) the box never shows to
-// the visiting thread and the modal loop waits for ever; on a display that has run for a
-// moment it passes in 0.3 s. The configurator test's About command covers the box in the
-// real window meanwhile. Re-enable once the wait for the box is bounded on both sides.
-TEST(AboutBox, DISABLED_CentredOverItsOwnerWithTheVersionAndNewEachTime) {
+TEST(AboutBox, CentredOverItsOwnerWithTheVersionAndNewEachTime) {
   forms::Application app(::GetModuleHandleW(nullptr));
   ASSERT_TRUE(app.Initialize(L"about test"));
   auto& owner = app.Own<OwnerForm>(app);
-  ::orv::test::PumpFor(100);
+  ASSERT_TRUE(::orv::test::PumpUntil([&] { return ::IsWindowVisible(owner.Handle()) != FALSE; }, kBound));
 
   HWND first = nullptr;
   for (bool byEscape : {false, true}) {
     BoxVisit visit;
-    std::thread visitor([&] { visit = VisitAndClose(byEscape); });
+    std::thread visitor([&, self = ::GetCurrentThreadId()] { visit = VisitAndClose(byEscape, self); });
     int result = TFormAbout::ShowModalOnce(app, owner.Handle());
     visitor.join();
+    ASSERT_EQ(visit.problem, "") << "closed by " << (byEscape ? "Escape" : "OK");
     ASSERT_NE(visit.box, nullptr);
     EXPECT_EQ(result, byEscape ? IDCANCEL : IDOK);
     EXPECT_EQ(visit.caption, L"バージョン情報");

@@ -31,4 +31,13 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   return true;
 }
 
+bool PollUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  const ULONGLONG end = ::GetTickCount64() + timeoutMs;
+  while (!done()) {
+    if (::GetTickCount64() >= end) return done();
+    ::Sleep(5);
+  }
+  return true;
+}
+
 }  // namespace orv::test

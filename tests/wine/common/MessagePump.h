@@ -15,4 +15,9 @@ void PumpFor(DWORD ms);
 // `done()`.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
+// For a thread that owns no windows (a helper that watches another thread's windows):
+// checks `done()` every few milliseconds until it is true or `timeoutMs` have passed; the
+// final value of `done()`. The wait ends as soon as the state is reached.
+bool PollUntil(const std::function<bool()>& done, DWORD timeoutMs);
+
 }  // namespace orv::test
