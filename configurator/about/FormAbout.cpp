@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cwchar>
+
 #include "components/gradbox/GradBox.h"
 #include "forms/Button.h"
 #include "forms/Font.h"
@@ -39,6 +42,16 @@ const wchar_t* const kNotice = L"本ソフトウェアは無保証で提供さ�
 const wchar_t* const kHelpLinkText = L"ヘルプ (Orvan.help.txt)";
 const wchar_t* const kFolderLinkText = L"プログラムのフォルダを開く";
 const wchar_t* const kSerif = L"ＭＳ Ｐ明朝";
+
+// The width a label needs to show `text` in `font` in full: its advance, and for an italic
+// face the slant of its last glyph beyond that.
+int LabelWidth(HFONT font, const wchar_t* text, bool italic) {
+  orv::win::WindowDc screen(nullptr);
+  orv::win::SelectedObject selected(screen.get(), font);
+  SIZE size{0, 0};
+  ::GetTextExtentPoint32W(screen.get(), text, static_cast<int>(std::wcslen(text)), &size);
+  return size.cx + (italic ? size.cy / 3 : 0) + 1;
+}
 
 }  // namespace
 
@@ -104,6 +117,22 @@ bool TFormAbout::Create(HWND owner) {
   auto& icon = Own<IconPicture>(frame);
   icon.SetBounds(RECT{12, 8, 44, 40});
 
+  // The title row: the product name, "for Win32" and the version, each label as wide as its
+  // text in its own face. The row keeps its places where the texts fit; a wider face moves
+  // the version left to stay inside the frame, and "for Win32" with it, so that neither is
+  // cut off.
+  HFONT productFont = font(19, true, true, false, kSerif);
+  HFONT platformFont = font(11, false, false, false, kSerif);
+  HFONT versionFont = font(12, true, true, false, kSerif);
+  constexpr int kFrameInnerRight = 8 + 317 - 2;  // inside the frame's two bevels
+  constexpr int kGap = 4;
+  const int productWidth = LabelWidth(productFont, kProduct, true);
+  const int platformWidth = LabelWidth(platformFont, kPlatform, false);
+  const int versionWidth = LabelWidth(versionFont, kAboutVersion, true);
+  const int versionLeft = std::max(std::min(246, kFrameInnerRight - versionWidth),
+                                   64 + productWidth + platformWidth + 2 * kGap);
+  const int platformLeft = std::min(188, versionLeft - kGap - platformWidth);
+
   struct Text {
     int l, t, w, h;
     const wchar_t* text;
@@ -112,8 +141,8 @@ bool TFormAbout::Create(HWND owner) {
   };
   const Text texts[] = {
       {64, 18, 200, 13, kSubtitle, nullptr, SS_LEFT},
-      {64, 32, 124, 21, kProduct, font(19, true, true, false, kSerif), SS_LEFT},
-      {188, 36, 56, 13, kPlatform, font(11, false, false, false, kSerif), SS_LEFT},
+      {64, 32, productWidth, 21, kProduct, productFont, SS_LEFT},
+      {platformLeft, 36, platformWidth, 13, kPlatform, platformFont, SS_LEFT},
       {16, 58, 301, 15, kNotice, font(12, false, false, false, kSerif), SS_CENTER},
   };
   for (const Text& t : texts) {
@@ -122,9 +151,9 @@ bool TFormAbout::Create(HWND owner) {
     if (t.font) label.SetFont(t.font);
   }
   version_ = &Own<forms::Label>();
-  // Right-aligned up to the frame: a wide serif face grows to the left, not out of sight.
-  if (!version_->Create(at(228, 35, 95, 14), forms::LabelStyle{L"", false, SS_RIGHT})) return false;
-  version_->SetFont(font(12, true, true, false, kSerif));
+  if (!version_->Create(at(versionLeft, 35, versionWidth, 14), forms::LabelStyle{L"", false, SS_LEFT}))
+    return false;
+  version_->SetFont(versionFont);
 
   auto& rule = Own<forms::Panel>();
   forms::PanelStyle ruleStyle;

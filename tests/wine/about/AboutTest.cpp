@@ -41,6 +41,10 @@ struct BoxVisit {
   std::wstring caption;
   bool versionShown = false;
   RECT rect{};
+  // The title row's last two labels, as drawn on the screen: their rectangles, and the
+  // width of their ink against the width of the whole text drawn in the same font.
+  RECT platformRect{}, versionRect{}, frameRect{};
+  int platformInk = 0, platformFull = 0, versionInk = 0, versionFull = 0;
   std::string problem;  // empty when the box showed and went as it should
 };
 
@@ -50,6 +54,68 @@ BOOL CALLBACK NoteVersion(HWND child, LPARAM p) {
   auto* v = reinterpret_cast<BoxVisit*>(p);
   if (TextOf(child) == kAboutVersion) v->versionShown = true;
   return TRUE;
+}
+
+struct TextSearch {
+  std::wstring text;
+  HWND found;
+};
+
+BOOL CALLBACK MatchText(HWND child, LPARAM p) {
+  auto* search = reinterpret_cast<TextSearch*>(p);
+  if (TextOf(child) != search->text) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+
+HWND ChildWithText(HWND parent, const std::wstring& text) {
+  TextSearch search{text, nullptr};
+  ::EnumChildWindows(parent, MatchText, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Columns from the first to the last one holding a pixel other than `background` in the
+// `width` x `height` picture of `dc`; 0 when there is none.
+int InkWidth(HDC dc, int width, int height, COLORREF background) {
+  int first = -1, last = -1;
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      if (::GetPixel(dc, x, y) == background) continue;
+      if (first < 0) first = x;
+      last = x;
+      break;
+    }
+  }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// The ink of `label` as the screen shows it, and of its whole text drawn unclipped in the
+// label's font.
+void MeasureInk(HWND label, int& onScreen, int& whole) {
+  RECT r;
+  ::GetWindowRect(label, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 600, 60);
+  HGDIOBJ oldBitmap = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  onScreen = InkWidth(memory, w, h, ::GetPixel(memory, 0, 0));
+
+  RECT all{0, 0, 600, 60};
+  ::FillRect(memory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  DWORD_PTR font = 0;
+  ::SendMessageTimeoutW(label, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 5000, &font);
+  HGDIOBJ oldFont = ::SelectObject(memory, reinterpret_cast<HFONT>(font));
+  const std::wstring text = TextOf(label);
+  ::SetBkMode(memory, TRANSPARENT);
+  ::TextOutW(memory, 100, 10, text.c_str(), static_cast<int>(text.size()));
+  whole = InkWidth(memory, 600, 60, RGB(255, 255, 255));
+  ::SelectObject(memory, oldFont);
+  ::SelectObject(memory, oldBitmap);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
 }
 
 constexpr DWORD kBound = 20000;
@@ -73,6 +139,18 @@ BoxVisit VisitAndClose(bool byEscape, DWORD modalThread) {
   visit.caption = TextOf(visit.box);
   ::GetWindowRect(visit.box, &visit.rect);
   ::EnumChildWindows(visit.box, NoteVersion, reinterpret_cast<LPARAM>(&visit));
+  if (HWND platform = ChildWithText(visit.box, L"for Win32"), version = ChildWithText(visit.box, kAboutVersion);
+      platform && version) {
+    ::GetWindowRect(platform, &visit.platformRect);
+    ::GetWindowRect(version, &visit.versionRect);
+    ::GetWindowRect(::GetParent(version), &visit.frameRect);
+    // Drawn by the box's own thread: the ink is there once the label has been painted.
+    ::orv::test::PollUntil([&] {
+      MeasureInk(version, visit.versionInk, visit.versionFull);
+      return visit.versionInk > 0;
+    }, kBound);
+    MeasureInk(platform, visit.platformInk, visit.platformFull);
+  }
   if (byEscape) {
     ::PostMessageW(visit.box, WM_COMMAND, IDCANCEL, 0);
   } else {
@@ -111,6 +189,13 @@ TEST(AboutBox, CentredOverItsOwnerWithTheVersionAndNewEachTime) {
     ::GetWindowRect(owner.Handle(), &o);
     EXPECT_NEAR((visit.rect.left + visit.rect.right) / 2, (o.left + o.right) / 2, 1);
     EXPECT_NEAR((visit.rect.top + visit.rect.bottom) / 2, (o.top + o.bottom) / 2, 1);
+    // "for Win32" and the version side by side inside the frame, each shown in full.
+    EXPECT_LE(visit.platformRect.right, visit.versionRect.left);
+    EXPECT_LT(visit.versionRect.right, visit.frameRect.right);
+    EXPECT_GT(visit.versionFull, 0);
+    EXPECT_EQ(visit.versionInk, visit.versionFull) << "the version is cut off";
+    EXPECT_GT(visit.platformFull, 0);
+    EXPECT_EQ(visit.platformInk, visit.platformFull) << "\"for Win32\" is cut off";
     // Closed means gone: the next opening makes a new window.
     EXPECT_FALSE(::IsWindow(visit.box));
     EXPECT_TRUE(::IsWindowEnabled(owner.Handle()));
