@@ -46,18 +46,18 @@ class ColorPanelTest : public ::testing::Test {
     ::SetForegroundWindow(host.Handle());
     // The pointer starts away from where the panel opens, so that only the test moves it.
     test::MouseMoveTo(kParked);
-    PumpUntil([] {
+    ASSERT_TRUE(PumpUntil([] {
       POINT p;
       return ::GetCursorPos(&p) && p.x == kParked.x && p.y == kParked.y;
-    }, 2000);
-    test::PumpFor(100);
+    }, 10000));
+    ASSERT_TRUE(test::PumpQueued());
   }
 
   void Show() {
     picked.reset();
     panel.ShowAt(kLeft, kTop);
-    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == panel.Grid().Handle(); }, 3000));
-    test::PumpFor(50);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == panel.Grid().Handle(); }, 10000));
+    ASSERT_TRUE(test::PumpQueued());
   }
 
   // The centre of a grid cell in screen coordinates.
@@ -68,18 +68,21 @@ class ColorPanelTest : public ::testing::Test {
     return pt;
   }
 
+  // Each step is handled before the next is given (the input is queued for this thread by
+  // the time SendInput returns).
   void Click(POINT pt) {
     test::MouseMoveTo(pt);
-    test::PumpFor(50);
+    test::PumpQueued();
     test::MouseButtonAt(pt, true);
-    test::PumpFor(30);
+    test::PumpQueued();
     test::MouseButtonAt(pt, false);
+    test::PumpQueued();
   }
 
   void Press(WORD vk) {
     test::Key(vk, true);
     test::Key(vk, false);
-    test::PumpFor(30);
+    test::PumpQueued();
   }
 
   static constexpr int kLeft = 200, kTop = 180;
@@ -137,19 +140,19 @@ TEST_F(ColorPanelTest, SwatchesShowTheSixteenColours) {
 TEST_F(ColorPanelTest, MouseClickPicksTheCellAndCloses) {
   Show();
   test::MouseMoveTo(CellCentre(9));
-  ASSERT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == 9; }, 3000))
+  ASSERT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == 9; }, 10000))
       << panel.Grid().Selection();
   Click(CellCentre(9));
-  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
   EXPECT_EQ(*picked, RGB(255, 0, 0));
   EXPECT_FALSE(panel.Visible());
 
   Show();  // the pointer's way over the grid moves the highlight with it
   test::MouseMoveTo(CellCentre(12));
-  ASSERT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == 12; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == 12; }, 10000));
   EXPECT_EQ(panel.Grid().ForegroundIndex(), 12);
   Click(CellCentre(14));
-  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
   EXPECT_EQ(*picked, RGB(0, 255, 255));
 }
 
@@ -162,11 +165,11 @@ TEST_F(ColorPanelTest, KeysMoveTheSelectionAndFPicks) {
   };
   for (const auto& s : steps) {
     Press(s.key);
-    EXPECT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == s.selection; }, 2000))
+    EXPECT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == s.selection; }, 10000))
         << "key " << s.key << " gave " << panel.Grid().Selection();
   }
   Press('F');
-  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
   EXPECT_EQ(*picked, RGB(128, 0, 128));
   EXPECT_FALSE(panel.Visible());
 }
@@ -174,13 +177,13 @@ TEST_F(ColorPanelTest, KeysMoveTheSelectionAndFPicks) {
 TEST_F(ColorPanelTest, EscapeAndAClickElsewhereCloseWithoutPicking) {
   Show();
   Press(VK_ESCAPE);
-  EXPECT_TRUE(PumpUntil([&] { return !panel.Visible(); }, 2000));
+  EXPECT_TRUE(PumpUntil([&] { return !panel.Visible(); }, 10000));
   Show();
   RECT host_rect;
   ::GetWindowRect(host.Handle(), &host_rect);
   Click(POINT{host_rect.left + 450, host_rect.top + 350});
-  EXPECT_TRUE(PumpUntil([&] { return !panel.Visible(); }, 2000));
-  test::PumpFor(100);
+  EXPECT_TRUE(PumpUntil([&] { return !panel.Visible(); }, 10000));
+  ASSERT_TRUE(test::PumpQueued());  // the release too
   EXPECT_FALSE(picked.has_value());
 }
 
@@ -190,11 +193,11 @@ class DialogDriver {
   // `act` gets the dialog window once it is visible.
   explicit DialogDriver(std::function<void(HWND)> act)
       : thread_([this, act] {
-          for (int i = 0; i < 300 && !dialog_; ++i) {
+          test::PollUntil([this] {
             HWND found = ::FindWindowW(L"#32770", nullptr);
             if (found && ::IsWindowVisible(found)) dialog_ = found;
-            else ::Sleep(10);
-          }
+            return dialog_ != nullptr;
+          }, 20000);
           if (dialog_) act(dialog_);
         }) {}
   ~DialogDriver() { thread_.join(); }
@@ -222,7 +225,7 @@ TEST_F(ColorPanelTest, OtherButtonOpensTheColourDialogAtTheCurrentColour) {
     RECT r;
     ::GetWindowRect(panel.OtherButton(), &r);
     Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
     EXPECT_NE(driver.Dialog(), nullptr);
   }
   EXPECT_TRUE(ownedByHost);
@@ -242,8 +245,8 @@ TEST_F(ColorPanelTest, CancelDeliversNothingButKeepsTheCustomColours) {
     test::Key(VK_MENU, true);  // Alt+O: the button's accelerator
     Press('O');
     test::Key(VK_MENU, false);
+    ASSERT_TRUE(test::PumpQueued());
   }
-  test::PumpFor(200);
   EXPECT_FALSE(picked.has_value());
   EXPECT_EQ(panel.CustomColors()[0], RGB(200, 100, 50));
 

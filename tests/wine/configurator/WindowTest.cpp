@@ -162,13 +162,18 @@ TEST_F(ConfiguratorTest, PageSelectorShowsTheStoredGradientBehindTheFiveIcons) {
   ASSERT_NE(main, nullptr);
   ::SetForegroundWindow(main);
   ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  PumpFor(300);
   POINT origin{0, 0};
   ::ClientToScreen(main, &origin);
   HDC screen = ::GetDC(nullptr);
   auto at = [&](int x, int y) { return ::GetPixel(screen, origin.x + x, origin.y + y); };
-  // Inside the strip's bevels and border (7 pixels), away from the icons.
-  COLORREF top = at(8, 9), bottom = at(8, 360);
+  // Inside the strip's bevels and border (7 pixels), away from the icons; looked at once
+  // the screen shows the strip's two ends in their colours.
+  COLORREF top = 0, bottom = 0;
+  PumpUntil([&] {
+    top = at(8, 9);
+    bottom = at(8, 360);
+    return GetRValue(top) > 200 && GetBValue(bottom) > 150;
+  }, 10000);
   EXPECT_GT(GetRValue(top), 200);
   EXPECT_LT(GetBValue(top), 60);
   EXPECT_GT(GetBValue(bottom), 150);

@@ -54,6 +54,16 @@ void Press(WORD vk) {
   orv::test::Key(vk, false);
 }
 
+// True once `dialog` is the foreground window with the focus on one of its controls: keys
+// given from now on reach it.
+bool ReadyForKeys(HWND dialog) {
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  return ::GetForegroundWindow() == dialog &&
+         ::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &gui) && gui.hwndFocus &&
+         ::IsChild(dialog, gui.hwndFocus);
+}
+
 class QueryGrpDelTest : public ::testing::Test {
  protected:
   orv::forms::Application app{::GetModuleHandleW(nullptr)};
@@ -68,11 +78,8 @@ class QueryGrpDelTest : public ::testing::Test {
     std::atomic<bool> answered{false};
     std::thread user([&] {
       HWND wnd = nullptr;
-      for (int i = 0; i < 300 && !(wnd = FindDialog()); ++i) ::Sleep(10);
-      if (wnd) {
-        ::Sleep(100);
-        answer(wnd);
-      }
+      orv::test::PollUntil([&] { return (wnd = FindDialog()) != nullptr && ReadyForKeys(wnd); }, 20000);
+      if (wnd) answer(wnd);
       answered = true;
     });
     int result = dialog.Execute(owner.Handle());
@@ -123,14 +130,12 @@ TEST_F(QueryGrpDelTest, EachWayOfAnsweringGivesItsResult) {
       {"click delete", [](HWND d) {
          POINT at = CentreOf(FindButton(d, L"登録情報も削除"));
          orv::test::MouseMoveTo(at);
-         ::Sleep(50);
          orv::test::MouseButtonAt(at, true);
          orv::test::MouseButtonAt(at, false);
        }, TFormQueryGrpDel::kDeleteEntries},
       {"click move", [](HWND d) {
          POINT at = CentreOf(FindButton(d, L"登録情報は(Default)に移動"));
          orv::test::MouseMoveTo(at);
-         ::Sleep(50);
          orv::test::MouseButtonAt(at, true);
          orv::test::MouseButtonAt(at, false);
        }, TFormQueryGrpDel::kMoveEntries},
@@ -143,7 +148,7 @@ TEST_F(QueryGrpDelTest, EachWayOfAnsweringGivesItsResult) {
   };
   for (const Case& c : cases) {
     ::SetForegroundWindow(owner.Handle());
-    orv::test::PumpFor(50);
+    orv::test::PumpQueued();
     EXPECT_EQ(Ask(c.answer), c.result) << c.how;
     EXPECT_EQ(FindDialog(), nullptr) << c.how << ": the dialog is gone";
   }
@@ -152,19 +157,22 @@ TEST_F(QueryGrpDelTest, EachWayOfAnsweringGivesItsResult) {
 TEST_F(QueryGrpDelTest, TextIsDrawnWithoutShadow) {
   int dark = 0, shadow = 0;
   Ask([&](HWND wnd) {
-    ::Sleep(200);
-    RECT r{};
-    ::GetWindowRect(wnd, &r);
-    HDC screen = ::GetDC(nullptr);
     // The label's band above the buttons: its text draws dark pixels on the dialog colour,
-    // and nothing in the grey of a drop shadow.
-    for (int y = r.top + 40; y < r.top + 85; ++y)
-      for (int x = r.left + 20; x < r.right - 20; x += 2) {
-        COLORREF c = ::GetPixel(screen, x, y);
-        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++dark;
-        if (c == RGB(128, 128, 128)) ++shadow;
-      }
-    ::ReleaseDC(nullptr, screen);
+    // and nothing in the grey of a drop shadow. Looked at until the screen shows the text.
+    orv::test::PollUntil([&] {
+      RECT r{};
+      ::GetWindowRect(wnd, &r);
+      HDC screen = ::GetDC(nullptr);
+      dark = shadow = 0;
+      for (int y = r.top + 40; y < r.top + 85; ++y)
+        for (int x = r.left + 20; x < r.right - 20; x += 2) {
+          COLORREF c = ::GetPixel(screen, x, y);
+          if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++dark;
+          if (c == RGB(128, 128, 128)) ++shadow;
+        }
+      ::ReleaseDC(nullptr, screen);
+      return dark > 100;
+    }, 10000);
     // ORV_SHOT_PAUSE_MS=n leaves the dialog on the screen for a screenshot.
     if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) {
       std::printf("shot: deletion dialog\n");

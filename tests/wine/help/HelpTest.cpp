@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,7 +18,6 @@
 namespace orv::help {
 namespace {
 
-using orv::test::PumpFor;
 using orv::test::PumpUntil;
 
 std::wstring HelpFile() { return orv::test::ShippedFile(L"Orvan.HLP") + L">Sub"; }
@@ -45,7 +45,7 @@ class HelpTest : public ::testing::Test {
  protected:
   void TearDown() override {
     HelpCommand(nullptr, HelpFile(), HELP_QUIT, 0);
-    PumpFor(50);
+    orv::test::PumpQueued();
   }
 };
 
@@ -129,19 +129,24 @@ TEST_F(HelpTest, ControlHelpPopsUpUnderTheControlInTooltipColoursAndAClickCloses
   EXPECT_EQ(shown.top, at.bottom + 2);
   EXPECT_GT(shown.bottom - shown.top, 40);  // title and text
 
-  // Pixels: the tooltip background, and text drawn on it.
+  // Pixels: the tooltip background, and text drawn on it, once the screen shows the popup.
   ::UpdateWindow(popup);
-  PumpFor(100);
-  HDC screen = ::GetDC(nullptr);
   const COLORREF background = ::GetSysColor(COLOR_INFOBK);
-  EXPECT_EQ(::GetPixel(screen, shown.left + 3, shown.top + 3), background);
+  COLORREF corner = 0;
   int inked = 0;
-  for (int y = shown.top + 2; y < shown.bottom - 2; y += 2) {
-    for (int x = shown.left + 2; x < shown.right - 2; x += 3) {
-      if (::GetPixel(screen, x, y) != background) ++inked;
+  PumpUntil([&] {
+    HDC screen = ::GetDC(nullptr);
+    corner = ::GetPixel(screen, shown.left + 3, shown.top + 3);
+    inked = 0;
+    for (int y = shown.top + 2; y < shown.bottom - 2; y += 2) {
+      for (int x = shown.left + 2; x < shown.right - 2; x += 3) {
+        if (::GetPixel(screen, x, y) != background) ++inked;
+      }
     }
-  }
-  ::ReleaseDC(nullptr, screen);
+    ::ReleaseDC(nullptr, screen);
+    return corner == background && inked > 20;
+  }, 10000);
+  EXPECT_EQ(corner, background);
   EXPECT_GT(inked, 20);
 
   ::SendMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
@@ -157,19 +162,20 @@ TEST_F(HelpTest, ControlHelpPopsUpUnderTheControlInTooltipColoursAndAClickCloses
 }
 
 TEST_F(HelpTest, MissingDocumentIsToldToTheUser) {
-  // The message box is modal: a helper thread answers it once it appears.
-  bool sawBox = false;
+  // The message box is modal: a helper thread answers it once it appears, and stops looking
+  // when the command has returned without one.
+  std::atomic<bool> sawBox{false}, returned{false};
   std::thread answer([&] {
-    for (int i = 0; i < 100 && !sawBox; ++i) {
-      HWND box = ::FindWindowW(L"#32770", L"ヘルプ");
-      if (box) {
-        sawBox = true;
-        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
-      }
-      ::Sleep(50);
+    HWND box = nullptr;
+    orv::test::PollUntil([&] { return returned || (box = ::FindWindowW(L"#32770", L"ヘルプ")) != nullptr; },
+                         60000);
+    if (box) {
+      sawBox = true;
+      ::PostMessageW(box, WM_COMMAND, IDOK, 0);
     }
   });
   EXPECT_FALSE(HelpCommand(nullptr, L"C:\\nowhere\\Orvan.HLP", HELP_FINDER, 0));
+  returned = true;
   answer.join();
   EXPECT_TRUE(sawBox);
   EXPECT_EQ(::FindWindowW(kHelpWindowClass, nullptr), nullptr);

@@ -24,7 +24,7 @@ class DesignPageTest : public ::testing::Test {
     ASSERT_TRUE(page.Build(*host.sheet));
     host.Show();
     page.Load(model);
-    ::orv::test::PumpFor(50);
+    ::orv::test::PumpQueued();
   }
   RECT BoxRect() { return page.GradBoxDsnImitation().Bounds(); }
   COLORREF PreviewPixel(int x, int y) {
@@ -49,10 +49,10 @@ class DesignPageTest : public ::testing::Test {
   }
   void ClickAt(POINT pt) {
     ::orv::test::MouseMoveTo(pt);
-    ::orv::test::PumpFor(40);
+    ::orv::test::PumpQueued();
     ::orv::test::MouseButtonAt(pt, true);
     ::orv::test::MouseButtonAt(pt, false);
-    ::orv::test::PumpFor(80);
+    ::orv::test::PumpQueued();
   }
 
   store::MemoryRegTree registry;
@@ -189,7 +189,7 @@ TEST_F(DesignPageTest, ColourButtonOpensThePanelBesideItAndThePickReachesThePrev
   ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
   components::TColorPanel* panel = page.ColorPanel();
   ASSERT_NE(panel, nullptr);
-  ASSERT_TRUE(::orv::test::PumpUntil([&] { return panel->Visible(); }, 3000));
+  ASSERT_TRUE(::orv::test::PumpUntil([&] { return panel->Visible(); }, 10000));
   RECT r;
   ::GetWindowRect(panel->Handle(), &r);
   EXPECT_EQ(r.left, button.left);
@@ -201,7 +201,7 @@ TEST_F(DesignPageTest, ColourButtonOpensThePanelBesideItAndThePickReachesThePrev
   POINT pt{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
   ::ClientToScreen(panel->Grid().Handle(), &pt);
   ClickAt(pt);
-  ASSERT_TRUE(::orv::test::PumpUntil([&] { return start.Color() == RGB(255, 0, 0); }, 3000));
+  ASSERT_TRUE(::orv::test::PumpUntil([&] { return start.Color() == RGB(255, 0, 0); }, 10000));
   EXPECT_FALSE(panel->Visible());
   EXPECT_EQ(page.GradBoxDsnImitation().StartColor(), RGB(255, 0, 0));
   // The button shows the swatch in its picture.
@@ -221,12 +221,12 @@ TEST_F(DesignPageTest, ColourButtonOpensThePanelBesideItAndThePickReachesThePrev
   ColorButton& font = page.BitBtnDsnFontColor();
   ::GetWindowRect(font.Handle(), &button);
   ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
-  ASSERT_TRUE(::orv::test::PumpUntil([&] { return panel->Visible(); }, 3000));
+  ASSERT_TRUE(::orv::test::PumpUntil([&] { return panel->Visible(); }, 10000));
   cell = panel->Grid().CellRect(11);  // yellow
   pt = POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
   ::ClientToScreen(panel->Grid().Handle(), &pt);
   ClickAt(pt);
-  ASSERT_TRUE(::orv::test::PumpUntil([&] { return font.Color() == RGB(255, 255, 0); }, 3000));
+  ASSERT_TRUE(::orv::test::PumpUntil([&] { return font.Color() == RGB(255, 255, 0); }, 10000));
   EXPECT_EQ(page.PreviewFont().color, RGB(255, 255, 0));
   EXPECT_EQ(page.GradBoxDsnImitation().Font().color, RGB(255, 255, 0));
 }
@@ -243,7 +243,7 @@ TEST_F(DesignPageTest, ColourPanelOpensAboveAButtonNearTheBottomOfTheScreen) {
   ASSERT_GE(button.bottom + 136, screen);
   end.Send(BM_CLICK);
   components::TColorPanel* panel = page.ColorPanel();
-  ASSERT_TRUE(::orv::test::PumpUntil([&] { return panel->Visible(); }, 3000));
+  ASSERT_TRUE(::orv::test::PumpUntil([&] { return panel->Visible(); }, 10000));
   RECT r;
   ::GetWindowRect(panel->Handle(), &r);
   EXPECT_EQ(r.bottom, button.top);

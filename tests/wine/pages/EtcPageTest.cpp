@@ -28,7 +28,7 @@ class EtcPageTest : public ::testing::Test {
     ASSERT_TRUE(page.Build(*host.sheet));
     page.onCloseWithoutSaving = [this] { ++closes; };
     host.Show();
-    ::orv::test::PumpFor(50);
+    ::orv::test::PumpQueued();
   }
   void TearDown() override {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
@@ -151,7 +151,7 @@ TEST_F(EtcPageTest, CancelInTheUninstallConfirmationChangesNothing) {
   MessageBoxAnswerer boxes({IDCANCEL});
   page.BtnEtcEntryUninstall().Send(BM_CLICK);
   ASSERT_EQ(boxes.Texts().size(), 1u);
-  ::orv::test::PumpFor(100);
+  ::orv::test::PumpQueued();
   EXPECT_TRUE(KeyExists(L"Software\\Quorvane\\Orvandel\\Settings"));
   EXPECT_TRUE(KeyExists(L"AppEvents\\Schemes\\Apps\\Orvan"));
   EXPECT_EQ(closes, 0);

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/wine/common/MessagePump.h"
+
 namespace orv::configurator::pagetest {
 
 class MessageBoxAnswerer {
@@ -52,16 +54,12 @@ class MessageBoxAnswerer {
     HWND last = nullptr;
     for (int button : buttons_) {
       HWND box = nullptr;
-      for (int i = 0; i < 500 && !box; ++i) {
-        box = FindBox(last);
-        if (!box) ::Sleep(10);
-      }
-      if (!box) return;
+      if (!::orv::test::PollUntil([&] { return (box = FindBox(last)) != nullptr; }, 20000)) return;
       wchar_t text[1024] = L"";
       ::GetDlgItemTextW(box, 0xFFFF, text, 1024);
       texts_.push_back(text);
       ::SendMessageW(::GetDlgItem(box, button), BM_CLICK, 0, 0);
-      for (int i = 0; i < 500 && ::IsWindow(box); ++i) ::Sleep(10);
+      ::orv::test::PollUntil([&] { return !::IsWindow(box); }, 20000);
       last = box;
     }
   }

@@ -19,7 +19,7 @@ class PosSnapPageTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(page.Build(*host.sheet));
     host.Show();
-    ::orv::test::PumpFor(50);
+    ::orv::test::PumpQueued();
   }
   settings::TEstablishCfgCtrl Model() { return settings::TEstablishCfgCtrl(registry.Opener()); }
 
@@ -29,17 +29,17 @@ class PosSnapPageTest : public ::testing::Test {
       ::orv::test::Key(vk, true);
       ::orv::test::Key(vk, false);
     }
-    ::orv::test::PumpFor(80);
+    ::orv::test::PumpQueued();
   }
   void ClickOn(forms::Control& control) {
     RECT r;
     ::GetWindowRect(control.Handle(), &r);
     POINT pt{r.left + 6, (r.top + r.bottom) / 2};
     ::orv::test::MouseMoveTo(pt);
-    ::orv::test::PumpFor(30);
+    ::orv::test::PumpQueued();
     ::orv::test::MouseButtonAt(pt, true);
     ::orv::test::MouseButtonAt(pt, false);
-    ::orv::test::PumpFor(80);
+    ::orv::test::PumpQueued();
   }
 
   store::MemoryRegTree registry;

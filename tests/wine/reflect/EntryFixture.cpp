@@ -60,11 +60,29 @@ void EntryTest::StartResident(const std::wstring& arguments) {
 }
 
 void EntryTest::Settle() {
-  // The reload releases the kinds in the order 0, 1, 3, 2.
-  const size_t before = resident_->LinesWith("follow done kind=2").size();
+  // A ping is handled after everything queued for the resident before it, but what handling
+  // those queues in turn (the end of a follow run, a window shown again, the events of the
+  // windows a run moved) comes after it: ping again until a ping finds nothing else handled
+  // since the one before.
+  constexpr int kRounds = 10;
+  for (int round = 0; round < kRounds; ++round) {
+    const size_t before = resident_->Lines().size();
+    const bool failedBefore = HasFailure();
+    CaughtUp(*resident_);
+    if (HasFailure() && !failedBefore) return;  // the ping was not answered
+    const std::vector<std::string> lines = resident_->Lines();
+    bool quiet = true;
+    for (size_t i = before; i < lines.size(); ++i) {
+      if (lines[i].find("command pause off") == std::string::npos) quiet = false;
+    }
+    if (quiet && round > 0) return;
+  }
+  ADD_FAILURE() << "the resident was still busy after " << kRounds << " pings";
+}
+
+void EntryTest::ReloadGroups() {
   ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 1);
-  ASSERT_TRUE(PumpUntil(
-      [&] { return resident_->LinesWith("follow done kind=2").size() > before; }, 10000));
+  Settle();
 }
 
 void EntryTest::SettleHost(WindowHostProcess& host) {

@@ -38,10 +38,11 @@ class EntryTest : public ResidentTest {
   // Starts the resident with the saved tree and waits until it works (hooks on, its own
   // first reload done).
   void StartResident(const std::wstring& arguments = L"");
-  // Posts a groups-only reload behind everything queued for the resident so far and waits
-  // until the four follow kinds it blocks are free again: events queued before have then
-  // been handled, and the resident has read the tree saved last.
+  // Waits until the resident has handled everything queued for it so far, and whatever
+  // that handling queued in turn (pings through its queue, see ResidentTest::CaughtUp).
   void Settle();
+  // Has the resident read the tree saved last (a groups-only reload), then Settle().
+  void ReloadGroups();
   // Waits until the host's thread has handled everything sent and posted to it so far.
   void SettleHost(WindowHostProcess& host);
 

@@ -69,8 +69,7 @@ TEST_F(FollowTest, MinimiseAndRestoreFollowWithoutActivationFollowing) {
 
   resident_->ClearLines();
   Host(L"openicon", a);
-  SettleAll();
-  Settle();  // the activation of A that the run's end causes
+  SettleAll();  // the activation of A that the run's end causes, too
   EXPECT_FALSE(::IsIconic(a));
   EXPECT_FALSE(::IsIconic(b));
   EXPECT_FALSE(::IsIconic(c));

@@ -89,7 +89,7 @@ TEST_F(MoveFollowTest, FramedChildGivesTheOffsetOnTheScreen) {
     if (!snapped) {
       establish_->GroupCtrl().Root().Groups(0)->Entries(2)->Options |= settings::kOptionNoSnap;
       Save();
-      Settle();
+      ReloadGroups();
     }
     const RECT b0 = WindowRect(b_), c0 = WindowRect(child);
     DragBy(child, 40, -10);

@@ -28,12 +28,8 @@ class ReflectTest : public EntryTest {
     SettleHost(host_);
   }
   // Alt alone, pressed and released, would open the foreground window's menu; another key
-  // pressed in between keeps it closed. Wine keeps a thread's answer of GetAsyncKeyState
-  // for up to 50 ms, so the key is held a little longer than that before the question.
-  static void AltDown() {
-    Key(VK_MENU, true);
-    PumpFor(100);
-  }
+  // pressed in between keeps it closed.
+  static void AltDown() { Key(VK_MENU, true); }
   static void AltUp() {
     Key(VK_F24, true);
     Key(VK_F24, false);
@@ -45,6 +41,14 @@ class ReflectTest : public EntryTest {
                                       reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF, 0, SMTO_BLOCK,
                                       5000, &answer));
     return static_cast<LRESULT>(answer);
+  }
+  // The answer once it is `expected`, or the last one after a generous bound: Wine keeps a
+  // thread's answer of GetAsyncKeyState for up to 50 ms, so the resident may see a key
+  // that was just pressed or released a moment later.
+  LRESULT CbtAnswerBecomes(HWND wnd, LRESULT expected) {
+    LRESULT answer = CbtAnswer(wnd);
+    PumpUntil([&] { return (answer = CbtAnswer(wnd)) == expected; }, 10000);
+    return answer;
   }
 };
 
@@ -89,7 +93,7 @@ TEST_F(ReflectTest, CaptionChangeReappliesOnlyEntriesWithACaption) {
   ticker->Caption.clear();
   ticker->Options = 0;
   Save();
-  Settle();
+  ReloadGroups();
   HWND plain = NewWindow(host_, 200, 150, 300, 200, L"Plain");
   Settle();
   SettleHost(host_);
@@ -227,7 +231,6 @@ TEST_F(ReflectTest, AttributesStylesToolWindowAndAlwaysOnTop) {
     std::wstring caption(c.caption, c.caption + strlen(c.caption));
     HWND wnd = NewWindow(host_, 300, 300, 200, 100, caption);
     Settle();  // the application, and WM_SHOWAGAIN posted behind it
-    Settle();
     SettleHost(host_);
     const DWORD style = static_cast<DWORD>(::GetWindowLongW(wnd, GWL_STYLE));
     const DWORD ex = static_cast<DWORD>(::GetWindowLongW(wnd, GWL_EXSTYLE));
@@ -303,15 +306,15 @@ TEST_F(ReflectTest, FixedWindowAnswerFollowsTheAltKey) {
 
   // Alt held lets a fixed window move.
   AltDown();
-  EXPECT_EQ(CbtAnswer(fixed), 0);
+  EXPECT_EQ(CbtAnswerBecomes(fixed, 0), 0);
   AltUp();
   // With AltKeyFollow it is held only while Alt is down.
   WriteSettingDword(L"AltKeyFollow", 1);
   ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(32773, 0), 0);
   Settle();
-  EXPECT_EQ(CbtAnswer(fixed), 0);
+  EXPECT_EQ(CbtAnswerBecomes(fixed, 0), 0);
   AltDown();
-  EXPECT_EQ(CbtAnswer(fixed), 1);
+  EXPECT_EQ(CbtAnswerBecomes(fixed, 1), 1);
   AltUp();
   DeleteSetting(L"AltKeyFollow");
 }

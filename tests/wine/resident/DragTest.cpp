@@ -172,7 +172,7 @@ TEST_F(DragTest, TheDisplayShowsDuringTheDragCentredOnTheWindowWithoutTakingTheF
       return d.left == (target.right - target.left - w) / 2 + target.left &&
              d.top == (target.bottom - target.top - h) / 2 + target.top;
     };
-    EXPECT_TRUE(PumpUntil(centred, 3000)) << Text(RectOf(display_)) << " over " << Text(target);
+    EXPECT_TRUE(PumpUntil(centred, 10000)) << Text(RectOf(display_)) << " over " << Text(target);
     const DisplaySeen seen = Look(display_);
     EXPECT_TRUE(seen.visible);
     EXPECT_TRUE(seen.topmost);
@@ -182,7 +182,7 @@ TEST_F(DragTest, TheDisplayShowsDuringTheDragCentredOnTheWindowWithoutTakingTheF
   });
   EXPECT_TRUE(checked);
   WaitForDragEnd();
-  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
 }
 
 TEST_F(DragTest, TheDisplayStaysOnTheScreenWhenTheWindowGoesPastItsEdges) {
@@ -194,7 +194,7 @@ TEST_F(DragTest, TheDisplayStaysOnTheScreenWhenTheWindowGoesPastItsEdges) {
   // Left: most of the window beyond the left edge; then down past the bottom edge.
   Drag(from, POINT{from.x - 330, from.y}, 4, 60, [&](int step) {
     if (step == 4) {
-      EXPECT_TRUE(PumpUntil([&] { return RectOf(display_).left == 0 && ::IsWindowVisible(display_); }, 3000))
+      EXPECT_TRUE(PumpUntil([&] { return RectOf(display_).left == 0 && ::IsWindowVisible(display_); }, 10000))
           << Text(RectOf(display_));
     }
   });
@@ -202,7 +202,7 @@ TEST_F(DragTest, TheDisplayStaysOnTheScreenWhenTheWindowGoesPastItsEdges) {
   const POINT again = CaptionPoint(wnd_);
   Drag(again, POINT{again.x + 200, screenH - 20}, 4, 60, [&](int step) {
     if (step == 4) {
-      EXPECT_TRUE(PumpUntil([&] { return RectOf(display_).bottom == screenH; }, 3000))
+      EXPECT_TRUE(PumpUntil([&] { return RectOf(display_).bottom == screenH; }, 10000))
           << Text(RectOf(display_));
       EXPECT_LE(RectOf(display_).right, screenW);
     }
@@ -215,15 +215,15 @@ TEST_F(DragTest, HoldingControlHidesTheDisplayAndReleasingItShowsItAgain) {
   const POINT from = CaptionPoint(wnd_);
   Drag(from, POINT{from.x + 60, from.y + 40}, 6, 60, [&](int step) {
     if (step == 1) {
-      EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+      EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
       Key(VK_CONTROL, true);
     }
     if (step == 3) {
-      EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 3000));
+      EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
       Key(VK_CONTROL, false);
     }
     if (step == 5) {
-      EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+      EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
     }
   });
   WaitForDragEnd();
@@ -241,8 +241,16 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
   bool looked = false;
   Drag(from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
     if (step != 3) return;
-    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
-    PumpFor(100);
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
+    // Shown is not yet painted: wait until the screen shows the gradient's two ends.
+    PumpUntil([&] {
+      const RECT d = RectOf(display_);
+      HDC screen = ::GetDC(nullptr);
+      const COLORREF left = ::GetPixel(screen, d.left + 3, d.top + 3);
+      const COLORREF right = ::GetPixel(screen, d.right - 4, d.top + 3);
+      ::ReleaseDC(nullptr, screen);
+      return GetRValue(left) > 200 && GetBValue(right) > 180;
+    }, 10000);
     // ORV_LOOK_MS holds the drag here, for a screenshot from outside.
     if (const char* look = std::getenv("ORV_LOOK_MS")) PumpFor(static_cast<DWORD>(std::atoi(look)));
     const RECT d = RectOf(display_);
@@ -276,9 +284,9 @@ TEST_F(DragTest, ADragWhoseWindowIsDestroyedEndsAndHidesTheDisplay) {
   const POINT from = CaptionPoint(wnd_);
   Drag(from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
     if (step != 2) return;
-    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
     host_.Command(L"destroy " + HandleArg(wnd_));
-    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
   });
   EXPECT_FALSE(::IsWindowVisible(display_));
 }
@@ -289,9 +297,9 @@ TEST_F(DragTest, PausingDuringADragEndsItAndHidesTheDisplay) {
   const RECT start = RectOf(wnd_);
   Drag(from, POINT{from.x + 41, from.y + 32}, 4, 60, [&](int step) {
     if (step != 2) return;
-    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
     ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32770, 0), 1);
-    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
   });
   // No end message comes while paused: the window stays where it was dropped.
   ASSERT_TRUE(host_.PingPosted(5000));

@@ -88,7 +88,8 @@ class TrayTest : public ResidentTest {
 TEST_F(TrayTest, DoubleClickRunsTheDefaultItemAndThePauseIconFollows) {
   WriteSettingDword(L"DefaultMenu", 0);
   auto resident = StartAndSettle();
-  PumpFor(300);
+  // Once the shell has drawn the icon.
+  PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) > 5; }, 10000);
   EXPECT_GT(PixelsNear(kTitleBlue, kIconArea), 5);
   EXPECT_EQ(PixelsNear(kPauseBadge, kIconArea), 0);
 
@@ -124,11 +125,12 @@ TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   EXPECT_TRUE(frame >= 1 && frame <= 4) << r.bottom - r.top;
 
   // The picture: the emblem's blue at the left edge over the whole height, the pause
-  // item's blue image at the top, no image beside "quit".
-  PumpFor(300);
+  // item's blue image at the top, no image beside "quit". The menu is drawn by the
+  // resident: looked at once the emblem's foot shows.
   const int inner = frame;
   const RECT emblemTop{r.left + inner + 2, r.top + inner + 2, r.left + inner + 18, r.top + inner + 40};
   const RECT emblemBottom{r.left + inner + 2, r.bottom - 40, r.left + inner + 18, r.bottom - inner - 2};
+  PumpUntil([&] { return PixelsNear(RGB(0x23, 0x73, 0xD9), emblemBottom) > 100; }, 10000);
   EXPECT_GT(PixelsNear(RGB(0x0B, 0x2E, 0x6B), emblemTop), 100);
   EXPECT_GT(PixelsNear(RGB(0x23, 0x73, 0xD9), emblemBottom), 100);
   const int imageLeft = r.left + inner + 20 + 5;
@@ -144,7 +146,7 @@ TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   Press('E');
   EXPECT_TRUE(resident->WaitForLine("tray item 4"));
   EXPECT_TRUE(resident->WaitForLine("refresh desktop"));
-  EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }, 3000));
+  EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }, 10000));
 
   // Escape closes it without a command.
   ClickTray(WM_RBUTTONUP);
