@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "forms/GraphicControl.h"
@@ -14,10 +16,30 @@
 namespace orv::forms {
 namespace {
 
-// The window property that leads from a handle to its object, for windows of our own
-// classes and subclassed standard controls alike.
-constexpr wchar_t kObjectProperty[] = L"OrvWindowObject";
-constexpr UINT_PTR kSubclassId = 0x4F52;
+// From a handle to its object, for windows of our own classes and subclassed standard
+// controls alike. Kept in the process, not in window properties: under Wine every property
+// look-up is a round trip to the window server, and every notification a control sends to
+// its parent needs one (a list of 1,000 rows took seconds to fill). Never freed: windows
+// may still go after the program's static objects.
+struct ObjectTable {
+  std::mutex lock;
+  std::unordered_map<HWND, Window*> byHandle;
+};
+
+ObjectTable& Objects() {
+  static auto* table = new ObjectTable;
+  return *table;
+}
+
+void Bind(HWND wnd, Window* object) {
+  std::lock_guard<std::mutex> hold(Objects().lock);
+  Objects().byHandle[wnd] = object;
+}
+
+void Unbind(HWND wnd) {
+  std::lock_guard<std::mutex> hold(Objects().lock);
+  Objects().byHandle.erase(wnd);
+}
 
 ErrorHandler& TheErrorHandler() {
   static ErrorHandler handler;
@@ -66,7 +88,10 @@ bool RegisterClassOnce(HINSTANCE instance, const WindowParams& params, WNDPROC p
 void SetErrorHandler(ErrorHandler handler) { TheErrorHandler() = std::move(handler); }
 
 Window* Window::FromHandle(HWND wnd) {
-  return wnd ? static_cast<Window*>(::GetPropW(wnd, kObjectProperty)) : nullptr;
+  if (!wnd) return nullptr;
+  std::lock_guard<std::mutex> hold(Objects().lock);
+  auto it = Objects().byHandle.find(wnd);
+  return it == Objects().byHandle.end() ? nullptr : it->second;
 }
 
 void Window::DestroyHandle() {
@@ -81,9 +106,9 @@ Window::~Window() {
   // The derived part is already gone: detach first so that the messages of the destruction
   // reach only the default procedure.
   HWND wnd = std::exchange(handle_, nullptr);
-  ::RemovePropW(wnd, kObjectProperty);
+  Unbind(wnd);
   if (subclassed_) {
-    ::RemoveWindowSubclass(wnd, &Window::SubclassProc, kSubclassId);
+    ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc_));
   } else {
     ::SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
   }
@@ -132,23 +157,26 @@ bool Window::CreateStandardHandle(const wchar_t* systemClass, const WindowParams
   if (!wnd) return false;
   handle_ = wnd;
   subclassed_ = true;
-  ::SetPropW(wnd, kObjectProperty, this);
-  ::SetWindowSubclass(wnd, &Window::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  Bind(wnd, this);
+  // The window procedure itself is replaced (not comctl32's subclass chain, which under
+  // Wine looks its chain up in a window property for every message).
+  controlProc_ = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::SubclassProc)));
   return true;
 }
 
 LRESULT Window::DefaultProc(const Message& msg) {
-  if (subclassed_) return ::DefSubclassProc(handle_, msg.id, msg.wParam, msg.lParam);
+  if (subclassed_) return ::CallWindowProcW(controlProc_, handle_, msg.id, msg.wParam, msg.lParam);
   return ::DefWindowProcW(handle_, msg.id, msg.wParam, msg.lParam);
 }
 
-LRESULT CALLBACK Window::SubclassProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR data) {
-  auto* self = reinterpret_cast<Window*>(data);
+LRESULT CALLBACK Window::SubclassProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam) {
+  Window* self = FromHandle(wnd);
+  if (!self) return ::DefWindowProcW(wnd, id, wParam, lParam);
   LRESULT result = self->DispatchGuarded(Message{id, wParam, lParam});
   if (id == WM_NCDESTROY) {
-    ::RemoveWindowSubclass(wnd, &Window::SubclassProc, kSubclassId);
-    ::RemovePropW(wnd, kObjectProperty);
+    ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(self->controlProc_));
+    Unbind(wnd);
     self->handle_ = nullptr;
     self->HandleDestroyed();
   }
@@ -161,14 +189,14 @@ LRESULT CALLBACK Window::StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lPa
     auto* self = static_cast<Window*>(create->lpCreateParams);
     self->handle_ = wnd;
     ::SetWindowLongPtrW(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    ::SetPropW(wnd, kObjectProperty, self);
+    Bind(wnd, self);
   }
   auto* self = reinterpret_cast<Window*>(::GetWindowLongPtrW(wnd, GWLP_USERDATA));
   if (!self) return ::DefWindowProcW(wnd, id, wParam, lParam);
 
   LRESULT result = self->DispatchGuarded(Message{id, wParam, lParam});
   if (id == WM_NCDESTROY) {
-    ::RemovePropW(wnd, kObjectProperty);
+    Unbind(wnd);
     ::SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
     self->handle_ = nullptr;
     self->HandleDestroyed();

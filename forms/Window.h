@@ -120,8 +120,7 @@ class Window : public Component {
 
  private:
   static LRESULT CALLBACK StaticProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK SubclassProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR self);
+  static LRESULT CALLBACK SubclassProc(HWND wnd, UINT id, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(const Message& msg);
   LRESULT DispatchGuarded(const Message& msg);
   void PaintWithGraphics();
@@ -130,6 +129,7 @@ class Window : public Component {
   HINSTANCE instance_;
   HWND handle_ = nullptr;
   bool subclassed_ = false;
+  WNDPROC controlProc_ = nullptr;  // a subclassed standard control's own procedure
   std::unordered_map<UINT, MessageHandler> handlers_;
   std::vector<GraphicControl*> graphics_;
 };
