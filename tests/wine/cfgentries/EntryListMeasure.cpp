@@ -1,8 +1,11 @@
 // Measures the entry list of OrvanCfg.exe under Wine with 1,000 entries in one group: from
 // a click on that group in the tree to the list filled (and its first entry shown), and
 // from a click on each column header to the list sorted by it. The end of each is the
-// configurator's trace line, taken at its arrival. Prints medians of several runs; exit
-// code 2 when something could not be measured.
+// configurator's trace line, taken at its arrival. After each click the list itself is
+// read back through its messages (outside the timing): the rows are all there and the
+// first and the last stand where the order puts them. Prints the median and the spread of
+// several runs and the machine's load; exit code 2 when something could not be measured
+// or the list is not what the figure claims.
 //
 //   tools/wine/run.sh <build>/tests/EntryListMeasure.exe [runs]
 #include <windows.h>
@@ -10,15 +13,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/entrypage/EntrySort.h"
 #include "core/settings/EstablishCfgCtrl.h"
 #include "tests/wine/cfggroups/RemoteControls.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/resident/ResidentProcess.h"
+#include "win/base/Cp932.h"
 #include "win/registry/UserRegistry.h"
 
 namespace {
@@ -27,10 +33,69 @@ using orv::test::PumpFor;
 using orv::test::PumpUntil;
 using orv::test::ResidentProcess;
 
-double Median(std::vector<double> v) {
+using orv::entrypage::SortOrder;
+using orv::settings::TEstablishWindowInfo;
+
+// "median ms (lowest-highest)".
+std::string Spread(std::vector<double> v) {
   std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+  if (v.empty()) return "-";
+  char text[64];
+  std::snprintf(text, sizeof text, "%5.0f ms (%.0f-%.0f)", v[v.size() / 2], v.front(), v.back());
+  return text;
 }
+
+// The Linux machine's load average (1, 5, 15 minutes), through Wine's drive for the root.
+std::string LoadAverage() {
+  HANDLE file = ::CreateFileW(L"Z:\\proc\\loadavg", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "unknown";
+  char text[128] = {};
+  DWORD read = 0;
+  ::ReadFile(file, text, sizeof text - 1, &read, nullptr);
+  ::CloseHandle(file);
+  std::string s(text, read);
+  size_t third = s.find(' ', s.find(' ', s.find(' ') + 1) + 1);
+  return s.substr(0, third);
+}
+
+// The big group's entries as stored, by memo (every memo differs).
+class StoredEntries {
+ public:
+  bool Load() {
+    ctrl_.LoadAll();
+    auto& root = ctrl_.GroupCtrl().Root();
+    if (root.GroupCount() < 1) return false;
+    for (int i = 0; i < root.Groups(0)->EntryCount(); ++i) {
+      const TEstablishWindowInfo* e = root.Groups(0)->Entries(i);
+      byMemo_[orv::win::WideFromCp932(e->Memo)] = e;
+      all_.push_back(e);
+    }
+    return byMemo_.size() == 1000;
+  }
+  // The list holds them all, and its first and last rows tie with the first and the last
+  // entry of `order` (a tied run may stand in any order).
+  bool Listed(HWND list, SortOrder order) const {
+    if (::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) != static_cast<LRESULT>(all_.size())) return false;
+    auto less = [&](const TEstablishWindowInfo* a, const TEstablishWindowInfo* b) {
+      return orv::entrypage::CompareEntries(*a, *b, order) < 0;
+    };
+    const TEstablishWindowInfo* first = Find(orv::test::ListText(list, 0, 4));
+    const TEstablishWindowInfo* last = Find(orv::test::ListText(list, static_cast<int>(all_.size()) - 1, 4));
+    return first && last &&
+           orv::entrypage::CompareEntries(*first, **std::min_element(all_.begin(), all_.end(), less), order) == 0 &&
+           orv::entrypage::CompareEntries(*last, **std::max_element(all_.begin(), all_.end(), less), order) == 0;
+  }
+
+ private:
+  const TEstablishWindowInfo* Find(const std::wstring& memo) const {
+    auto it = byMemo_.find(memo);
+    return it == byMemo_.end() ? nullptr : it->second;
+  }
+  orv::settings::TEstablishCfgCtrl ctrl_{&orv::win::OpenUserRegistry};
+  std::vector<const TEstablishWindowInfo*> all_;
+  std::map<std::wstring, const TEstablishWindowInfo*> byMemo_;
+};
 
 double MsSince(long long start, long long end) {
   LARGE_INTEGER f;
@@ -98,8 +163,12 @@ int Failed(const char* what) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const std::string loadBefore = LoadAverage();
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
   if (!WriteEntries()) return Failed("storing the entries");
+  StoredEntries stored;
+  if (!stored.Load()) return Failed("reading the entries back");
+  SortOrder order{0, false};  // a first start's order
   ResidentProcess cfg(orv::test::ShippedFile(L"OrvanCfg.exe"), L"");
   if (!cfg.WaitForLine("configurator: started", 30000)) return Failed("no start");
   HWND main = nullptr;
@@ -125,6 +194,7 @@ int main(int argc, char** argv) {
     Click(Centre(orv::test::TreeItemRect(tree, big)));
     if (!cfg.WaitForLine("entry list filled (1000 rows)", 30000)) return Failed("1,000 not listed");
     fill.push_back(MsSince(start, cfg.LineTime("entry list filled (1000 rows)")));
+    if (!stored.Listed(list, order)) return Failed("the list does not hold the 1,000 in order");
     PumpFor(700);
   }
   std::vector<std::vector<double>> sort(5);
@@ -136,6 +206,8 @@ int main(int argc, char** argv) {
       Click(Centre(orv::test::ListHeaderRect(list, column)));
       if (!cfg.WaitForLine(line, 30000)) return Failed(line.c_str());
       sort[static_cast<size_t>(column)].push_back(MsSince(start, cfg.LineTime(line)));
+      order = orv::entrypage::ClickColumn(order, column);
+      if (!stored.Listed(list, order)) return Failed("the list is not in the clicked order");
       PumpFor(700);
     }
   }
@@ -143,9 +215,12 @@ int main(int argc, char** argv) {
   cfg.WaitForExit(20000);
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
 
-  std::printf("click in the tree to 1,000 entries listed: %7.0f ms (median of %d)\n", Median(fill), runs);
+  std::printf("load average (1, 5, 15 min) before: %s, after: %s\n", loadBefore.c_str(),
+              LoadAverage().c_str());
+  std::printf("median (lowest-highest) of %d runs\n", runs);
+  std::printf("click in the tree to 1,000 entries listed: %s\n", Spread(fill).c_str());
   const char* names[] = {"registered parts", "caption", "class", "reflect action", "memo"};
   for (size_t c = 0; c < sort.size(); ++c)
-    std::printf("sort 1,000 entries by %-16s   %7.0f ms\n", names[c], Median(sort[c]));
+    std::printf("sort 1,000 entries by %-16s     %s\n", names[c], Spread(sort[c]).c_str());
   return 0;
 }
