@@ -18,7 +18,7 @@ if [ -f "$1" ] && orv_pe_is_32bit "$1" && ! orv_can_run_32bit; then
 fi
 
 template=$("$here/prefix.sh") || exit 1
-work=$(mktemp -d "${TMPDIR:-/tmp}/orv-wine.XXXXXX")
+work=""
 
 # The prefix is 700 MB, nearly all of it program images (DLLs, EXEs, drivers, code page
 # tables) that Wine only ever reads: those are hard-linked, which makes the copy take a
@@ -34,18 +34,42 @@ copy_prefix() {
     xargs -0 -r cp -a --parents --remove-destination -t "$work/prefix") || return 1
   cp -a "$template/home" "$work/"
 }
-copy_prefix || { echo "run.sh: could not copy the prefix template into $work" >&2; rm -rf "$work"; exit 1; }
-orv_wine_environment "$work"
 
-cleanup() {
+# Ends one run: its wineserver, its display and (unless kept) its prefix copy.
+end_run() {
+  [ -n "$work" ] || return 0
   "$orv_wineserver" -k >/dev/null 2>&1
   orv_stop_display
   if [ "${ORV_KEEP_PREFIX:-}" = 1 ]; then echo "run.sh: prefix kept in $work" >&2; else rm -rf "$work"; fi
+  work=""
 }
-trap cleanup EXIT
-orv_start_display || exit 2
+trap end_run EXIT
 
-timeout --kill-after=10 "${ORV_WINE_TIMEOUT:-900}" "$orv_wine" "$@"
+# One run on a fresh prefix copy and display; its standard error is also kept in
+# $work/stderr so that the caller can tell how it ended.
+run_once() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/orv-wine.XXXXXX")
+  copy_prefix || { echo "run.sh: could not copy the prefix template into $work" >&2; return 1; }
+  orv_wine_environment "$work"
+  orv_start_display || return 2
+  local rc
+  { timeout --kill-after=10 "${ORV_WINE_TIMEOUT:-900}" "$orv_wine" "$@" 2>&1 1>&3 3>&- |
+      tee "$work/stderr" >&2; rc=${PIPESTATUS[0]}; } 3>&1
+  [ $rc -ne 124 ] || echo "run.sh: $1 timed out" >&2
+  return $rc
+}
+
+# Wine 8's X driver now and then asks the X server about one of its own windows that is
+# already gone (BadWindow on X_ConfigureWindow or X_CreateWindow, most often while the
+# machine is busy); Xlib then ends the whole process. That is a race inside Wine, not a
+# result of the program: such a run is made once more, on a fresh prefix and display, and
+# the second run's result stands.
+run_once "$@"
 rc=$?
-[ $rc -ne 124 ] || echo "run.sh: $1 timed out" >&2
+if [ $rc -ne 0 ] && [ -n "$work" ] && grep -q '^X Error of failed request' "$work/stderr" 2>/dev/null; then
+  echo "run.sh: Wine's X driver ended ${1##*/} on an X error (a race inside Wine); running it once more" >&2
+  end_run
+  run_once "$@"
+  rc=$?
+fi
 exit $rc
