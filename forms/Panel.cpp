@@ -19,15 +19,11 @@ bool Panel::CreateWithClass(const wchar_t* className, const Placement& at, const
   params.exStyle = WS_EX_CONTROLPARENT;
   params.background = nullptr;
   On(WM_ERASEBKGND, [](const Message&) { return Handled(1); });
-  On(WM_PAINT, [this](const Message&) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(Handle(), &ps);
+  OnPaint([this](HDC dc) {
     RECT client{};
     ::GetClientRect(Handle(), &client);
     Paint(dc, client);
     PaintGraphics(dc);
-    ::EndPaint(Handle(), &ps);
-    return Handled();
   });
   On(WM_SIZE, [this](const Message&) {
     Realign();

@@ -287,11 +287,36 @@ void Window::PaintGraphics(HDC dc) {
   }
 }
 
+namespace {
+
+// BeginPaint and its EndPaint, however the painting ends.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND wnd) : wnd_(wnd), dc_(::BeginPaint(wnd, &ps_)) {}
+  ~PaintScope() { ::EndPaint(wnd_, &ps_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HWND wnd_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
+}  // namespace
+
+void Window::OnPaint(std::function<void(HDC)> paint) {
+  On(WM_PAINT, [this, paint = std::move(paint)](const Message&) {
+    PaintScope scope(handle_);
+    if (scope.dc()) paint(scope.dc());
+    return Handled();
+  });
+}
+
 void Window::PaintWithGraphics() {
-  PAINTSTRUCT ps{};
-  HDC dc = ::BeginPaint(handle_, &ps);
-  if (dc) PaintGraphics(dc);
-  ::EndPaint(handle_, &ps);
+  PaintScope scope(handle_);
+  if (scope.dc()) PaintGraphics(scope.dc());
 }
 
 LRESULT Window::EraseAroundGraphics(const Message& msg) {

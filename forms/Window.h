@@ -71,6 +71,8 @@ class Window : public Component {
   // the earlier one.
   void On(UINT message, MessageHandler handler);
   void Forget(UINT message);
+  // Binds WM_PAINT to paint(dc) between BeginPaint and EndPaint.
+  void OnPaint(std::function<void(HDC)> paint);
 
   bool Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

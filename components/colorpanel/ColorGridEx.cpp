@@ -53,13 +53,7 @@ bool TColorGridEx::Create(HWND parent, int left, int top, int width, int height)
 void TColorGridEx::BindMessages() {
   On(WM_GETDLGCODE, [](const forms::Message&) { return forms::Handled(DLGC_WANTARROWS | DLGC_WANTCHARS); });
   On(WM_ERASEBKGND, [](const forms::Message&) { return forms::Handled(1); });
-  On(WM_PAINT, [this](const forms::Message&) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(Handle(), &ps);
-    Paint(dc);
-    ::EndPaint(Handle(), &ps);
-    return forms::Handled();
-  });
+  OnPaint([this](HDC dc) { Paint(dc); });
   On(WM_SIZE, [this](const forms::Message& m) {
     Trim(GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam));
     return forms::Handled();

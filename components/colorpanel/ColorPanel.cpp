@@ -51,13 +51,7 @@ bool TColorPanel::Create(HWND parent) {
 }
 
 void TColorPanel::BindMessages() {
-  On(WM_PAINT, [this](const forms::Message&) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(Handle(), &ps);
-    PaintBevel(dc);
-    ::EndPaint(Handle(), &ps);
-    return forms::Handled();
-  });
+  OnPaint([this](HDC dc) { PaintBevel(dc); });
   On(WM_ACTIVATE, [this](const forms::Message& m) {
     // Any click outside the panel takes the activation away: the panel closes.
     if (LOWORD(m.wParam) == WA_INACTIVE) Hide();

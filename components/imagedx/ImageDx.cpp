@@ -16,13 +16,7 @@ bool TImageDx::Create(const orv::forms::Placement& at) {
   params.className = kClass;
   params.style = 0;
   On(WM_ERASEBKGND, [](const Message&) { return Handled(1); });
-  On(WM_PAINT, [this](const Message&) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(Handle(), &ps);
-    Paint(dc);
-    ::EndPaint(Handle(), &ps);
-    return Handled();
-  });
+  OnPaint([this](HDC dc) { Paint(dc); });
   ClickOnRelease();
   return CreateControl(nullptr, params, place);
 }

@@ -38,13 +38,7 @@ TImitationWnd::TImitationWnd()
     ::FillRect(reinterpret_cast<HDC>(msg.wParam), &client, face.get());
     return Handled(1);
   });
-  On(WM_PAINT, [this](const Message&) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(Handle(), &ps);
-    Paint(dc);
-    ::EndPaint(Handle(), &ps);
-    return Handled();
-  });
+  OnPaint([this](HDC dc) { Paint(dc); });
   On(WM_PRINTCLIENT, [this](const Message& msg) {
     HDC dc = reinterpret_cast<HDC>(msg.wParam);
     Send(WM_ERASEBKGND, msg.wParam);

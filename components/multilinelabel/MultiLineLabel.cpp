@@ -17,13 +17,7 @@ bool TMultiLineLabel::Create(const orv::forms::Placement& at) {
   params.className = kClass;
   params.style = 0;
   On(WM_ERASEBKGND, [](const Message&) { return Handled(1); });
-  On(WM_PAINT, [this](const Message&) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(Handle(), &ps);
-    Paint(dc);
-    ::EndPaint(Handle(), &ps);
-    return Handled();
-  });
+  OnPaint([this](HDC dc) { Paint(dc); });
   On(WM_ENABLE, [this](const Message&) {
     Repaint();
     return Handled();

@@ -16,13 +16,7 @@ bool AnyButtonDown(WPARAM keys) { return (keys & (MK_LBUTTON | MK_RBUTTON | MK_M
 }  // namespace
 
 FinderImage::FinderImage() {
-  On(WM_PAINT, [this](const Message&) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(Handle(), &ps);
-    Paint(dc);
-    ::EndPaint(Handle(), &ps);
-    return Handled();
-  });
+  OnPaint([this](HDC dc) { Paint(dc); });
   On(WM_ERASEBKGND, [](const Message&) { return Handled(1); });
   On(WM_LBUTTONDOWN, [this](const Message& m) { return Pressed(VK_LBUTTON, m.lParam); });
   On(WM_RBUTTONDOWN, [this](const Message& m) { return Pressed(VK_RBUTTON, m.lParam); });
