@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "configurator/pages/common/AccelLabel.h"
+#include "configurator/pages/common/PageBase.h"
 #include "configurator/pages/design/FontNames.h"
 #include "core/cfgpages/PageValues.h"
 #include "core/cfgpages/PosViewStyle.h"
@@ -53,12 +54,8 @@ std::string Narrow(const std::wstring& text) { return win::Cp932FromWide(text); 
 }  // namespace
 
 bool DesignPage::Build(forms::Panel& sheet) {
-  base_ = &Own<forms::Panel>();
-  forms::PanelStyle baseStyle;
-  baseStyle.bevelOuter = forms::Bevel::kNone;
-  baseStyle.borderWidth = 11;
-  if (!base_->Create(Placement{&sheet, 0, 0, 480, 380}, baseStyle)) return false;
-  base_->SetAlign(forms::Align::kClient);
+  base_ = MakePageBase(*this, sheet);
+  if (!base_) return false;
 
   // The preview area: a sunken strip of desktop colour across the page.
   auto& dummy = Own<forms::Panel>();

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "configurator/pages/common/AccelLabel.h"
+#include "configurator/pages/common/PageBase.h"
 #include "configurator/pages/etc/SettingsBackup.h"
 #include "configurator/pages/etc/SoundSettings.h"
 #include "configurator/pages/etc/StartupShortcut.h"
@@ -35,12 +36,8 @@ std::wstring BoxText(const std::string& cp932) { return win::WideFromCp932(cp932
 }  // namespace
 
 bool EtcPage::Build(forms::Panel& sheet) {
-  base_ = &Own<forms::Panel>();
-  forms::PanelStyle baseStyle;
-  baseStyle.bevelOuter = forms::Bevel::kNone;
-  baseStyle.borderWidth = 11;
-  if (!base_->Create(Placement{&sheet, 0, 0, 480, 380}, baseStyle)) return false;
-  base_->SetAlign(forms::Align::kClient);
+  base_ = MakePageBase(*this, sheet);
+  if (!base_) return false;
 
   forms::PanelStyle plain;
   plain.bevelOuter = forms::Bevel::kNone;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "configurator/pages/common/AccelLabel.h"
+#include "configurator/pages/common/PageBase.h"
 #include "win/base/Cp932.h"
 
 namespace orv::configurator {
@@ -70,12 +71,9 @@ std::string Narrow(const std::wstring& text) { return win::Cp932FromWide(text); 
 }  // namespace
 
 bool PosSnapPage::Build(forms::Panel& sheet) {
-  auto& base = Own<forms::Panel>();
-  forms::PanelStyle baseStyle;
-  baseStyle.bevelOuter = forms::Bevel::kNone;
-  baseStyle.borderWidth = 11;
-  if (!base.Create(Placement{&sheet, 0, 0, 480, 380}, baseStyle)) return false;
-  base.SetAlign(forms::Align::kClient);
+  forms::Panel* basePanel = MakePageBase(*this, sheet);
+  if (!basePanel) return false;
+  forms::Panel& base = *basePanel;
 
   auto group = [&](forms::Window& parent, int l, int t, int w, int h, const wchar_t* caption)
       -> forms::GroupBox* {
