@@ -45,11 +45,10 @@ class ColorPanelTest : public ::testing::Test {
     };
     ::SetForegroundWindow(host.Handle());
     // The pointer starts away from where the panel opens, so that only the test moves it.
-    test::MouseMoveTo(kParked);
-    ASSERT_TRUE(PumpUntil([] {
+    ASSERT_TRUE(test::MoveUntil(kParked, [] {
       POINT p;
       return ::GetCursorPos(&p) && p.x == kParked.x && p.y == kParked.y;
-    }, 10000));
+    }));
     ASSERT_TRUE(test::PumpQueued());
   }
 
@@ -139,8 +138,7 @@ TEST_F(ColorPanelTest, SwatchesShowTheSixteenColours) {
 
 TEST_F(ColorPanelTest, MouseClickPicksTheCellAndCloses) {
   Show();
-  test::MouseMoveTo(CellCentre(9));
-  ASSERT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == 9; }, 10000))
+  ASSERT_TRUE(test::MoveUntil(CellCentre(9), [&] { return panel.Grid().Selection() == 9; }))
       << panel.Grid().Selection();
   Click(CellCentre(9));
   ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
@@ -148,8 +146,8 @@ TEST_F(ColorPanelTest, MouseClickPicksTheCellAndCloses) {
   EXPECT_FALSE(panel.Visible());
 
   Show();  // the pointer's way over the grid moves the highlight with it
-  test::MouseMoveTo(CellCentre(12));
-  ASSERT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == 12; }, 10000));
+  ASSERT_TRUE(test::MoveUntil(CellCentre(12), [&] { return panel.Grid().Selection() == 12; }))
+      << panel.Grid().Selection();
   EXPECT_EQ(panel.Grid().ForegroundIndex(), 12);
   Click(CellCentre(14));
   ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));

@@ -49,6 +49,22 @@ void Key(WORD vk, bool down) {
   ::SendInput(1, &in, sizeof in);
 }
 
+bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
+  constexpr ULONGLONG kAgainMs = 250;
+  MouseMoveTo(screen);
+  ULONGLONG again = ::GetTickCount64() + kAgainMs;
+  return PumpUntil([&] {
+    if (done()) return true;
+    const POINT now = Cursor();
+    const ULONGLONG tick = ::GetTickCount64();
+    if (now.x != screen.x || now.y != screen.y || tick >= again) {
+      MouseMoveTo(screen);
+      again = tick + kAgainMs;
+    }
+    return false;
+  }, timeoutMs);
+}
+
 void Drag(POINT from, POINT to, int steps, DWORD stepMs,
           const std::function<void(int step)>& afterStep) {
   if (steps < 1) steps = 1;

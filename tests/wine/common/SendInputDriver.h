@@ -17,6 +17,13 @@ void MouseButtonAt(POINT screen, bool down);
 void RightButtonAt(POINT screen, bool down);
 void Key(WORD vk, bool down);
 
+// Moves the pointer to `screen` and handles this thread's messages until `done()` holds or
+// `timeoutMs` have passed; the final value of `done()`. Under Wine a pointer event of the X
+// server that was still on its way can put the pointer back where it was, or reach a window
+// that was just shown before Wine knows it is there: while `done()` does not hold, the move is
+// given again now and then (a move to where the pointer already is changes nothing else).
+bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs = 10000);
+
 // Presses the left button at `from`, moves in `steps` equal steps to `to`, and releases
 // it, pausing `stepMs` after each input (handling this thread's messages meanwhile).
 // `afterStep(i)`, when given, runs after step i (1..steps) while the button is still down:
