@@ -2,14 +2,22 @@
 // boxes, the register, update and delete buttons, sorting the list, the keyboard, and the
 // resident placing a window registered here. Results are read back from the controls and
 // from the registry.
+//
+// The page runs in another process: input given to it is handled in its own time, so each
+// step waits for what the user would see next (the focus, a text, a tick, a row, the trace
+// line of a save), read again until it is there. Where a step must not do something, a
+// second key whose result can be seen follows it, and the absence is asserted after that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/lookup/CaptionMatcher.h"
 #include "core/settings/EstablishCfgCtrl.h"
 #include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
@@ -55,40 +63,44 @@ HWND AfterLabel(HWND main, const std::wstring& label) {
 bool Ticked(HWND box) { return ::SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 bool Enabled(HWND wnd) { return ::IsWindowEnabled(wnd) != FALSE; }
 
+// Keys need no pause between them: the page handles them in the order given.
 void Press(WORD vk) {
   Key(vk, true);
   Key(vk, false);
-  PumpFor(60);
 }
 
 void PressWith(WORD modifier, WORD vk) {
   Key(modifier, true);
   Press(vk);
   Key(modifier, false);
-  PumpFor(100);
 }
 
 void Alt(char letter) { PressWith(VK_MENU, static_cast<WORD>(letter)); }
 
 // Types text as characters (whatever the keyboard layout).
 void Type(const std::wstring& text) {
-  for (wchar_t c : text) {
-    INPUT in[2] = {};
-    for (int i = 0; i < 2; ++i) {
-      in[i].type = INPUT_KEYBOARD;
-      in[i].ki.wScan = c;
-      in[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
-    }
-    ::SendInput(2, in, sizeof(INPUT));
-    PumpFor(30);
+  std::vector<INPUT> in(text.size() * 2);
+  for (size_t i = 0; i < in.size(); ++i) {
+    in[i].type = INPUT_KEYBOARD;
+    in[i].ki.wScan = text[i / 2];
+    in[i].ki.dwFlags = KEYEVENTF_UNICODE | (i % 2 ? KEYEVENTF_KEYUP : 0);
   }
-  PumpFor(100);
+  ::SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
 }
 
-void Click(HWND wnd) {
-  ClickAt(CentreOf(wnd));
-  PumpFor(150);
+// A left click at `screen`, each event carrying its position. A press near the last one
+// within the double-click time would pair with it into a double-click: rather than wait
+// that time out, a click on the spot of the last one goes a few pixels to its side.
+void Click(POINT screen) {
+  static POINT last{-1000, -1000};
+  const int apart = 2 * (std::max)(::GetSystemMetrics(SM_CXDOUBLECLK), ::GetSystemMetrics(SM_CYDOUBLECLK));
+  if (std::abs(screen.x - last.x) < apart && std::abs(screen.y - last.y) < apart) screen.x = last.x + apart;
+  last = screen;
+  MouseButtonAt(screen, true);
+  MouseButtonAt(screen, false);
 }
+
+void Click(HWND wnd) { Click(CentreOf(wnd)); }
 
 HWND Focused(HWND main) {
   GUITHREADINFO info{};
@@ -97,13 +109,14 @@ HWND Focused(HWND main) {
   return info.hwndFocus;
 }
 
-// The warning box the page shows, once it is up.
+// The warning box the page shows, once it is up and holds the focus (a key given before
+// would reach the page behind it).
 HWND WaitForWarning() {
   HWND box = nullptr;
   PumpUntil([&] {
     box = ::FindWindowW(L"#32770", kCfgTitle);
-    return box && ::IsWindowVisible(box);
-  }, 5000);
+    return box && ::IsWindowVisible(box) && ::GetAncestor(Focused(box), GA_ROOT) == box;
+  }, kAwaitMs);
   return box;
 }
 
@@ -133,10 +146,16 @@ class EntryPageTest : public ConfiguratorTest {
   HWND Open() {
     HWND main = StartAndWait(cfg_);
     if (!main) return nullptr;
-    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == kEntryPageCaption; }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == kEntryPageCaption; }, kAwaitMs));
     ::SetForegroundWindow(main);
-    PumpFor(500);
+    // Active with a focus: keys and clicks from now on reach it, not overtaken by the activation.
+    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main && Focused(main); }, kAwaitMs));
     return main;
+  }
+  // The number of saves the configurator has traced so far: a save is awaited as one more.
+  size_t Saves() const { return cfg_->LinesWith("configurator: saved").size(); }
+  bool SavedAgain(size_t before) const {
+    return PumpUntil([&] { return Saves() > before; }, kAwaitMs);
   }
   void TearDown() override {
     if (cfg_) CloseCfg(*cfg_);
@@ -160,13 +179,15 @@ TEST_F(EntryPageTest, RegisterWithQuickSaveStoresTheEntryAtOnceWithItsLettersInO
     MouseButtonAt(at, false);
   }
   HWND memo = AfterLabel(main, L"ﾒﾓ(&M)");
-  EXPECT_TRUE(PumpUntil([&] { return TextOf(memo) == L"メモ帳"; }, 2000));
+  EXPECT_TRUE(Becomes([&] { return TextOf(memo); }, L"メモ帳"));
   // Display state, attributes and size; no position.
   Click(ButtonNamed(main, L"表示状態(&D)"));
   Click(ButtonNamed(main, L"位置(&P)"));
   Click(ButtonNamed(main, L"属性(&A)"));
+  const size_t saves = Saves();
   Click(ButtonNamed(main, L"登録(&N)"));
-  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }, 3000));
+  ASSERT_TRUE(SavedAgain(saves)) << "registering did not save at once";
+  ASSERT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1);
   EXPECT_EQ(ListText(list, 0, 0), L"DAZ");
   EXPECT_EQ(ListText(list, 0, 1), L"メモ帳");
   EXPECT_EQ(ListText(list, 0, 3), L"自動＆手動");
@@ -185,11 +206,14 @@ TEST_F(EntryPageTest, RegisterWithQuickSaveStoresTheEntryAtOnceWithItsLettersInO
   EXPECT_EQ(e.RefAction, settings::kRefAutoAndManual);
 
   // An edit makes the update button usable; updating stores it at once too.
+  HWND update = ButtonNamed(main, L"更新(&U)");
   Alt('S');  // the display-state list
   Press(VK_DOWN);
-  EXPECT_TRUE(PumpUntil([&] { return Enabled(ButtonNamed(main, L"更新(&U)")); }, 2000));
+  EXPECT_TRUE(Becomes([&] { return Enabled(update); }, true));
+  const size_t savesBeforeUpdate = Saves();
   Alt('U');
-  EXPECT_TRUE(PumpUntil([&] { return !Enabled(ButtonNamed(main, L"更新(&U)")); }, 2000));
+  ASSERT_TRUE(SavedAgain(savesBeforeUpdate)) << "updating did not save at once";
+  EXPECT_TRUE(Becomes([&] { return Enabled(update); }, false));
   EXPECT_EQ(Stored().Default().Entries(0)->DispMode, settings::kDispMinimized);
 }
 
@@ -202,35 +226,40 @@ TEST_F(EntryPageTest, RegisterBoxesEnableTheirFieldsAndSizeAndBasesPullEachOther
   HWND size = ButtonNamed(main, L"ｻｲｽﾞ(&Z)");
   HWND right = ButtonNamed(main, L"画面右端を基準にする");
   HWND bottom = ButtonNamed(main, L"画面下端を基準にする");
-  auto rectEnabled = [&] {
-    std::string s;
-    for (HWND r : rect) s += Enabled(r) ? "1" : "0";
+  std::vector<HWND> attributes;
+  for (const wchar_t* a : kAttrBoxes) attributes.push_back(ButtonNamed(main, a));
+  // What the boxes show: 1 for ticked or enabled. Each click is awaited as the whole
+  // state it leads to, so that a box that changes with the wrong one is seen too.
+  auto state = [&] {
+    auto bit = [](bool b) { return b ? "1" : "0"; };
+    std::string s = std::string("right=") + bit(Ticked(right)) + " bottom=" + bit(Ticked(bottom)) +
+                    " size=" + bit(Ticked(size)) + " rect=";
+    for (HWND r : rect) s += bit(Enabled(r));
+    s += std::string(" dispMode=") + bit(Enabled(dispMode)) + " attributes=";
+    for (HWND a : attributes) s += bit(Enabled(a));
     return s;
   };
-  EXPECT_FALSE(Enabled(dispMode));
-  EXPECT_EQ(rectEnabled(), "1111");
-  for (const wchar_t* a : kAttrBoxes) EXPECT_FALSE(Enabled(ButtonNamed(main, a))) << win::Cp932FromWide(a);
-
-  Click(right);
-  EXPECT_TRUE(Ticked(right));
-  EXPECT_TRUE(Ticked(size));
-  Click(size);  // unticking the size unticks the base
-  EXPECT_FALSE(Ticked(size));
-  EXPECT_FALSE(Ticked(right));
-  EXPECT_EQ(rectEnabled(), "1100");
-  Click(bottom);  // a base ticks the size again
-  EXPECT_TRUE(Ticked(bottom));
-  EXPECT_TRUE(Ticked(size));
-  EXPECT_EQ(rectEnabled(), "1111");
-  Click(ButtonNamed(main, L"位置(&P)"));
-  EXPECT_EQ(rectEnabled(), "0011");
-  Click(ButtonNamed(main, L"表示状態(&D)"));
-  EXPECT_TRUE(Enabled(dispMode));
-  // On this system family every attribute box follows 属性.
-  Click(ButtonNamed(main, L"属性(&A)"));
-  for (const wchar_t* a : kAttrBoxes) EXPECT_TRUE(Enabled(ButtonNamed(main, a))) << win::Cp932FromWide(a);
-  Click(ButtonNamed(main, L"属性(&A)"));
-  for (const wchar_t* a : kAttrBoxes) EXPECT_FALSE(Enabled(ButtonNamed(main, a))) << win::Cp932FromWide(a);
+  EXPECT_EQ(state(), "right=0 bottom=0 size=1 rect=1111 dispMode=0 attributes=0000000");
+  const struct {
+    const wchar_t* click;
+    const char* then;
+  } steps[] = {
+      {L"画面右端を基準にする", "right=1 bottom=0 size=1 rect=1111 dispMode=0 attributes=0000000"},
+      // Unticking the size unticks the base.
+      {L"ｻｲｽﾞ(&Z)", "right=0 bottom=0 size=0 rect=1100 dispMode=0 attributes=0000000"},
+      // A base ticks the size again.
+      {L"画面下端を基準にする", "right=0 bottom=1 size=1 rect=1111 dispMode=0 attributes=0000000"},
+      {L"位置(&P)", "right=0 bottom=1 size=1 rect=0011 dispMode=0 attributes=0000000"},
+      {L"表示状態(&D)", "right=0 bottom=1 size=1 rect=0011 dispMode=1 attributes=0000000"},
+      // On this system family every attribute box follows 属性.
+      {L"属性(&A)", "right=0 bottom=1 size=1 rect=0011 dispMode=1 attributes=1111111"},
+      {L"属性(&A)", "right=0 bottom=1 size=1 rect=0011 dispMode=1 attributes=0000000"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(win::Cp932FromWide(step.click));
+    Click(ButtonNamed(main, step.click));
+    EXPECT_TRUE(Becomes(state, std::string(step.then)));
+  }
 }
 
 TEST_F(EntryPageTest, AnInvalidPatternIsRefusedWithItsPositionOnTickingAndOnRegistering) {
@@ -245,20 +274,26 @@ TEST_F(EntryPageTest, AnInvalidPatternIsRefusedWithItsPositionOnTickingAndOnRegi
   Type(bad);
   Alt('O');  // the option group, on the other tab
   HWND regExp = ButtonNamed(main, L"正規表現を使う");
-  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(regExp) != FALSE; }, 2000));
+  ASSERT_TRUE(Becomes([&] { return ::IsWindowVisible(regExp) != FALSE; }, true));
   Click(regExp);
   HWND warning = WaitForWarning();
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(WarningText(warning), expected);
   Press(VK_RETURN);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(warning); }, 3000));
-  EXPECT_FALSE(Ticked(regExp)) << "the box is unticked again";
+  ASSERT_TRUE(Becomes([&] { return ::IsWindow(warning) != FALSE; }, false));
+  EXPECT_TRUE(Becomes([&] { return Ticked(regExp); }, false)) << "the box is unticked again";
 
-  // A valid pattern is taken; broken afterwards, registering refuses it.
+  // An accelerator puts the focus in a box where it was not: once it is there, the page
+  // has handled every click and key before, and a warning they made would have taken the key.
   HWND caption = AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)");
+  auto allHandled = [&](char letter, HWND box) {
+    Alt(letter);
+    return PumpUntil([&] { return Focused(main) == box; }, kAwaitMs);
+  };
+  // A valid pattern is taken; broken afterwards, registering refuses it.
   ::SendMessageW(caption, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ab(cd)"));
   Click(regExp);
-  PumpFor(300);
+  EXPECT_TRUE(allHandled('C', caption));
   EXPECT_EQ(::FindWindowW(L"#32770", kCfgTitle), nullptr);
   EXPECT_TRUE(Ticked(regExp));
   ::SendMessageW(caption, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bad.c_str()));
@@ -267,7 +302,8 @@ TEST_F(EntryPageTest, AnInvalidPatternIsRefusedWithItsPositionOnTickingAndOnRegi
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(WarningText(warning), expected);
   Press(VK_RETURN);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(warning); }, 3000));
+  ASSERT_TRUE(Becomes([&] { return ::IsWindow(warning) != FALSE; }, false));
+  EXPECT_TRUE(allHandled('M', AfterLabel(main, L"ﾒﾓ(&M)")));
   EXPECT_EQ(::SendMessageW(List(main), LVM_GETITEMCOUNT, 0, 0), 0) << "nothing registered";
   EXPECT_TRUE(Ticked(regExp));
 }
@@ -277,24 +313,25 @@ TEST_F(EntryPageTest, CaptionColumnSortsAscendingThenDescendingAndStaysSoAfterAR
   HWND main = Open();
   ASSERT_NE(main, nullptr);
   HWND list = List(main);
+  auto captions = [&] { return ListColumnTexts(list, 1); };
+  // Two clicks on the header, each a click of its own (Click keeps the second apart).
   auto clickHeader = [&] {
     RECT r = ListHeaderRect(list, 1);
-    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    PumpFor(800);  // past the double-click time: the next click is a click of its own
+    Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   };
   clickHeader();
-  EXPECT_EQ(ListColumnTexts(list, 1), (std::vector<std::wstring>{L"alpha", L"beta", L"gamma"}));
+  EXPECT_TRUE(Becomes(captions, std::vector<std::wstring>{L"alpha", L"beta", L"gamma"}));
   clickHeader();
   const std::vector<std::wstring> descending{L"gamma", L"beta", L"alpha"};
-  EXPECT_EQ(ListColumnTexts(list, 1), descending);
+  EXPECT_TRUE(Becomes(captions, descending));
   CloseCfg(*cfg_);  // keeps the window state, the order with it
 
   main = Open();
   ASSERT_NE(main, nullptr);
   list = List(main);
-  EXPECT_EQ(ListColumnTexts(list, 1), descending);
-  EXPECT_EQ(ListSelectedRow(list), 0) << "the first item is shown";
-  EXPECT_EQ(TextOf(AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)")), L"gamma");
+  EXPECT_TRUE(Becomes(captions, descending));
+  EXPECT_TRUE(Becomes([&] { return ListSelectedRow(list); }, 0)) << "the first item is shown";
+  EXPECT_TRUE(Becomes([&] { return TextOf(AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)")); }, L"gamma"));
 }
 
 // A sort column no list has (only by editing the registry) sorts by the first column,
@@ -312,7 +349,8 @@ TEST_F(EntryPageTest, StoredSortColumnOutsideTheListSortsByTheFirstColumnAscendi
   }
   HWND main = Open();
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(ListColumnTexts(List(main), 1), (std::vector<std::wstring>{L"caption", L"", L"both"}));
+  EXPECT_TRUE(Becomes([&] { return ListColumnTexts(List(main), 1); },
+                      std::vector<std::wstring>{L"caption", L"", L"both"}));
 }
 
 TEST_F(EntryPageTest, DeletingSelectsTheNextItemOrTheOneBeforeAndMarksTheGroup) {
@@ -322,30 +360,38 @@ TEST_F(EntryPageTest, DeletingSelectsTheNextItemOrTheOneBeforeAndMarksTheGroup) 
   HWND list = List(main);
   HWND del = ButtonNamed(main, L"削除(&R)");
   HWND update = ButtonNamed(main, L"更新(&U)");
-  RECT r = ListItemRect(list, 2);
-  ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-  ASSERT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 2; }, 2000));
+  auto captions = [&] { return ListColumnTexts(list, 1); };
+  auto selected = [&] { return ListSelectedRow(list); };
+  auto clickRow = [&](int row) {
+    RECT r = ListItemRect(list, row);
+    Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  };
+  clickRow(2);
+  ASSERT_TRUE(Becomes(selected, 2));
   Click(del);  // the last of three: the new last one is selected
-  EXPECT_EQ(ListColumnTexts(list, 1), (std::vector<std::wstring>{L"a", L"b"}));
-  EXPECT_EQ(ListSelectedRow(list), 1);
-  EXPECT_EQ(TextOf(AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)")), L"b");
-  EXPECT_EQ(TreeNodes(Tree(main)).at(0).overlay, 0) << "the group is marked";
+  EXPECT_TRUE(Becomes(captions, std::vector<std::wstring>{L"a", L"b"}));
+  EXPECT_TRUE(Becomes(selected, 1));
+  EXPECT_TRUE(Becomes([&] { return TextOf(AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)")); }, L"b"));
+  EXPECT_TRUE(Becomes([&] { return TreeNodes(Tree(main)).at(0).overlay; }, 0)) << "the group is marked";
 
-  r = ListItemRect(list, 0);
-  ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-  ASSERT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 0; }, 2000));
+  clickRow(0);
+  ASSERT_TRUE(Becomes(selected, 0));
   Press(VK_DELETE);  // the first: the one after it
-  EXPECT_EQ(ListColumnTexts(list, 1), (std::vector<std::wstring>{L"b"}));
-  EXPECT_EQ(ListSelectedRow(list), 0);
+  EXPECT_TRUE(Becomes(captions, std::vector<std::wstring>{L"b"}));
+  EXPECT_TRUE(Becomes(selected, 0));
   Press(VK_DELETE);  // the only one: nothing is selected
-  EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
-  EXPECT_EQ(ListSelectedRow(list), -1);
-  EXPECT_FALSE(Enabled(del));
-  EXPECT_FALSE(Enabled(update));
+  EXPECT_TRUE(Becomes([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); }, 0));
+  EXPECT_TRUE(Becomes(selected, -1));
+  EXPECT_TRUE(Becomes([&] { return Enabled(del); }, false));
+  EXPECT_TRUE(Becomes([&] { return Enabled(update); }, false));
 
+  // Ctrl+S saves, and starts the resident (none runs here): its window is awaited so that
+  // the fixture closes it before the next test begins.
+  const size_t saves = Saves();
   PressWith(VK_CONTROL, 'S');
-  PumpFor(500);
+  ASSERT_TRUE(SavedAgain(saves));
   EXPECT_EQ(Stored().Default().EntryCount(), 0);
+  EXPECT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, 2 * kAwaitMs));
 }
 
 TEST_F(EntryPageTest, RectangleBoxesTakeFourCharactersAndPutBackTheSpinsValue) {
@@ -353,31 +399,42 @@ TEST_F(EntryPageTest, RectangleBoxesTakeFourCharactersAndPutBackTheSpinsValue) {
   ASSERT_NE(main, nullptr);
   HWND x = AfterLabel(main, L"&X"), y = AfterLabel(main, L"&Y"), w = AfterLabel(main, L"&W");
   HWND spin = ChildrenOfClass(main, L"msctls_updown32").at(0);
+  auto focus = [&] { return Focused(main); };
+  auto textOf = [](HWND box) { return [box] { return TextOf(box); }; };
   EXPECT_FALSE(::IsWindowVisible(spin));
   Alt('X');
-  EXPECT_EQ(Focused(main), x);
-  EXPECT_TRUE(::IsWindowVisible(spin)) << "the spin stands beside the box with the focus";
+  EXPECT_TRUE(Becomes(focus, x));
+  EXPECT_TRUE(Becomes([&] { return ::IsWindowVisible(spin) != FALSE; }, true))
+      << "the spin stands beside the box with the focus";
   Type(L"12345");
+  // Home moves the caret to the start: once it stands there, the fifth letter was handled.
+  Press(VK_HOME);
+  EXPECT_TRUE(Becomes([&] { return ::SendMessageW(x, EM_GETSEL, 0, 0); }, 0));
   EXPECT_EQ(TextOf(x), L"1234");
   Alt('Y');
-  EXPECT_EQ(WindowRect(spin).left, WindowRect(y).right) << "the spin moved to the box";
+  EXPECT_TRUE(Becomes(focus, y));
+  EXPECT_TRUE(Becomes([&] { return WindowRect(spin).left == WindowRect(y).right; }, true))
+      << "the spin moved to the box";
   Type(L"-123");
-  EXPECT_EQ(TextOf(y), L"-123");
+  EXPECT_TRUE(Becomes(textOf(y), L"-123"));
   Press(VK_UP);  // the spin steps the box it stands beside, from the box's number
-  EXPECT_EQ(TextOf(y), L"-122");
+  EXPECT_TRUE(Becomes(textOf(y), L"-122"));
   Press(VK_DOWN);
   Alt('W');
   Type(L"ab");
   Alt('X');  // leaving W: letters are no number, the spin's last value comes back
-  EXPECT_EQ(TextOf(w), L"0");
+  EXPECT_TRUE(Becomes(focus, x));
+  EXPECT_TRUE(Becomes(textOf(w), L"0"));
   EXPECT_EQ(TextOf(y), L"-123");
   Type(L"zz");
   Alt('W');
+  EXPECT_TRUE(Becomes(focus, w));
   EXPECT_EQ(TextOf(x), L"1234");
 }
 
-// Focus after each Tab from the caption box, by the controls' captions or label texts.
-std::vector<std::wstring> TabWalk(HWND main, int steps) {
+// The focus from `start` on, Tab after Tab, by the controls' captions or label texts. Each
+// Tab is awaited: the walk goes on once the focus has left the control it stood on.
+std::vector<std::wstring> TabWalk(HWND main, HWND start, int steps) {
   auto name = [&](HWND wnd) -> std::wstring {
     wchar_t cls[32] = {};
     ::GetClassNameW(wnd, cls, 32);
@@ -386,9 +443,13 @@ std::vector<std::wstring> TabWalk(HWND main, int steps) {
     return label ? L"[" + TextOf(label) + L"]" : L"?";
   };
   std::vector<std::wstring> walk;
+  HWND at = Awaited([&] { return Focused(main); }, start);
   for (int i = 0; i < steps; ++i) {
-    walk.push_back(name(Focused(main)));
+    walk.push_back(name(at));
+    if (i + 1 == steps) break;
     Press(VK_TAB);
+    PumpUntil([&] { return Focused(main) != at; }, kAwaitMs);
+    at = Focused(main);
   }
   return walk;
 }
@@ -398,8 +459,9 @@ TEST_F(EntryPageTest, TabFollowsTheLayoutAndAcceleratorsReachBothTabsInBothLayou
   ASSERT_NE(main, nullptr);
   HWND memo = AfterLabel(main, L"ﾒﾓ(&M)");
   HWND caption = AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)");
+  auto focus = [&] { return Focused(main); };
   Alt('C');
-  EXPECT_EQ(Focused(main), caption);
+  EXPECT_TRUE(Becomes(focus, caption));
   const std::vector<std::wstring> mainSheet{
       L"[ｷｬﾌﾟｼｮﾝ(&C)]", L"[ｸﾗｽ(&L)]", L"[&X]", L"[&Y]", L"[&W]", L"[&H]",
       L"画面右端を基準にする", L"画面下端を基準にする", L"ﾊﾟｰｾﾝﾃｰｼﾞ入力"};
@@ -409,29 +471,30 @@ TEST_F(EntryPageTest, TabFollowsTheLayoutAndAcceleratorsReachBothTabsInBothLayou
   narrow.insert(narrow.end(), finderPanel.begin(), finderPanel.end());
   for (const wchar_t* b : {L"表示状態(&D)", L"位置(&P)", L"ｻｲｽﾞ(&Z)", L"属性(&A)", L"登録(&N)"})
     narrow.push_back(b);
-  EXPECT_EQ(TabWalk(main, static_cast<int>(narrow.size())), narrow);
+  EXPECT_EQ(TabWalk(main, caption, static_cast<int>(narrow.size())), narrow);
 
   // The other tab's letters show that tab.
+  auto shown = [](HWND wnd) { return [wnd] { return ::IsWindowVisible(wnd) != FALSE; }; };
   Alt('M');
-  EXPECT_EQ(Focused(main), memo);
-  EXPECT_TRUE(::IsWindowVisible(memo));
-  EXPECT_FALSE(::IsWindowVisible(caption));
+  EXPECT_TRUE(Becomes(focus, memo));
+  EXPECT_TRUE(Becomes(shown(memo), true));
+  EXPECT_TRUE(Becomes(shown(caption), false));
   Alt('T');
-  EXPECT_EQ(Focused(main), AfterLabel(main, L"情報の反映動作(&T)："));
+  EXPECT_TRUE(Becomes(focus, AfterLabel(main, L"情報の反映動作(&T)：")));
   Alt('L');
-  EXPECT_EQ(Focused(main), AfterLabel(main, L"ｸﾗｽ(&L)"));
-  EXPECT_TRUE(::IsWindowVisible(caption));
+  EXPECT_TRUE(Becomes(focus, AfterLabel(main, L"ｸﾗｽ(&L)")));
+  EXPECT_TRUE(Becomes(shown(caption), true));
   Alt('A');  // a box is clicked by its letter
-  EXPECT_TRUE(Ticked(ButtonNamed(main, L"属性(&A)")));
+  EXPECT_TRUE(Becomes([&] { return Ticked(ButtonNamed(main, L"属性(&A)")); }, true));
   Alt('I');
-  EXPECT_EQ(Focused(main), ButtonNamed(main, L"ﾀｲﾄﾙﾊﾞｰ"));
+  EXPECT_TRUE(Becomes(focus, ButtonNamed(main, L"ﾀｲﾄﾙﾊﾞｰ")));
 
-  // Wide: both tabs' controls side by side, in one tab order.
+  // Wide: both tabs' controls side by side, in one tab order. (A window size is set with
+  // a message, which would overtake keys still queued: every key before has been awaited.)
   ::SetWindowPos(main, nullptr, 0, 0, 1000, 520, SWP_NOZORDER | SWP_NOMOVE);
   ASSERT_TRUE(cfg_->WaitForLine("entry page wide"));
-  PumpFor(300);
   Alt('C');
-  EXPECT_EQ(Focused(main), caption);
+  EXPECT_TRUE(Becomes(focus, caption));
   std::vector<std::wstring> wide = mainSheet;
   for (const wchar_t* a : kAttrBoxes) wide.push_back(a);
   for (const wchar_t* b : {L"ﾎﾟｼﾞｼｮﾝ表示対象外", L"ｽﾅｯﾌﾟ対象外", L"正規表現を使う", L"ｳｨﾝﾄﾞｳの固定"})
@@ -440,23 +503,24 @@ TEST_F(EntryPageTest, TabFollowsTheLayoutAndAcceleratorsReachBothTabsInBothLayou
   wide.push_back(L"[ﾒﾓ(&M)]");
   wide.insert(wide.end(), finderPanel.begin(), finderPanel.end());
   wide.push_back(L"表示状態(&D)");
-  EXPECT_EQ(TabWalk(main, static_cast<int>(wide.size())), wide);
+  EXPECT_EQ(TabWalk(main, caption, static_cast<int>(wide.size())), wide);
   Alt('M');
-  EXPECT_EQ(Focused(main), memo);
+  EXPECT_TRUE(Becomes(focus, memo));
   Alt('X');
-  EXPECT_EQ(Focused(main), AfterLabel(main, L"&X"));
+  EXPECT_TRUE(Becomes(focus, AfterLabel(main, L"&X")));
   Alt('O');
-  EXPECT_EQ(Focused(main), ButtonNamed(main, L"ﾎﾟｼﾞｼｮﾝ表示対象外"));
+  EXPECT_TRUE(Becomes(focus, ButtonNamed(main, L"ﾎﾟｼﾞｼｮﾝ表示対象外")));
+  HWND size = ButtonNamed(main, L"ｻｲｽﾞ(&Z)");
   Alt('Z');
-  EXPECT_FALSE(Ticked(ButtonNamed(main, L"ｻｲｽﾞ(&Z)")));
+  EXPECT_TRUE(Becomes([&] { return Ticked(size); }, false));
   Alt('Z');
+  EXPECT_TRUE(Becomes([&] { return Ticked(size); }, true));
 
   // Narrow again: the controls are back on their tabs in their order.
   ::SetWindowPos(main, nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE);
   ASSERT_TRUE(cfg_->WaitForLine("entry page narrow"));
-  PumpFor(300);
   Alt('C');
-  EXPECT_EQ(TabWalk(main, static_cast<int>(narrow.size())), narrow);
+  EXPECT_EQ(TabWalk(main, caption, static_cast<int>(narrow.size())), narrow);
 }
 
 // The page's controls as drawn: each inside the page and apart from the others, boxes
@@ -467,9 +531,9 @@ TEST_F(EntryPageTest, EditingAreaIsDrawnWithEveryControlInItsOwnPlace) {
   for (int layout = 0; layout < 2; ++layout) {
     SCOPED_TRACE(layout ? "wide" : "narrow");
     if (layout == 1) {
+      // The controls are moved before the line is traced.
       ::SetWindowPos(main, nullptr, 0, 0, 1000, 520, SWP_NOZORDER | SWP_NOMOVE);
       ASSERT_TRUE(cfg_->WaitForLine("entry page wide"));
-      PumpFor(500);
     }
     RECT client{};
     ::GetClientRect(main, &client);
@@ -488,18 +552,22 @@ TEST_F(EntryPageTest, EditingAreaIsDrawnWithEveryControlInItsOwnPlace) {
             << win::Cp932FromWide(TextOf(shown[i])) << " overlaps " << win::Cp932FromWide(TextOf(shown[j]));
       }
     }
+    // The screen shows a window a moment after it is painted: its pixels are looked at
+    // until they are right.
     HDC screen = ::GetDC(nullptr);
     RECT caption = WindowRect(AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)"));
-    EXPECT_EQ(::GetPixel(screen, caption.right - 6, (caption.top + caption.bottom) / 2),
-              ::GetSysColor(COLOR_WINDOW));
+    EXPECT_TRUE(Becomes([&] { return ::GetPixel(screen, caption.right - 6, (caption.top + caption.bottom) / 2); },
+                        ::GetSysColor(COLOR_WINDOW)));
     // The group box's etched frame: a shadow line left of the X label.
     RECT x = WindowRect(AfterLabel(main, L"&X"));
     HWND xLabel = ::GetWindow(AfterLabel(main, L"&X"), GW_HWNDPREV);
     RECT group = WindowRect(::GetParent(xLabel));
-    bool frame = false;
-    for (int px = group.left; px < WindowRect(xLabel).left && !frame; ++px)
-      frame = ::GetPixel(screen, px, (x.top + x.bottom) / 2) == ::GetSysColor(COLOR_BTNSHADOW);
-    EXPECT_TRUE(frame) << "no frame left of the rectangle boxes";
+    auto frame = [&] {
+      for (int px = group.left; px < WindowRect(xLabel).left; ++px)
+        if (::GetPixel(screen, px, (x.top + x.bottom) / 2) == ::GetSysColor(COLOR_BTNSHADOW)) return true;
+      return false;
+    };
+    EXPECT_TRUE(Becomes(frame, true)) << "no frame left of the rectangle boxes";
     ::ReleaseDC(nullptr, screen);
   }
 }
