@@ -25,6 +25,9 @@ using settings::TEstablishGroupInfo;
 
 const wchar_t kGroupPageCaption[] = L"Orvandelの設定 - ｸﾞﾙｰﾌﾟの登録";
 
+// The bound of every wait for the settings program: generous, as a loaded machine is slow.
+constexpr DWORD kWaitMs = 10000;
+
 HWND Tree(HWND main) { return ChildrenOfClass(main, L"SysTreeView32").at(0); }
 HWND Bar(HWND main) { return ChildrenOfClass(main, L"msctls_statusbar32").at(0); }
 
@@ -35,17 +38,16 @@ HWND ButtonNamed(HWND main, const std::wstring& caption) {
   return nullptr;
 }
 
+// Keys need no pause between them: the settings program handles them in the order given.
 void Press(WORD vk) {
   Key(vk, true);
   Key(vk, false);
-  PumpFor(40);
 }
 
 void PressCtrl(WORD vk) {
   Key(VK_CONTROL, true);
   Press(vk);
   Key(VK_CONTROL, false);
-  PumpFor(40);
 }
 
 std::vector<std::wstring> Names(HWND tree) {
@@ -65,12 +67,60 @@ POINT NodeCentre(HWND tree, HTREEITEM item) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// The last press a test gave with the left button, and when.
+struct LastPress {
+  POINT at{-1000, -1000};
+  ULONGLONG tick = 0;
+} lastPress;
+
+// A press on the spot of the press before, inside the double-click time, is a double-click
+// (on a node it opens the node instead of selecting it; on a row it opens the entry). Where
+// a test means a press of its own there, it waits until that time has passed, as a user's
+// second, separate click would: the one pause here that paces the input rather than waiting
+// for a result.
+void PastDoubleClickOf(POINT at) {
+  constexpr ULONGLONG kMarginMs = 150;  // the press of a drag comes a step after it is noted
+  if (std::abs(at.x - lastPress.at.x) > ::GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+      std::abs(at.y - lastPress.at.y) > ::GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
+    return;
+  }
+  const ULONGLONG until = lastPress.tick + ::GetDoubleClickTime() + kMarginMs;
+  const ULONGLONG now = ::GetTickCount64();
+  if (now < until) PumpFor(static_cast<DWORD>(until - now));
+}
+
+void NotePress(POINT at) { lastPress = {at, ::GetTickCount64()}; }
+
+// A single click: never the second half of a double-click.
+void SingleClickAt(POINT at) {
+  PastDoubleClickOf(at);
+  NotePress(at);
+  ClickAt(at);
+}
+
+// A drag whose press is a press of its own.
+void DragFrom(POINT from, POINT to) {
+  PastDoubleClickOf(from);
+  NotePress(from);
+  Drag(from, to, 8);
+}
+
+// Moves the pointer away and waits until it is there. After a drag the pointer is moved
+// once more before the next press: Wine may still hold it where the drag began.
+void MoveAwayTo(POINT at) {
+  EXPECT_TRUE(MoveUntil(at, [at] {
+    POINT now{};
+    ::GetCursorPos(&now);
+    return now.x == at.x && now.y == at.y;
+  }, kWaitMs));
+}
+
 void ClickNode(HWND tree, const std::wstring& text) {
   const RemoteNode* node = NodeNamed(TreeNodes(tree), text);
   ASSERT_NE(node, nullptr) << win::Cp932FromWide(text);
   HTREEITEM item = node->item;
-  ClickAt(NodeCentre(tree, item));
-  ASSERT_TRUE(PumpUntil([&] { return TreeSelected(tree) == item; }, 3000))
+  SingleClickAt(NodeCentre(tree, item));
+  ASSERT_TRUE(PumpUntil([&] { return TreeSelected(tree) == item; }, kWaitMs))
       << "clicking " << win::Cp932FromWide(text) << " selected " << [&] {
            for (const RemoteNode& n : TreeNodes(tree))
              if (n.item == TreeSelected(tree)) return win::Cp932FromWide(n.text);
@@ -82,14 +132,13 @@ void ClickNode(HWND tree, const std::wstring& text) {
            ::GetGUIThreadInfo(::GetWindowThreadProcessId(tree, nullptr), &gui);
            return gui.hwndCapture;
          }();
-  PumpFor(100);
 }
 
 // The label edit box of the tree, once the user may type into it.
 HWND WaitForLabelEdit(HWND tree) {
   HWND edit = nullptr;
   PumpUntil([&] { return (edit = reinterpret_cast<HWND>(::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0))) != nullptr; },
-            3000);
+            kWaitMs);
   return edit;
 }
 
@@ -99,7 +148,7 @@ void FinishLabelEdit(HWND tree, const std::wstring& text) {
   ASSERT_NE(edit, nullptr) << "label editing did not start";
   ::SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   Press(VK_RETURN);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(edit); }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(edit); }, kWaitMs));
 }
 
 // The focused control of the settings program (its one thread).
@@ -111,6 +160,30 @@ HWND FocusOf(HWND main) {
 }
 
 bool Ticked(HWND box) { return ::SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// Waits until the tree shows `expected`, then compares (so that a failure shows the tree).
+void ExpectNames(HWND tree, const std::vector<std::wstring>& expected) {
+  PumpUntil([&] { return Names(tree) == expected; }, kWaitMs);
+  EXPECT_EQ(Names(tree), expected);
+}
+
+// Gives the tree two keys whose results can be seen, End and then Home, and waits for the
+// second: the tree has then handled all input given before. (The selection cannot already
+// be on the first node when End has been handled, so the wait ends only after Home.) The
+// selection is left on the first node; the tree must have the focus.
+void PingTree(HWND tree) {
+  Press(VK_END);
+  EXPECT_TRUE(PumpUntil([&] {
+    std::vector<RemoteNode> nodes = TreeNodes(tree);
+    HTREEITEM last = TreeView_GetLastVisible(tree);
+    return !nodes.empty() && TreeSelected(tree) == last && last != nodes.front().item;
+  }, kWaitMs)) << "End did not select the last node";
+  Press(VK_HOME);
+  EXPECT_TRUE(PumpUntil([&] {
+    std::vector<RemoteNode> nodes = TreeNodes(tree);
+    return !nodes.empty() && TreeSelected(tree) == nodes.front().item;
+  }, kWaitMs)) << "Home did not select the first node";
+}
 
 // The stored group tree, read as the next start of a program would.
 struct Stored {
@@ -125,20 +198,23 @@ class GroupPageTest : public ConfiguratorTest {
     HWND main = StartAndWait(cfg_);
     if (!main) return nullptr;
     ::PostMessageW(main, WM_COMMAND, 32771, 0);
-    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == kGroupPageCaption; }, 5000));
-    ::SetForegroundWindow(main);
-    // Active with a focus: a click from now on is not overtaken by the activation.
-    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main && FocusOf(main); }, 5000));
-    PumpFor(300);
+    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == kGroupPageCaption; }, kWaitMs));
+    Activate(main);
     return main;
   }
-  // Ctrl+S: saves, and starts the resident (no resident runs here). Its window is awaited
-  // so that the fixture closes it before the next test begins.
+  // Active with a focus: a click from now on is not overtaken by the activation.
+  static void Activate(HWND main) {
+    ::SetForegroundWindow(main);
+    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main && FocusOf(main); }, kWaitMs));
+  }
+  // Ctrl+S: saves, and starts the resident (no resident runs here). The settings program
+  // starts it once the settings are written and the marks taken off, so its window tells
+  // that the save is done; it is awaited also so that the fixture closes it before the next
+  // test begins.
   void Save(HWND main) {
     ::SetForegroundWindow(main);
     PressCtrl('S');
     EXPECT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, 20000));
-    PumpFor(200);
   }
   void TearDown() override {
     if (cfg_) CloseCfg(*cfg_);
@@ -153,7 +229,7 @@ TEST_F(GroupPageTest, NewGroupSubGroupInheritedActionsAndRenameRules) {
   HWND tree = Tree(main);
   ClickAt(CentreOf(ButtonNamed(main, L"新規作成(&N)")));
   FinishLabelEdit(tree, L"Web");
-  EXPECT_EQ(Names(tree), (std::vector<std::wstring>{L"(Default)", L"Web"}));
+  ExpectNames(tree, {L"(Default)", L"Web"});
   EXPECT_EQ(NodeNamed(TreeNodes(tree), L"Web")->overlay, 0) << "the new group is marked";
 
   HWND move = ButtonNamed(main, L"移動追従(&M)");
@@ -163,13 +239,13 @@ TEST_F(GroupPageTest, NewGroupSubGroupInheritedActionsAndRenameRules) {
   EXPECT_FALSE(::IsWindowEnabled(update));
   ClickAt(CentreOf(move));
   ClickAt(CentreOf(active));
-  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(update) != FALSE; }, 2000));
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(update) != FALSE; }, kWaitMs));
   ClickAt(CentreOf(update));
-  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowEnabled(update); }, 2000));
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowEnabled(update); }, kWaitMs));
 
   ClickAt(CentreOf(ButtonNamed(main, L"ｻﾌﾞｸﾞﾙｰﾌﾟ作成(&S)")));
   FinishLabelEdit(tree, L"");  // an empty name keeps the new group's name
-  EXPECT_EQ(Names(tree), (std::vector<std::wstring>{L"(Default)", L"Web", L"  新しいｸﾞﾙｰﾌﾟ"}));
+  ExpectNames(tree, {L"(Default)", L"Web", L"  新しいｸﾞﾙｰﾌﾟ"});
   EXPECT_TRUE(Ticked(move));
   EXPECT_FALSE(::IsWindowEnabled(move)) << "inherited from the parent";
   EXPECT_TRUE(Ticked(active));
@@ -182,23 +258,30 @@ TEST_F(GroupPageTest, NewGroupSubGroupInheritedActionsAndRenameRules) {
   ClickAt(CentreOf(active));
   ClickAt(CentreOf(update));
   ClickNode(tree, L"新しいｸﾞﾙｰﾌﾟ");
+  PumpUntil([&] { return ::IsWindowEnabled(active) && !::IsWindowEnabled(move); }, kWaitMs);
   EXPECT_TRUE(Ticked(active));
   EXPECT_TRUE(::IsWindowEnabled(active));
   EXPECT_FALSE(::IsWindowEnabled(move));
 
   // Renaming: "(Default)" is refused with a message, "(default)" is allowed.
+  const std::wstring refused = L"(Default)という名称のグループを新たに作成することはできません。";
   Press(VK_F2);
   FinishLabelEdit(tree, L"(Default)");
-  EXPECT_EQ(StatusText(Bar(main), 1), L"(Default)という名称のグループを新たに作成することはできません。");
+  PumpUntil([&] { return StatusText(Bar(main), 1) == refused; }, kWaitMs);
+  EXPECT_EQ(StatusText(Bar(main), 1), refused);
   EXPECT_EQ(Names(tree).back(), L"  新しいｸﾞﾙｰﾌﾟ");
   Press(VK_F2);
   FinishLabelEdit(tree, L"(default)");
+  PumpUntil([&] { return Names(tree).back() == L"  (default)"; }, kWaitMs);
   EXPECT_EQ(Names(tree).back(), L"  (default)");
 
-  // The default group's label cannot be edited at all.
+  // The default group's label cannot be edited at all: after F2 the next key still moves
+  // the tree's selection (it would go to the label's edit box otherwise).
   ClickNode(tree, L"(Default)");
   Press(VK_F2);
-  PumpFor(300);
+  Press(VK_DOWN);
+  EXPECT_TRUE(PumpUntil([&] { return TreeSelected(tree) == NodeNamed(TreeNodes(tree), L"Web")->item; },
+                        kWaitMs));
   EXPECT_EQ(::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0), 0);
 
   Save(main);
@@ -228,7 +311,7 @@ TEST_F(GroupPageTest, ThirtyTwoGroupsAreTheLimit) {
     ClickAt(CentreOf(ButtonNamed(main, button)));
     EXPECT_TRUE(PumpUntil([&] {
       return StatusText(Bar(main), 1) == L"これ以上グループを作成することはできません。";
-    }, 3000)) << win::Cp932FromWide(button);
+    }, kWaitMs)) << win::Cp932FromWide(button);
     EXPECT_EQ(::SendMessageW(tree, TVM_GETCOUNT, 0, 0), 32);
     EXPECT_EQ(::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0), 0);
   }
@@ -252,7 +335,7 @@ HWND WaitForDialog() {
   PumpUntil([&] {
     dialog = ::FindWindowW(L"TFormQueryGrpDel", L"グループの削除");
     return dialog && ::IsWindowVisible(dialog);
-  }, 5000);
+  }, kWaitMs);
   return dialog;
 }
 
@@ -278,12 +361,11 @@ TEST_F(GroupPageTest, DeletingAsksWithTheSubtreesCountAndEachAnswerDoesItsPart) 
   ::SetFocus(tree);
   ClickNode(tree, L"Doomed");
   Press(VK_UP);
-  MouseMoveTo({2, 2});  // away from the window: no hint may take the status bar's place
-  PumpFor(200);
+  MoveAwayTo({2, 2});  // away from the window: no hint may take the status bar's place
   Press(VK_DELETE);
   EXPECT_TRUE(PumpUntil([&] {
     return StatusText(Bar(main), 1) == L"(Default)グループを削除することはできません。";
-  }, 3000)) << win::Cp932FromWide(StatusText(Bar(main), 1)) << " selected "
+  }, kWaitMs)) << win::Cp932FromWide(StatusText(Bar(main), 1)) << " selected "
             << (TreeSelected(tree) == NodeNamed(TreeNodes(tree), L"(Default)")->item);
 
   // Cancel (Escape) keeps everything.
@@ -294,15 +376,16 @@ TEST_F(GroupPageTest, DeletingAsksWithTheSubtreesCountAndEachAnswerDoesItsPart) 
   EXPECT_NE(DialogText(dialog).find(L"「Doomed」グループを削除します。"), std::wstring::npos);
   EXPECT_NE(DialogText(dialog).find(L"グループ以下に 7 件のウィンドウ情報があります。"), std::wstring::npos);
   Press(VK_ESCAPE);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(dialog) || !::IsWindow(dialog); }, 3000));
-  EXPECT_EQ(::SendMessageW(tree, TVM_GETCOUNT, 0, 0), 4);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(dialog) || !::IsWindow(dialog); }, kWaitMs));
 
   // Move the entries to (Default): deepest groups first, appended after its own.
   Press(VK_DELETE);
   dialog = WaitForDialog();
   ASSERT_NE(dialog, nullptr);
+  // The dialog shown again: the Escape before has been handled in full.
+  EXPECT_EQ(::SendMessageW(tree, TVM_GETCOUNT, 0, 0), 4) << "Cancel keeps everything";
   ClickAt(CentreOf(::FindWindowExW(dialog, nullptr, L"Button", L"登録情報は(Default)に移動")));
-  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 1; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 1; }, kWaitMs));
   Save(main);
   {
     Stored stored;
@@ -324,7 +407,9 @@ TEST_F(GroupPageTest, DeletingWithTheEntriesFreesTheWholeSubtree) {
   HWND dialog = WaitForDialog();
   ASSERT_NE(dialog, nullptr);
   ClickAt(CentreOf(::FindWindowExW(dialog, nullptr, L"Button", L"登録情報も削除")));
-  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 1; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] {
+    return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 1 && TreeSelected(tree) != nullptr;
+  }, kWaitMs));
   EXPECT_EQ(Names(tree), (std::vector<std::wstring>{L"(Default)"}));
   EXPECT_NE(TreeSelected(tree), nullptr) << "another group is selected";
   Save(main);
@@ -349,26 +434,28 @@ TEST_F(GroupPageTest, DefaultGroupDraggedAwayStillTakesTheEntriesAndCannotGoWith
   HWND main = OpenOnGroupPage();
   ASSERT_NE(main, nullptr);
   HWND tree = Tree(main);
-  Drag(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"(Default)")->item),
-       NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Other")->item), 8);
-  PumpFor(300);
-  MouseMoveTo({2, 2});  // after a drag the pointer is moved once more before the next press
-  PumpFor(100);
-  ASSERT_EQ(Names(tree), (std::vector<std::wstring>{L"First", L"Other", L"  (Default)"}));
+  // The drop takes the node under the pointer when the release is handled: the pointer
+  // stays until the drop's result shows.
+  DragFrom(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"(Default)")->item),
+           NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Other")->item));
+  const std::vector<std::wstring> dropped = {L"First", L"Other", L"  (Default)"};
+  PumpUntil([&] { return Names(tree) == dropped; }, kWaitMs);
+  ASSERT_EQ(Names(tree), dropped);
+  MoveAwayTo({2, 2});
 
   // The nodes are chosen with keys: a press soon after a drag may land elsewhere in Wine.
-  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, kWaitMs));
   auto select = [&](WORD key, const wchar_t* name) {
     Press(key);
     ASSERT_TRUE(PumpUntil([&] { return TreeSelected(tree) == NodeNamed(TreeNodes(tree), name)->item; },
-                          3000)) << win::Cp932FromWide(name);
+                          kWaitMs)) << win::Cp932FromWide(name);
   };
   select(VK_HOME, L"First");
   select(VK_DOWN, L"Other");
   Press(VK_DELETE);
   EXPECT_TRUE(PumpUntil([&] {
     return StatusText(Bar(main), 1) == L"(Default)グループを削除することはできません。";
-  }, 3000)) << "a group holding the default group stays";
+  }, kWaitMs)) << "a group holding the default group stays";
   EXPECT_EQ(OpenDialog(), nullptr);
 
   select(VK_HOME, L"First");
@@ -376,7 +463,7 @@ TEST_F(GroupPageTest, DefaultGroupDraggedAwayStillTakesTheEntriesAndCannotGoWith
   HWND dialog = WaitForDialog();
   ASSERT_NE(dialog, nullptr);
   for (WORD key : {VK_TAB, VK_TAB, VK_SPACE}) Press(key);  // "登録情報は(Default)に移動"
-  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 2; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 2; }, kWaitMs));
   Save(main);
   Stored stored;
   ASSERT_EQ(stored.Root().GroupCount(), 1);
@@ -400,23 +487,28 @@ TEST_F(GroupPageTest, DraggingAGroupOntoItsOwnChildChangesNothingOntoEmptySpaceM
   HWND main = OpenOnGroupPage();
   ASSERT_NE(main, nullptr);
   HWND tree = Tree(main);
+  // Sent: the node is open when the call returns.
   ::SendMessageW(tree, TVM_EXPAND, TVE_EXPAND,
                  reinterpret_cast<LPARAM>(NodeNamed(TreeNodes(tree), L"Parent")->item));
-  PumpFor(200);
-  auto drag = [&](const std::wstring& from, POINT to) {
+  // The drop takes the node under the pointer when the release is handled: the pointer
+  // moves on only once the drop's result shows.
+  auto drag = [&](const std::wstring& from, POINT to, const std::vector<std::wstring>& expected) {
     POINT start = NodeCentre(tree, NodeNamed(TreeNodes(tree), from)->item);
-    Drag(start, to, 8);
-    PumpFor(300);
-    MouseMoveTo({to.x + 1, to.y + 1});
-    PumpFor(100);
+    DragFrom(start, to);
+    PumpUntil([&] { return Names(tree) == expected; }, kWaitMs);
+    EXPECT_EQ(Names(tree), expected) << "dragging " << win::Cp932FromWide(from);
+    MoveAwayTo({to.x + 1, to.y + 1});
   };
   const std::vector<std::wstring> before = Names(tree);
-  drag(L"Parent", NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Child")->item));
+  POINT child = NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Child")->item);
+  DragFrom(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Parent")->item), child);
+  PingTree(tree);  // the drop has been handled
   EXPECT_EQ(Names(tree), before);
+  MoveAwayTo({child.x + 1, child.y + 1});
 
   // Other onto Parent: its last sub-group, with Parent's actions added.
-  drag(L"Other", NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Parent")->item));
-  EXPECT_EQ(Names(tree), (std::vector<std::wstring>{L"(Default)", L"Parent", L"  Child", L"  Other"}));
+  drag(L"Other", NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Parent")->item),
+       {L"(Default)", L"Parent", L"  Child", L"  Other"});
   EXPECT_EQ(NodeNamed(TreeNodes(tree), L"Other")->overlay, 0);
 
   // Child onto the empty space below the nodes: the last top-level group.
@@ -424,8 +516,7 @@ TEST_F(GroupPageTest, DraggingAGroupOntoItsOwnChildChangesNothingOntoEmptySpaceM
   ::GetClientRect(tree, &client);
   POINT empty{client.right / 2, client.bottom - 10};
   ::ClientToScreen(tree, &empty);
-  drag(L"Child", empty);
-  EXPECT_EQ(Names(tree), (std::vector<std::wstring>{L"(Default)", L"Parent", L"  Other", L"Child"}));
+  drag(L"Child", empty, {L"(Default)", L"Parent", L"  Other", L"Child"});
 
   Save(main);
   Stored stored;
@@ -447,13 +538,12 @@ TEST_F(GroupPageTest, DoubleClickSwitchesPagesWhenSetSo) {
   ASSERT_NE(main, nullptr);
   HWND tree = Tree(main);
   POINT at = NodeCentre(tree, NodeNamed(TreeNodes(tree), L"(Default)")->item);
+  MouseMoveTo(at);
   for (int i = 0; i < 2; ++i) {
-    MouseMoveTo(at);
     MouseButtonAt(at, true);
     MouseButtonAt(at, false);
-    PumpFor(20);
   }
-  EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, kWaitMs));
 }
 
 TEST_F(GroupPageTest, DraggingAnEntryOntoAnotherGroupMovesItThereAndOntoItsOwnGroupDoesNothing) {
@@ -468,24 +558,28 @@ TEST_F(GroupPageTest, DraggingAnEntryOntoAnotherGroupMovesItThereAndOntoItsOwnGr
   }
   HWND main = StartAndWait(cfg_);  // opens on the entry page, (Default) selected
   ASSERT_NE(main, nullptr);
-  ::SetForegroundWindow(main);
-  PumpFor(500);
+  Activate(main);
   HWND tree = Tree(main);
   HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
   ASSERT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2);
+  // The row is clicked first and then dragged, with a press of its own. The pointer stays
+  // where the row was dropped until the drop has been handled (the drop takes the node
+  // under the pointer then).
   auto dragRowTo = [&](int row, const std::wstring& group) {
     RECT r = ListItemRect(list, row);
     POINT from{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    ClickAt(from);
-    PumpFor(800);  // past the double-click time: the drag's press is a press of its own
-    Drag(from, NodeCentre(tree, NodeNamed(TreeNodes(tree), group)->item), 8);
-    PumpFor(300);
-    MouseMoveTo({2, 2});
-    PumpFor(100);
+    SingleClickAt(from);
+    EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == row && FocusOf(main) == list; }, kWaitMs));
+    DragFrom(from, NodeCentre(tree, NodeNamed(TreeNodes(tree), group)->item));
   };
   dragRowTo(0, L"(Default)");  // the group already shown
+  // End moves the list's selection to its last row: the drop before it has been handled.
+  Press(VK_END);
+  EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 1; }, kWaitMs));
   EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2);
+  MoveAwayTo({2, 2});
   dragRowTo(0, L"Other");
+  PumpUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }, kWaitMs);
   EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1);
   for (const RemoteNode& n : TreeNodes(tree)) EXPECT_EQ(n.overlay, -1) << "no group is marked";
   Save(main);
@@ -515,6 +609,18 @@ struct NodeCell {
 bool Near(COLORREF c, int r, int g, int b) {
   return std::abs(GetRValue(c) - r) < 12 && std::abs(GetGValue(c) - g) < 12 &&
          std::abs(GetBValue(c) - b) < 12;
+}
+
+// What is wrong with a cell that should show the (un)selected picture, with or without the
+// mark; empty when it is right.
+std::string CellFaults(const NodeCell& cell, bool selected, bool marked) {
+  std::string faults;
+  if (cell.edge <= 10) faults += "no stack of frames is drawn; ";
+  if (selected && cell.grey >= 4) faults += "not the white stack of the selected picture; ";
+  if (!selected && cell.grey <= 20) faults += "not the grey stack of the unselected picture; ";
+  if (marked && cell.red <= 30) faults += "no UP mark over the picture; ";
+  if (!marked && cell.red != 0) faults += "a mark where none belongs; ";
+  return faults;
 }
 
 NodeCell ReadNodeCell(HWND tree, HTREEITEM item) {
@@ -547,11 +653,17 @@ TEST_F(GroupPageTest, TreeShowsGroupPicturesAndTheModifiedMark) {
   ClickNode(tree, L"Parent");
   Press(VK_MULTIPLY);
   ClickAt(CentreOf(ButtonNamed(main, L"終了追従(&X)")));
-  ClickAt(CentreOf(ButtonNamed(main, L"更新(&U)")));  // marks Parent and Child
-  MouseMoveTo({2, 2});
-  PumpFor(500);
+  HWND update = ButtonNamed(main, L"更新(&U)");
+  ClickAt(CentreOf(update));  // marks Parent and Child
+  MoveAwayTo({2, 2});
+  const std::vector<std::wstring> expanded = {L"(Default)", L"Parent", L"  Child", L"Other"};
+  ASSERT_TRUE(PumpUntil([&] {
+    if (::IsWindowEnabled(update) || Names(tree) != expanded) return false;
+    std::vector<RemoteNode> nodes = TreeNodes(tree);
+    return NodeNamed(nodes, L"Parent")->overlay == 0 && NodeNamed(nodes, L"Child")->overlay == 0;
+  }, kWaitMs)) << "the update was not handled";
   std::vector<RemoteNode> nodes = TreeNodes(tree);
-  ASSERT_EQ(Names(tree), (std::vector<std::wstring>{L"(Default)", L"Parent", L"  Child", L"Other"}));
+  ASSERT_EQ(Names(tree), expanded);
   struct Case {
     const wchar_t* node;
     bool selected, marked;
@@ -559,28 +671,27 @@ TEST_F(GroupPageTest, TreeShowsGroupPicturesAndTheModifiedMark) {
       {L"(Default)", false, false}, {L"Parent", true, true},
       {L"Child", false, true},      {L"Other", false, false},
   };
+  // The screen shows a painted tree a moment later: looked at until it is right.
+  PumpUntil([&] {
+    for (const Case& c : cases) {
+      const NodeCell cell = ReadNodeCell(tree, NodeNamed(nodes, c.node)->item);
+      if (!CellFaults(cell, c.selected, c.marked).empty()) return false;
+    }
+    return true;
+  }, kWaitMs);
   for (const Case& c : cases) {
-    SCOPED_TRACE(win::Cp932FromWide(c.node));
-    NodeCell cell = ReadNodeCell(tree, NodeNamed(nodes, c.node)->item);
-    EXPECT_GT(cell.edge, 10) << "a stack of frames is drawn";
-    if (c.selected) {
-      EXPECT_LT(cell.grey, 4) << "the selected picture is the white stack";
-    } else {
-      EXPECT_GT(cell.grey, 20) << "the unselected picture is the grey stack";
-    }
-    if (c.marked) {
-      EXPECT_GT(cell.red, 30) << "the UP mark lies over the picture";
-    } else {
-      EXPECT_EQ(cell.red, 0) << "no mark";
-    }
+    const NodeCell cell = ReadNodeCell(tree, NodeNamed(nodes, c.node)->item);
+    EXPECT_EQ(CellFaults(cell, c.selected, c.marked), "")
+        << win::Cp932FromWide(c.node) << ": grey " << cell.grey << ", edge " << cell.edge
+        << ", red " << cell.red;
   }
   PauseForShot("group page, narrow");
 
-  // A wide window: the same page, wider; the tree keeps its width.
+  // A wide window: the same page, wider; the tree keeps its width. SetWindowPos on another
+  // program's window is sent there and returns once it is handled, the new layout included.
   RECT before = WindowRect(tree);
   ::SetWindowPos(main, nullptr, 0, 0, 1000, 560, SWP_NOZORDER | SWP_NOACTIVATE);
-  PumpUntil([&] { return WindowRect(main).right - WindowRect(main).left == 1000; }, 3000);
-  PumpFor(300);
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(main).right - WindowRect(main).left == 1000; }, kWaitMs));
   EXPECT_EQ(WindowRect(tree).right - WindowRect(tree).left, before.right - before.left);
   PauseForShot("group page, wide");
 }
@@ -589,7 +700,6 @@ void PressAlt(WORD vk) {
   Key(VK_MENU, true);
   Press(vk);
   Key(VK_MENU, false);
-  PumpFor(40);
 }
 
 bool Expanded(HWND tree, const std::wstring& text) {
@@ -610,25 +720,28 @@ TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) 
   ASSERT_NE(main, nullptr);
   HWND tree = Tree(main);
   ClickNode(tree, L"Web");
-  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, kWaitMs));
 
   // Tab walks the page as it is laid out (the update button is off until a box changes);
   // Shift+Tab goes back.
   const std::vector<std::wstring> order = {L"ｸﾞﾙｰﾌﾟ名変更(&G)", L"移動追従(&M)", L"ｱｸﾃｨﾌﾞ追従(&A)",
                                            L"終了追従(&X)", L"最小化追従(&I)", L"新規作成(&N)",
                                            L"ｻﾌﾞｸﾞﾙｰﾌﾟ作成(&S)", L"削除(&R)", L"(tree)"};
-  std::vector<std::wstring> walked;
-  for (size_t i = 0; i < order.size(); ++i) {
-    Press(VK_TAB);
-    PumpFor(60);
+  auto focused = [&] {
     HWND focus = FocusOf(main);
-    walked.push_back(focus == tree ? L"(tree)" : TextOf(focus));
+    return focus == tree ? std::wstring(L"(tree)") : TextOf(focus);
+  };
+  std::vector<std::wstring> walked;
+  for (const std::wstring& next : order) {
+    Press(VK_TAB);
+    PumpUntil([&] { return focused() == next; }, kWaitMs);
+    walked.push_back(focused());
   }
   EXPECT_EQ(walked, order);
   Key(VK_SHIFT, true);
   Press(VK_TAB);
   Key(VK_SHIFT, false);
-  EXPECT_TRUE(PumpUntil([&] { return TextOf(FocusOf(main)) == L"削除(&R)"; }, 2000));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(FocusOf(main)) == L"削除(&R)"; }, kWaitMs));
   Press(VK_TAB);
 
   HWND update = ButtonNamed(main, L"更新(&U)");
@@ -688,7 +801,7 @@ TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) 
   };
   for (const Step& step : steps) {
     step.press();
-    EXPECT_TRUE(PumpUntil(step.done, 3000)) << step.keys;
+    EXPECT_TRUE(PumpUntil(step.done, kWaitMs)) << step.keys;
   }
 
   Save(main);
