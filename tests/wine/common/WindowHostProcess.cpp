@@ -78,7 +78,10 @@ WindowHostProcess::WindowHostProcess(const std::wstring& arguments) : pong_(Crea
   ::CloseHandle(pi.hThread);
   process_.reset(pi.hProcess);
   processId_ = pi.dwProcessId;
-  PumpUntil([&] { return (control_ = FindTopLevel(processId_, kHostControlClass, nullptr)) != nullptr; }, 10000);
+  // A Wine process takes seconds to start on a loaded machine; the bound only matters when
+  // the host never comes up.
+  constexpr DWORD kStartMs = 30000;
+  PumpUntil([&] { return (control_ = FindTopLevel(processId_, kHostControlClass, nullptr)) != nullptr; }, kStartMs);
 }
 
 WindowHostProcess::~WindowHostProcess() { Close(); }
