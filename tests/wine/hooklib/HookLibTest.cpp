@@ -122,8 +122,19 @@ TEST_F(HookLib, CaptionDragReportsEachStepAsOnePosition) {
 
   const auto moving = DragSteps(recorder.About(w));
   ASSERT_GE(moving.size(), 1u);
-  EXPECT_LE(moving.size(), static_cast<size_t>(steps) + 1);
-  for (const HookEvent& e : moving) EXPECT_EQ(e.msg, WM_HOOK_MOVING) << "a move reports no size";
+  // Each position the loop proposed is reported once: every report is a step's position, and
+  // no position comes twice in a row (the loop proposes nothing when the pointer did not move).
+  // How many there are depends on the pointer events Wine's X driver adds on a loaded machine.
+  for (size_t i = 0; i < moving.size(); ++i) {
+    const HookEvent& e = moving[i];
+    EXPECT_EQ(e.msg, WM_HOOK_MOVING) << "a move reports no size";
+    const int dx = LowSigned(e.lParam) - 200, dy = HighSigned(e.lParam) - 150;
+    const bool onAStep = dx % 10 == 0 && dx / 10 >= 1 && dx / 10 <= steps && dy == dx / 10 * 8;
+    EXPECT_TRUE(onAStep) << "report " << i << " at offset (" << dx << "," << dy << ")";
+    if (i > 0) {
+      EXPECT_NE(e.lParam, moving[i - 1].lParam) << "report " << i << " repeats the one before";
+    }
+  }
   // The last proposed position is where the window ended.
   const RECT r = WindowRect(w);
   EXPECT_EQ(LowSigned(moving.back().lParam), r.left);
