@@ -125,20 +125,23 @@ void GroupPage::AttachTree(std::initializer_list<orv::forms::Panel*> treePanels)
     TreeDblClick();
     return orv::forms::Handled();
   });
-  tree.On(WM_MOUSEMOVE, [this](const orv::forms::Message&) {
+  // Where the pointer was when the move or the release happened, not where it is by the
+  // time the message is handled: a drop lands where the button was let go.
+  tree.On(WM_MOUSEMOVE, [this](const orv::forms::Message& m) {
     if (drag_ != Drag::None) {
-      TreeView_SelectDropTarget(frame_.GroupTree().Handle(), NodeAtCursor());
+      TreeView_SelectDropTarget(frame_.GroupTree().Handle(),
+                                NodeAt({GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)}));
     }
     return orv::forms::NotHandled();
   });
-  tree.onMouseUp = [this](int button, POINT) {
-    if (button == VK_LBUTTON && drag_ != Drag::None) EndDrag(true);
+  tree.onMouseUp = [this](int button, POINT at) {
+    if (button == VK_LBUTTON && drag_ != Drag::None) EndDrag(&at);
   };
   // A group drag ends when the tree loses the mouse (Escape, another window). The list
   // may take the mouse back once an entry drag has begun; the release over the tree still
   // reaches the tree.
   tree.On(WM_CAPTURECHANGED, [this](const orv::forms::Message&) {
-    if (drag_ == Drag::Group) EndDrag(false);
+    if (drag_ == Drag::Group) EndDrag(nullptr);
     return orv::forms::NotHandled();
   });
 }
@@ -366,11 +369,10 @@ void GroupPage::TreeDblClick() {
   }
 }
 
-TreeNode GroupPage::NodeAtCursor() const {
+TreeNode GroupPage::NodeAt(POINT client) const {
   const orv::forms::TreeView& tree = frame_.GroupTree();
   TVHITTESTINFO hit{};
-  ::GetCursorPos(&hit.pt);
-  ::ScreenToClient(tree.Handle(), &hit.pt);
+  hit.pt = client;
   TreeNode node = TreeView_HitTest(tree.Handle(), &hit);
   return node && (hit.flags & TVHT_ONITEM) ? node : nullptr;
 }
@@ -380,20 +382,20 @@ void GroupPage::BeginEntryDrag() {
   ::SetCapture(frame_.GroupTree().Handle());
 }
 
-void GroupPage::EndDrag(bool drop) {
+void GroupPage::EndDrag(const POINT* dropAt) {
   Drag kind = drag_;
   drag_ = Drag::None;
   orv::forms::TreeView& tree = frame_.GroupTree();
   TreeView_SelectDropTarget(tree.Handle(), nullptr);
   if (::GetCapture() == tree.Handle()) ::ReleaseCapture();
-  if (!drop) return;
+  if (!dropAt) return;
   // Over the tree at all? A drop elsewhere on the window changes nothing.
-  POINT at{};
-  ::GetCursorPos(&at);
+  POINT at = *dropAt;
+  ::ClientToScreen(tree.Handle(), &at);
   RECT treeRect{};
   ::GetWindowRect(tree.Handle(), &treeRect);
   if (!::PtInRect(&treeRect, at)) return;
-  TreeNode target = NodeAtCursor();
+  TreeNode target = NodeAt(*dropAt);
   if (kind == Drag::Group) DropGroup(target);
   if (kind == Drag::Entry) DropEntry(target);
 }

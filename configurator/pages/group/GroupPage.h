@@ -70,8 +70,11 @@ class GroupPage : public Page {
   void TreeKey(WORD key);
   void TreeDblClick();
   void ExpandAll(orv::forms::TreeNode node);
-  orv::forms::TreeNode NodeAtCursor() const;
-  void EndDrag(bool drop);
+  // The node at a point of the tree's client area, or nullptr.
+  orv::forms::TreeNode NodeAt(POINT client) const;
+  // Ends a drag: a drop where the button was released (client coordinates of the tree), or
+  // nothing when `dropAt` is nullptr.
+  void EndDrag(const POINT* dropAt);
   void DropGroup(orv::forms::TreeNode target);
   void DropEntry(orv::forms::TreeNode target);
 

@@ -98,11 +98,30 @@ void SingleClickAt(POINT at) {
   ClickAt(at);
 }
 
-// A drag whose press is a press of its own.
-void DragFrom(POINT from, POINT to) {
+// A drag whose press is a press of its own, in 8 steps at Drag's pace; `afterStep` as Drag's.
+constexpr int kDragSteps = 8;
+void DragFrom(POINT from, POINT to, const std::function<void(int step)>& afterStep = {}) {
   PastDoubleClickOf(from);
   NotePress(from);
-  Drag(from, to, 8);
+  Drag(from, to, kDragSteps, 60, afterStep);
+}
+
+// A drag let go at `to` by a quick hand that moves straight on to `away` while the program
+// is busy: its thread is held from the drag's last step until the pointer has reached
+// `away`, so that it sees the release only once the pointer has left.
+void DragAndLeave(HANDLE programThread, POINT from, POINT to, POINT away) {
+  bool held = false;
+  DragFrom(from, to, [&](int step) {
+    if (step == kDragSteps) held = ::SuspendThread(programThread) != static_cast<DWORD>(-1);
+  });
+  ASSERT_TRUE(held) << "the program's thread could not be held";
+  MouseMoveTo(away);
+  EXPECT_TRUE(PumpUntil([away] {
+    POINT now{};
+    ::GetCursorPos(&now);
+    return now.x == away.x && now.y == away.y;
+  }, kWaitMs));
+  ::ResumeThread(programThread);
 }
 
 // Moves the pointer away and waits until it is there. After a drag the pointer is moved
@@ -434,8 +453,6 @@ TEST_F(GroupPageTest, DefaultGroupDraggedAwayStillTakesTheEntriesAndCannotGoWith
   HWND main = OpenOnGroupPage();
   ASSERT_NE(main, nullptr);
   HWND tree = Tree(main);
-  // The drop takes the node under the pointer when the release is handled: the pointer
-  // stays until the drop's result shows.
   DragFrom(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"(Default)")->item),
            NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Other")->item));
   const std::vector<std::wstring> dropped = {L"First", L"Other", L"  (Default)"};
@@ -490,33 +507,33 @@ TEST_F(GroupPageTest, DraggingAGroupOntoItsOwnChildChangesNothingOntoEmptySpaceM
   // Sent: the node is open when the call returns.
   ::SendMessageW(tree, TVM_EXPAND, TVE_EXPAND,
                  reinterpret_cast<LPARAM>(NodeNamed(TreeNodes(tree), L"Parent")->item));
-  // The drop takes the node under the pointer when the release is handled: the pointer
-  // moves on only once the drop's result shows.
-  auto drag = [&](const std::wstring& from, POINT to, const std::vector<std::wstring>& expected) {
-    POINT start = NodeCentre(tree, NodeNamed(TreeNodes(tree), from)->item);
-    DragFrom(start, to);
+  RECT client{};
+  ::GetClientRect(tree, &client);
+  POINT empty{client.right / 2, client.bottom - 10};  // below the nodes
+  ::ClientToScreen(tree, &empty);
+  auto centreOf = [&](const wchar_t* name) { return NodeCentre(tree, NodeNamed(TreeNodes(tree), name)->item); };
+  // Each drop is let go with the pointer moving straight on, while the program is busy, to
+  // a spot of the tree where a drop would do something else: the drop lands where the
+  // button was let go, however late the program sees the release.
+  auto drag = [&](const std::wstring& from, POINT to, POINT away,
+                  const std::vector<std::wstring>& expected) {
+    DragAndLeave(cfg_->mainThread(), NodeCentre(tree, NodeNamed(TreeNodes(tree), from)->item), to, away);
     PumpUntil([&] { return Names(tree) == expected; }, kWaitMs);
     EXPECT_EQ(Names(tree), expected) << "dragging " << win::Cp932FromWide(from);
-    MoveAwayTo({to.x + 1, to.y + 1});
   };
   const std::vector<std::wstring> before = Names(tree);
-  POINT child = NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Child")->item);
-  DragFrom(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Parent")->item), child);
+  DragAndLeave(cfg_->mainThread(), NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Parent")->item),
+               NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Child")->item), empty);
   PingTree(tree);  // the drop has been handled
-  EXPECT_EQ(Names(tree), before);
-  MoveAwayTo({child.x + 1, child.y + 1});
+  EXPECT_EQ(Names(tree), before) << "Parent onto its own child";
 
   // Other onto Parent: its last sub-group, with Parent's actions added.
-  drag(L"Other", NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Parent")->item),
+  drag(L"Other", centreOf(L"Parent"), centreOf(L"(Default)"),
        {L"(Default)", L"Parent", L"  Child", L"  Other"});
   EXPECT_EQ(NodeNamed(TreeNodes(tree), L"Other")->overlay, 0);
 
   // Child onto the empty space below the nodes: the last top-level group.
-  RECT client{};
-  ::GetClientRect(tree, &client);
-  POINT empty{client.right / 2, client.bottom - 10};
-  ::ClientToScreen(tree, &empty);
-  drag(L"Child", empty, {L"(Default)", L"Parent", L"  Other", L"Child"});
+  drag(L"Child", empty, centreOf(L"Parent"), {L"(Default)", L"Parent", L"  Other", L"Child"});
 
   Save(main);
   Stored stored;
@@ -562,23 +579,24 @@ TEST_F(GroupPageTest, DraggingAnEntryOntoAnotherGroupMovesItThereAndOntoItsOwnGr
   HWND tree = Tree(main);
   HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
   ASSERT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2);
-  // The row is clicked first and then dragged, with a press of its own. The pointer stays
-  // where the row was dropped until the drop has been handled (the drop takes the node
-  // under the pointer then).
-  auto dragRowTo = [&](int row, const std::wstring& group) {
+  // The row is clicked first and then dragged, with a press of its own, and let go with the
+  // pointer moving straight on to the other group while the program is busy: the drop
+  // lands where the button was let go.
+  auto centreOf = [&](const wchar_t* name) { return NodeCentre(tree, NodeNamed(TreeNodes(tree), name)->item); };
+  auto dragRowTo = [&](int row, const wchar_t* group, const wchar_t* away) {
     RECT r = ListItemRect(list, row);
     POINT from{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     SingleClickAt(from);
     EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == row && FocusOf(main) == list; }, kWaitMs));
-    DragFrom(from, NodeCentre(tree, NodeNamed(TreeNodes(tree), group)->item));
+    DragAndLeave(cfg_->mainThread(), from, centreOf(group), centreOf(away));
   };
-  dragRowTo(0, L"(Default)");  // the group already shown
+  dragRowTo(0, L"(Default)", L"Other");  // the group already shown
   // End moves the list's selection to its last row: the drop before it has been handled.
   Press(VK_END);
   EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 1; }, kWaitMs));
   EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2);
   MoveAwayTo({2, 2});
-  dragRowTo(0, L"Other");
+  dragRowTo(0, L"Other", L"(Default)");
   PumpUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }, kWaitMs);
   EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1);
   for (const RemoteNode& n : TreeNodes(tree)) EXPECT_EQ(n.overlay, -1) << "no group is marked";
