@@ -133,7 +133,7 @@ std::unique_ptr<ResidentProcess> ConfiguratorTest::StartCfg(const std::wstring& 
 HWND ConfiguratorTest::StartAndWait(std::unique_ptr<ResidentProcess>& cfg,
                                     const std::wstring& arguments) {
   cfg = StartCfg(arguments);
-  if (!cfg->WaitForLine("configurator: started", 20000)) return nullptr;
+  if (!cfg->WaitForLine("configurator: started", kProcessStartMs)) return nullptr;
   HWND main = nullptr;
   PumpUntil([&] { return (main = FindCfgMain()) != nullptr && ::IsWindowVisible(main); }, 5000);
   return main;
@@ -141,7 +141,7 @@ HWND ConfiguratorTest::StartAndWait(std::unique_ptr<ResidentProcess>& cfg,
 
 void ConfiguratorTest::CloseCfg(ResidentProcess& cfg) {
   if (HWND main = FindCfgMain()) ::PostMessageW(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(cfg.WaitForExit(10000), 0u);
+  EXPECT_EQ(cfg.WaitForExit(), 0u);
 }
 
 std::unique_ptr<ResidentProcess> ConfiguratorTest::StartResident() {
@@ -152,7 +152,7 @@ std::unique_ptr<ResidentProcess> ConfiguratorTest::StartResident() {
 
 void ConfiguratorTest::CloseResidentProcess(ResidentProcess& resident) {
   if (HWND wnd = FindResidentWindow()) ::PostMessageW(wnd, WM_CLOSE, 0, 0);
-  EXPECT_EQ(resident.WaitForExit(10000), 0u);
+  EXPECT_EQ(resident.WaitForExit(), 0u);
 }
 
 }  // namespace orv::test

@@ -141,7 +141,7 @@ TEST_F(ConfiguratorTest, UninstallFromThePageRemovesTheSettingsAndClosesWithoutS
   answers.join();
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[2].rfind(L"設定値などを削除しました。", 0), 0u);
-  cfg->WaitForExit(10000);
+  cfg->WaitForExit();
   EXPECT_TRUE(cfg->Exited());
   EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel")) << "closing did not save them back";
 }

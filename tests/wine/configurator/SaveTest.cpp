@@ -91,7 +91,7 @@ TEST_F(ConfiguratorTest, ApplyTellsTheUserWhenTheResidentCannotBeStarted) {
   std::filesystem::copy_file(ShippedFile(L"OrvanCfg.exe"), exe,
                              std::filesystem::copy_options::overwrite_existing);
   auto cfg = std::make_unique<ResidentProcess>(exe.wstring(), L"");
-  ASSERT_TRUE(cfg->WaitForLine("configurator: started", 20000));
+  ASSERT_TRUE(cfg->WaitForLine("configurator: started", kProcessStartMs));
   HWND main = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (main = FindCfgMain()) != nullptr; }, 5000));
   ClickPanelButton(main, L"適用");
@@ -127,7 +127,7 @@ TEST_F(ConfiguratorTest, CtrlSAppliesAndCtrlQSavesAndCloses) {
   PumpUntil([&] { return ::GetForegroundWindow() == main; }, 5000);
   cfg->ClearLines();
   CtrlKey('Q');
-  EXPECT_EQ(cfg->WaitForExit(10000), 0u);
+  EXPECT_EQ(cfg->WaitForExit(), 0u);
   EXPECT_TRUE(cfg->HasLine("saved all")) << "Ctrl+Q saves and closes";
 }
 
@@ -138,7 +138,7 @@ TEST_F(ConfiguratorTest, CancelLeavesTheRegistryUntouchedAndOkSaves) {
   ASSERT_NE(main, nullptr);
   ::SetWindowPos(main, nullptr, 10, 10, 650, 450, SWP_NOZORDER);
   ClickPanelButton(main, L"ｷｬﾝｾﾙ");
-  EXPECT_EQ(cfg->WaitForExit(10000), 0u);
+  EXPECT_EQ(cfg->WaitForExit(), 0u);
   EXPECT_TRUE(SettingBinary(L"Bounds").empty()) << "nothing written";
   EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel\\Groups")) << "not even the new group";
 
@@ -146,7 +146,7 @@ TEST_F(ConfiguratorTest, CancelLeavesTheRegistryUntouchedAndOkSaves) {
   ASSERT_NE(main, nullptr);
   ::SetWindowPos(main, nullptr, 10, 10, 650, 450, SWP_NOZORDER);
   ClickPanelButton(main, L"OK");
-  EXPECT_EQ(cfg->WaitForExit(10000), 0u);
+  EXPECT_EQ(cfg->WaitForExit(), 0u);
   std::vector<BYTE> bounds = SettingBinary(L"Bounds");
   ASSERT_EQ(bounds.size(), 16u);
   const auto* b = reinterpret_cast<const int32_t*>(bounds.data());

@@ -50,7 +50,7 @@ TEST_F(ConfiguratorTest, SecondStartBringsTheFirstBackAndEndsUnlessDebug) {
   ASSERT_TRUE(PumpUntil([&] { return ::IsIconic(main) != FALSE; }, 5000));
 
   auto second = StartCfg(L"");
-  EXPECT_EQ(second->WaitForExit(10000), 0u);
+  EXPECT_EQ(second->WaitForExit(), 0u);
   EXPECT_TRUE(second->HasLine("second start"));
   EXPECT_FALSE(second->HasLine("window created"));
   EXPECT_TRUE(PumpUntil([&] { return !::IsIconic(main); }, 5000)) << "restored";
@@ -58,11 +58,11 @@ TEST_F(ConfiguratorTest, SecondStartBringsTheFirstBackAndEndsUnlessDebug) {
 
   // With /DEBUG a second one opens its own window.
   auto debug = StartCfg(L"/debug");
-  ASSERT_TRUE(debug->WaitForLine("configurator: started", 20000));
+  ASSERT_TRUE(debug->WaitForLine("configurator: started", kProcessStartMs));
   EXPECT_EQ(AllCfgMains().size(), 2u);
   for (HWND w : AllCfgMains()) ::PostMessageW(w, WM_CLOSE, 0, 0);
-  EXPECT_EQ(debug->WaitForExit(10000), 0u);
-  EXPECT_EQ(first->WaitForExit(10000), 0u);
+  EXPECT_EQ(debug->WaitForExit(), 0u);
+  EXPECT_EQ(first->WaitForExit(), 0u);
 }
 
 TEST_F(ConfiguratorTest, LeftOverAtomDoesNotLockTheUserOut) {
@@ -79,7 +79,7 @@ TEST_F(ConfiguratorTest, LeftOverAtomDoesNotLockTheUserOut) {
 TEST_F(ConfiguratorTest, RemovalSwitchShowsNoWindowAlsoBesideARunningConfigurator) {
   WriteSettingDword(L"SnapGridW", 9);
   auto removal = StartCfg(L"/delreg");
-  EXPECT_EQ(removal->WaitForExit(10000), 0u);
+  EXPECT_EQ(removal->WaitForExit(), 0u);
   EXPECT_FALSE(removal->HasLine("window created"));
   EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel"));
 
@@ -87,7 +87,7 @@ TEST_F(ConfiguratorTest, RemovalSwitchShowsNoWindowAlsoBesideARunningConfigurato
   ASSERT_NE(StartAndWait(running), nullptr);
   WriteSettingDword(L"SnapGridW", 9);
   auto again = StartCfg(L"/DELREG");
-  EXPECT_EQ(again->WaitForExit(10000), 0u);
+  EXPECT_EQ(again->WaitForExit(), 0u);
   EXPECT_FALSE(again->HasLine("second start")) << "removes without looking for the first";
   EXPECT_EQ(SettingDword(L"SnapGridW"), -1);
   EXPECT_EQ(AllCfgMains().size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(ConfiguratorTest, RemovalSwitchShowsNoWindowAlsoBesideARunningConfigurato
   WriteSettingDword(L"SnapGridW", 9);
   ASSERT_TRUE(KeyExists(L"AppEvents\\Schemes\\Apps\\Orvan"));
   auto both = StartCfg(L"/DELREG /DELSND");
-  EXPECT_EQ(both->WaitForExit(10000), 0u);
+  EXPECT_EQ(both->WaitForExit(), 0u);
   EXPECT_FALSE(KeyExists(L"Software\\Quorvane"));
   EXPECT_FALSE(KeyExists(L"AppEvents\\Schemes\\Apps\\Orvan"));
   EXPECT_FALSE(KeyExists(L"AppEvents\\EventLabels\\MoveResizeStart"));

@@ -146,7 +146,7 @@ void ResidentTest::CaughtUp(ResidentProcess& resident) {
 
 void ResidentTest::CloseResident(ResidentProcess& resident) {
   if (HWND wnd = FindResidentWindow()) ::PostMessageW(wnd, WM_CLOSE, 0, 0);
-  EXPECT_EQ(resident.WaitForExit(10000), 0u);
+  EXPECT_EQ(resident.WaitForExit(), 0u);
 }
 
 }  // namespace orv::test

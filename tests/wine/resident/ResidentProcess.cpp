@@ -9,7 +9,7 @@ ResidentProcess::ResidentProcess(const std::wstring& program, const std::wstring
   if (!arguments.empty()) commandLine += L" " + arguments;
   thread_ = std::thread([this, program, commandLine] { DebugLoop(program, commandLine); });
   // The loop sets started_ (or exited_ when the start failed) first thing.
-  PumpUntil([this] { return started_.load() || exited_.load(); }, 10000);
+  PumpUntil([this] { return started_.load() || exited_.load(); }, kProcessStartMs);
 }
 
 ResidentProcess::~ResidentProcess() {
@@ -128,7 +128,7 @@ DWORD ResidentProcess::WaitForExit(DWORD timeoutMs) const {
 void ResidentProcess::Terminate() {
   if (started_ && !exited_ && process_) {
     ::TerminateProcess(process_, 99);
-    WaitForExit(10000);
+    WaitForExit();
   }
 }
 

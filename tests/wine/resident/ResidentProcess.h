@@ -17,6 +17,13 @@
 
 namespace orv::test {
 
+// How long a test gives a Wine process to start, to write an expected line, or to end. These
+// are bounds, not pauses: a wait ends as soon as its event arrives. A loaded machine (CI, or
+// several Wine programs side by side) needs seconds for what takes milliseconds when idle.
+constexpr DWORD kProcessStartMs = 30000;
+constexpr DWORD kLineMs = 20000;
+constexpr DWORD kProcessExitMs = 30000;
+
 class ResidentProcess {
  public:
   // Starts `program` with `arguments` (already quoted). started() tells whether it ran.
@@ -31,7 +38,7 @@ class ResidentProcess {
   // All trace lines so far, without the newline.
   std::vector<std::string> Lines() const;
   // Waits (handling this thread's messages) until a line contains `text`; true when found.
-  bool WaitForLine(const std::string& text, DWORD timeoutMs = 10000) const;
+  bool WaitForLine(const std::string& text, DWORD timeoutMs = kLineMs) const;
   // Lines that contain `text`.
   std::vector<std::string> LinesWith(const std::string& text) const;
   bool HasLine(const std::string& text) const { return !LinesWith(text).empty(); }
@@ -42,7 +49,7 @@ class ResidentProcess {
   void ClearLines();
 
   // Waits for the process to end; its exit code, or STILL_ACTIVE when it still runs.
-  DWORD WaitForExit(DWORD timeoutMs = 10000) const;
+  DWORD WaitForExit(DWORD timeoutMs = kProcessExitMs) const;
   bool Exited() const { return exited_; }
 
   void Terminate();

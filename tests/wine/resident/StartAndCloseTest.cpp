@@ -21,7 +21,7 @@ HWND FindConfigurator() { return ::FindWindowW(L"TApplication", L"Orvandelの設
 DWORD RunSecondStart(const std::wstring& arguments) {
   ResidentProcess second(ShippedFile(L"Orvan.exe"), arguments);
   EXPECT_TRUE(second.started());
-  return second.WaitForExit(10000);
+  return second.WaitForExit();
 }
 
 // A window of the host off the grid of 5; its rectangle tells whether snap-all ran.
@@ -57,10 +57,10 @@ TEST_F(ResidentTest, SecondStartWithCloseInAnyCaseEndsTheFirstAndTheConfigurator
   ASSERT_TRUE(PumpUntil([] { return FindConfigurator() != nullptr; }, 10000));
 
   EXPECT_EQ(RunSecondStart(L"/cLoSe"), 0u);
-  EXPECT_EQ(first->WaitForExit(10000), 0u);
+  EXPECT_EQ(first->WaitForExit(), 0u);
   EXPECT_TRUE(first->HasLine("close configurator"));
   EXPECT_TRUE(first->HasLine("hooks library released"));
-  EXPECT_EQ(configurator.WaitForExit(10000), 0u) << "the configurator stayed";
+  EXPECT_EQ(configurator.WaitForExit(), 0u) << "the configurator stayed";
 }
 
 TEST_F(ResidentTest, SecondStartWithCloseAndNoResidentDoesNothing) {
@@ -69,7 +69,7 @@ TEST_F(ResidentTest, SecondStartWithCloseAndNoResidentDoesNothing) {
 
 TEST_F(ResidentTest, FirstStartWithCloseEndsWithoutLoadingTheHooks) {
   auto resident = Start(L"/Close");
-  EXPECT_EQ(resident->WaitForExit(10000), 0u);
+  EXPECT_EQ(resident->WaitForExit(), 0u);
   EXPECT_TRUE(resident->HasLine("start close"));
   EXPECT_FALSE(resident->HasLine("hooks library loaded"));
   EXPECT_FALSE(resident->HasLine("hook registered"));
@@ -125,7 +125,7 @@ TEST_F(ResidentTest, WorksPausedWithoutTheHookLibrary) {
 
   // Ended like any resident: by a second start from the shipped folder.
   EXPECT_EQ(RunSecondStart(L"/CLOSE"), 0u);
-  EXPECT_EQ(resident->WaitForExit(10000), 0u);
+  EXPECT_EQ(resident->WaitForExit(), 0u);
   resident.reset();
   std::filesystem::remove_all(folder);
 }
@@ -173,16 +173,16 @@ TEST_F(ResidentTest, ConfiguratorRunsOnceAndClosesThroughItsApplicationWindow) {
   ResidentProcess first(ShippedFile(L"OrvanCfg.exe"), L"");
   ASSERT_TRUE(PumpUntil([] { return FindConfigurator() != nullptr; }, 10000));
   ResidentProcess second(ShippedFile(L"OrvanCfg.exe"), L"");
-  EXPECT_EQ(second.WaitForExit(10000), 0u);
+  EXPECT_EQ(second.WaitForExit(), 0u);
   EXPECT_TRUE(second.HasLine("second start"));
   EXPECT_FALSE(first.Exited());
   ::PostMessageW(FindConfigurator(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(first.WaitForExit(10000), 0u);
+  EXPECT_EQ(first.WaitForExit(), 0u);
   // The instance atom went with it: a new start runs.
   ResidentProcess third(ShippedFile(L"OrvanCfg.exe"), L"");
   EXPECT_TRUE(third.WaitForLine("configurator: started"));
   ::PostMessageW(FindConfigurator(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(third.WaitForExit(10000), 0u);
+  EXPECT_EQ(third.WaitForExit(), 0u);
 }
 
 TEST_F(ResidentTest, OldSettingsVersionOpensTheConfiguratorOnce) {

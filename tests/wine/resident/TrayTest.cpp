@@ -175,8 +175,8 @@ TEST_F(TrayTest, HiddenIconAtTheNextReloadWhileTheCommandsStillWork) {
   EXPECT_TRUE(PumpUntil(IconShown, 5000));
   // Ended as any resident without an icon is: "/CLOSE" from a second start.
   ResidentProcess second(ShippedFile(L"Orvan.exe"), L"/CLOSE");
-  EXPECT_EQ(second.WaitForExit(10000), 0u);
-  EXPECT_EQ(resident->WaitForExit(10000), 0u);
+  EXPECT_EQ(second.WaitForExit(), 0u);
+  EXPECT_EQ(resident->WaitForExit(), 0u);
 }
 
 TEST_F(TrayTest, StartPausedThenOneClickOnThePauseItemResumes) {
