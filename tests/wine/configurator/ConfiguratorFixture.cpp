@@ -2,6 +2,7 @@
 
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
+#include "tests/wine/common/SendInputDriver.h"
 
 namespace orv::test {
 
@@ -95,19 +96,13 @@ POINT CentreOf(HWND wnd) {
 }
 
 void ClickAt(POINT screen, bool right) {
-  int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
-  auto input = [&](DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = static_cast<LONG>((screen.x * 65535 + w / 2) / (w - 1));
-    in.mi.dy = static_cast<LONG>((screen.y * 65535 + h / 2) / (h - 1));
-    in.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-    ::SendInput(1, &in, sizeof in);
-    PumpFor(30);
-  };
-  input(0);
-  input(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-  input(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+  // No pause between the events: the program handles them in order, and each carries the
+  // position, so a pointer position Wine has not caught up with cannot move the press.
+  MouseMoveTo(screen);
+  const auto button = right ? RightButtonAt : MouseButtonAt;
+  button(screen, true);
+  button(screen, false);
+  PumpQueued();
 }
 
 void ConfiguratorTest::SetUp() {

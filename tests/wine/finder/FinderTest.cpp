@@ -4,6 +4,7 @@
 // the page shows is read back from its controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ namespace orv::test {
 namespace {
 
 constexpr wchar_t kCapturedStatus[] = L"検索したウィンドウの情報を表示しています。";
+// Written by the settings program when it has handled the end of a cross-hair drag.
+constexpr char kReleasedLine[] = "configurator: finder released";
 
 HWND Bar(HWND main) { return ChildrenOfClass(main, L"msctls_statusbar32").at(0); }
 
@@ -91,12 +94,33 @@ bool MenuShown() {
 
 HWND FinderForm() { return ::FindWindowW(L"TFormFinder", nullptr); }
 
+// Keys need no pause between them: the settings program handles them in order. The
+// callers wait for what the keys do.
 void PressCtrl(WORD vk) {
   Key(VK_CONTROL, true);
   Key(vk, true);
   Key(vk, false);
   Key(VK_CONTROL, false);
-  PumpFor(100);
+}
+
+// The active window, keyboard focus and mouse capture of the thread that owns `wnd`, as
+// the system keeps them (also for a window of another program).
+GUITHREADINFO ThreadStateOf(HWND wnd) {
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  ::GetGUIThreadInfo(::GetWindowThreadProcessId(wnd, nullptr), &gui);
+  return gui;
+}
+
+// A ping through the settings program's input: Tab moves its keyboard focus, which is
+// seen once the program has handled all input given before (and everything posted to it
+// meanwhile, which it handles ahead of input). A popup menu takes the key instead: then
+// the wait ends as well, and the caller sees the menu.
+bool TabPing(HWND main) {
+  const HWND before = ThreadStateOf(main).hwndFocus;
+  Key(VK_TAB, true);
+  Key(VK_TAB, false);
+  return PumpUntil([&] { return MenuShown() || ThreadStateOf(main).hwndFocus != before; }, 10000);
 }
 
 // How many pixels of the screen rectangle are close to `colour`.
@@ -121,29 +145,37 @@ class FinderTest : public ConfiguratorTest {
     HWND main = StartAndWait(cfg_, arguments);
     if (!main) return nullptr;
     ::PostMessageW(main, WM_COMMAND, 32771, 1);
-    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 10000));
     Front(main);
     return main;
   }
-  void Front(HWND main) {
-    ::SetForegroundWindow(main);
-    PumpUntil([&] { return ::GetForegroundWindow() == main; }, 3000);
-    PumpFor(200);
+  // Brings a window of the settings program to the front and waits until its thread has
+  // taken the activation: keys given afterwards reach it.
+  static void Front(HWND wnd) {
+    ::SetForegroundWindow(wnd);
+    EXPECT_TRUE(PumpUntil([&] {
+      const GUITHREADINFO gui = ThreadStateOf(wnd);
+      return ::GetForegroundWindow() == wnd && gui.hwndActive == wnd && gui.hwndFocus != nullptr;
+    }, 10000)) << "the settings program takes the activation";
   }
-  // Drags the cross-hair of `root` onto `to`.
+  // Drags the cross-hair of `root` onto `to` at a user's pace (Drag's steps) and waits
+  // until the settings program has handled the release: the page shows what the release
+  // took, not what the last move did.
   void DragCross(HWND root, POINT to, const std::function<void(int)>& afterStep = {}) {
     HWND cross = CrossHair(root);
     ASSERT_NE(cross, nullptr);
+    const size_t released = cfg_->LinesWith(kReleasedLine).size();
     Drag(CentreOf(cross), to, 8, 60, afterStep);
-    PumpFor(200);
+    EXPECT_TRUE(PumpUntil([&] { return cfg_->LinesWith(kReleasedLine).size() > released; }, 10000))
+        << "the settings program handles the release";
   }
   static void Type(HWND edit, const std::wstring& text) {
     DWORD_PTR result = 0;
     ::SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
                           5000, &result);
   }
-  bool WaitCaption(HWND main, const std::wstring& caption) {
-    return PumpUntil([&] { return TextOf(CaptionBox(main)) == caption; }, 5000);
+  static bool WaitCaption(HWND main, const std::wstring& caption) {
+    return PumpUntil([&] { return TextOf(CaptionBox(main)) == caption; }, 10000);
   }
   void TearDown() override {
     if (cfg_) CloseCfg(*cfg_);
@@ -168,16 +200,21 @@ TEST_F(FinderTest, DragOverAnotherProgramsWindowHidesTheSettingsWindowAndFillsTh
   HWND hideBox = ButtonNamed(main, L"ｳｨﾝﾄﾞｳを非表示");
   ASSERT_NE(hideBox, nullptr);
   ClickAt(CentreOf(hideBox));
-  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 2000));
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 10000));
 
+  // Hidden once the press is handled, and still hidden when the last move has been: the
+  // page then follows the pointer onto the target.
   bool hiddenDuringDrag = true;
   POINT onTarget = CentreOf(target);
   DragCross(main, onTarget, [&](int step) {
-    if (step > 1) hiddenDuringDrag = hiddenDuringDrag && !::IsWindowVisible(main);
+    if (step == 1) hiddenDuringDrag = PumpUntil([&] { return !::IsWindowVisible(main); }, 10000);
+    if (step == 8) {
+      EXPECT_TRUE(WaitCaption(main, L"Finder target")) << "the page follows the drag";
+    }
+    hiddenDuringDrag = hiddenDuringDrag && !::IsWindowVisible(main);
   });
   EXPECT_TRUE(hiddenDuringDrag) << "the settings window hides while the cross-hair is dragged";
-  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 3000))
-      << "and comes back on release";
+  EXPECT_TRUE(::IsWindowVisible(main)) << "and comes back on release";
   EXPECT_TRUE(WaitCaption(main, L"Finder target"));
   EXPECT_EQ(TextOf(ClassBox(main)), L"OrvHostWindow");
   EXPECT_EQ(StatusText(Bar(main), 1), kCapturedStatus);
@@ -234,22 +271,31 @@ TEST_F(FinderTest, CrossHairPictureLeavesTheWindowPictureWhileDragged) {
   const COLORREF marks = RGB(0x1E, 0x6F, 0xD9);  // the cross-hair's corner marks
   const COLORREF sheet = RGB(0xFF, 0xFF, 0xFF);  // the window picture's client area
   const COLORREF ink = RGB(0x1F, 0x29, 0x37);    // the cross's dashes
+  const COLORREF titleBar = RGB(0x23, 0x70, 0xD8);
+  // Looked at until the window, just brought to the front, is on the screen.
+  PumpUntil([&] {
+    return PixelsNear(cross, marks) > 20 && PixelsNear(cross, ink) > 20 && PixelsNear(cross, sheet) > 100 &&
+           PixelsNear(picture, titleBar) > 40;
+  }, 10000);
   EXPECT_GT(PixelsNear(cross, marks), 20);
   EXPECT_GT(PixelsNear(cross, ink), 20);
   EXPECT_GT(PixelsNear(cross, sheet), 100);
-  EXPECT_GT(PixelsNear(picture, RGB(0x23, 0x70, 0xD8)), 40) << "the title bar";
+  EXPECT_GT(PixelsNear(picture, titleBar), 40) << "the title bar";
   int marksWhileDragged = -1, inkWhileDragged = -1, sheetWhileDragged = -1;
   DragCross(main, CentreOf(target), [&](int step) {
     if (step != 4) return;
-    PumpFor(200);
-    marksWhileDragged = PixelsNear(cross, marks);
-    inkWhileDragged = PixelsNear(cross, ink);
-    sheetWhileDragged = PixelsNear(cross, sheet);
+    // The screen shows the repainted picture a moment after the press is handled.
+    PumpUntil([&] {
+      marksWhileDragged = PixelsNear(cross, marks);
+      inkWhileDragged = PixelsNear(cross, ink);
+      sheetWhileDragged = PixelsNear(cross, sheet);
+      return marksWhileDragged == 0 && inkWhileDragged < 10 && sheetWhileDragged > 350;
+    }, 10000);
   });
   EXPECT_EQ(marksWhileDragged, 0);
   EXPECT_LT(inkWhileDragged, 10);
   EXPECT_GT(sheetWhileDragged, 350) << "the window picture shows where the cross was";
-  EXPECT_TRUE(PumpUntil([&] { return PixelsNear(cross, marks) > 20; }, 3000)) << "back after the drag";
+  EXPECT_TRUE(PumpUntil([&] { return PixelsNear(cross, marks) > 20; }, 10000)) << "back after the drag";
 }
 
 TEST_F(FinderTest, PointingAtTheSettingsWindowItselfCapturesNothing) {
@@ -278,24 +324,30 @@ TEST_F(FinderTest, RightPressDuringTheDragTakesTheWindowAtOnceAndEndsTheDrag) {
   Front(main);
   HWND hideBox = ButtonNamed(main, L"ｳｨﾝﾄﾞｳを非表示");
   ClickAt(CentreOf(hideBox));
-  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 2000));
-  POINT onFirst = CentreOf(first);
-  bool hiddenBefore = false, shownAtPress = false;
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 10000));
+  POINT onFirst = CentreOf(first), onSecond = CentreOf(second);
+  bool hiddenBefore = false, shownAtPress = false, leftUpHandled = false;
+  std::wstring afterLeftUp;
   DragCross(main, onFirst, [&](int step) {
     if (step != 8) return;
-    PumpFor(300);
-    hiddenBefore = !::IsWindowVisible(main);
+    hiddenBefore = PumpUntil([&] { return !::IsWindowVisible(main); }, 10000);
     RightButtonAt(onFirst, true);
     // Taken with the left button still down: the settings window is back.
-    shownAtPress = PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 3000);
+    shownAtPress = PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000);
     RightButtonAt(onFirst, false);
-    PumpFor(300);
-    // The drag is over: moving on with the left button still down changes nothing.
-    MouseMoveTo(CentreOf(second));
-    PumpFor(500);
+    // The drag is over: moving on and letting go of the left button over another window
+    // takes nothing. The cross-hair keeps the mouse until that release, so the capture
+    // gone says the program has handled the move and the release. (Drag's own release
+    // that follows finds the button up and reaches the window under the pointer.)
+    MouseMoveTo(onSecond);
+    MouseButtonAt(onSecond, false);
+    leftUpHandled = PumpUntil([&] { return ThreadStateOf(main).hwndCapture == nullptr; }, 10000);
+    afterLeftUp = TextOf(CaptionBox(main));
   });
   EXPECT_TRUE(hiddenBefore);
   EXPECT_TRUE(shownAtPress);
+  EXPECT_TRUE(leftUpHandled);
+  EXPECT_EQ(afterLeftUp, L"First target");
   EXPECT_EQ(TextOf(CaptionBox(main)), L"First target");
   EXPECT_TRUE(::IsWindowVisible(main));
 }
@@ -318,10 +370,10 @@ TEST_F(FinderTest, ControlInsideAWindowGivesTheWindowAndTheOwnerButtonTakesTheOw
   HWND owner = ButtonNamed(main, L"ｵｰﾅｰ");
   DragCross(main, CentreOf(owned));
   ASSERT_TRUE(WaitCaption(main, L"Owned target"));
-  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(owner) != FALSE; }, 2000));
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(owner) != FALSE; }, 10000));
   ClickAt(CentreOf(owner));
   EXPECT_TRUE(WaitCaption(main, L"Dialog target"));
-  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowEnabled(owner); }, 2000))
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowEnabled(owner); }, 10000))
       << "the owner has no owner of its own";
 }
 
@@ -348,7 +400,7 @@ TEST_F(FinderTest, AgreementSelectShowsTheFittingEntryElseTheWindow) {
   HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
 
   DragCross(main, CentreOf(target));
-  ASSERT_TRUE(PumpUntil([&] { return TextOf(CaptionBox(main)) == L"Finder target"; }, 5000));
+  ASSERT_TRUE(WaitCaption(main, L"Finder target"));
   std::wstring selectedGroup;
   for (const RemoteNode& n : TreeNodes(tree))
     if (n.item == TreeSelected(tree)) selectedGroup = n.text;
@@ -379,17 +431,17 @@ TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
   RECT m = WindowRect(main);
   ::SetWindowPos(main, nullptr, 0, 0, 830, m.bottom - m.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
-  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tabs) != FALSE; }, 3000)) << "narrow while docked";
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tabs) != FALSE; }, 10000)) << "narrow while docked";
 
   PressCtrl('T');
-  ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 3000))
+  ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 10000))
       << "the controls move into the floating window";
   EXPECT_EQ(CrossHair(main), nullptr);
-  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 3000))
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 10000))
       << "without the panel the sheets stand side by side";
   EXPECT_FALSE(::IsWindowVisible(floating)) << "shown only by the find-window command";
   PressCtrl('F');
-  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) != FALSE; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) != FALSE; }, 10000));
   EXPECT_TRUE(::GetWindowLongW(floating, GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_TRUE(::GetWindowLongW(floating, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   EXPECT_EQ(TextOf(floating), L"ｳｨﾝﾄﾞｳの検索");
@@ -401,43 +453,47 @@ TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
   POINT corner{client.right - 4, client.bottom - 4};
   ::ClientToScreen(floating, &corner);
   ClickAt(corner, true);
-  EXPECT_TRUE(PumpUntil(MenuShown, 3000));
+  EXPECT_TRUE(PumpUntil(MenuShown, 10000));
   Key(VK_ESCAPE, true);
   Key(VK_ESCAPE, false);
-  EXPECT_TRUE(PumpUntil([] { return !MenuShown(); }, 3000));
+  EXPECT_TRUE(PumpUntil([] { return !MenuShown(); }, 10000));
 
   // The cross-hair works from the floating window too, and the window hides with the main
   // one while dragging when asked.
   HWND target = host_.CreateWindowCommand(L"top 20 560 300 150 Finder target");
   ASSERT_NE(target, nullptr);
-  ::SetForegroundWindow(floating);
-  PumpFor(300);
+  Front(floating);
   HWND hideBox = ButtonNamed(floating, L"ｳｨﾝﾄﾞｳを非表示");
   ClickAt(CentreOf(hideBox));
-  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 2000));
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 10000));
+  auto bothHiddenNow = [&] { return !::IsWindowVisible(floating) && !::IsWindowVisible(main); };
   bool bothHidden = true;
   DragCross(floating, CentreOf(target), [&](int step) {
-    if (step > 1) bothHidden = bothHidden && !::IsWindowVisible(floating) && !::IsWindowVisible(main);
+    if (step == 1) bothHidden = PumpUntil(bothHiddenNow, 10000);
+    if (step == 8) {
+      EXPECT_TRUE(WaitCaption(main, L"Finder target")) << "the page follows the drag";
+    }
+    bothHidden = bothHidden && bothHiddenNow();
   });
   EXPECT_TRUE(bothHidden);
-  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) && ::IsWindowVisible(main); }, 3000));
+  EXPECT_TRUE(::IsWindowVisible(floating) && ::IsWindowVisible(main)) << "both back on release";
   EXPECT_TRUE(WaitCaption(main, L"Finder target"));
 
   // Closing the floating window only hides it; Ctrl+T brings the controls home.
   ::PostMessageW(floating, WM_CLOSE, 0, 0);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(floating); }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(floating); }, 10000));
   EXPECT_TRUE(::IsWindow(floating));
   Front(main);
   PressCtrl('T');
-  ASSERT_TRUE(PumpUntil([&] { return CrossHair(main) != nullptr; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return CrossHair(main) != nullptr; }, 10000));
   EXPECT_EQ(CrossHair(floating), nullptr);
-  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tabs) != FALSE; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tabs) != FALSE; }, 10000));
   // Docked, Ctrl+F shows the entry page.
   ::PostMessageW(main, WM_COMMAND, 32771, 0);
-  ASSERT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｸﾞﾙｰﾌﾟの登録"; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｸﾞﾙｰﾌﾟの登録"; }, 10000));
   Front(main);
   PressCtrl('F');
-  EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 10000));
   EXPECT_FALSE(::IsWindowVisible(floating));
 }
 
@@ -449,7 +505,7 @@ TEST_F(FinderTest, ViewerPicksOnClickAndRefreshesOnCommand) {
   ASSERT_NE(main, nullptr);
   // Filled once after the start, without the settings window itself.
   HWND imitation = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (imitation = ImitationOf(main, L"Viewer target")) != nullptr; }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return (imitation = ImitationOf(main, L"Viewer target")) != nullptr; }, 10000));
   for (HWND w : ChildrenOfClass(main, L"TImitationWnd"))
     EXPECT_EQ(TextOf(w).find(L"Orvandel"), std::wstring::npos) << "none of the configurator's own";
 
@@ -460,7 +516,7 @@ TEST_F(FinderTest, ViewerPicksOnClickAndRefreshesOnCommand) {
   Type(CaptionBox(main), L"");
   ClickAt(CentreOf(imitation), true);
   EXPECT_TRUE(WaitCaption(main, L"Viewer target")) << "taken again though it is the found window";
-  PumpFor(300);
+  EXPECT_TRUE(TabPing(main));
   EXPECT_FALSE(MenuShown());
   if (MenuShown()) {
     Key(VK_ESCAPE, true);
@@ -472,19 +528,19 @@ TEST_F(FinderTest, ViewerPicksOnClickAndRefreshesOnCommand) {
   HWND hidden = host_.CreateWindowCommand(L"top 300 600 200 100 Hidden target");
   ASSERT_TRUE(later && hidden);
   host_.Command(L"hide " + HandleArg(hidden));
-  PumpFor(300);
-  EXPECT_EQ(ImitationOf(main, L"Later target"), nullptr);
   Front(main);
+  EXPECT_TRUE(TabPing(main));
+  EXPECT_EQ(ImitationOf(main, L"Later target"), nullptr);
   PressCtrl('R');
-  EXPECT_TRUE(PumpUntil([&] { return ImitationOf(main, L"Later target") != nullptr; }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return ImitationOf(main, L"Later target") != nullptr; }, 10000));
   EXPECT_EQ(ImitationOf(main, L"Hidden target"), nullptr);
   HWND hiddenToo = ButtonNamed(main, L"非表示ｳｨﾝﾄﾞｳ");
   ClickAt(CentreOf(hiddenToo));
-  ASSERT_TRUE(PumpUntil([&] { return Ticked(hiddenToo); }, 2000));
-  PumpFor(300);
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hiddenToo); }, 10000));
+  EXPECT_TRUE(TabPing(main));
   EXPECT_EQ(ImitationOf(main, L"Hidden target"), nullptr) << "the box takes effect at the next refresh";
   ClickAt(CentreOf(ButtonNamed(main, L"最新表示")));
-  EXPECT_TRUE(PumpUntil([&] { return ImitationOf(main, L"Hidden target") != nullptr; }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return ImitationOf(main, L"Hidden target") != nullptr; }, 10000));
 }
 
 TEST_F(FinderTest, PanelStateIsSavedAndRestored) {
@@ -492,7 +548,7 @@ TEST_F(FinderTest, PanelStateIsSavedAndRestored) {
   ASSERT_NE(main, nullptr);
   PressCtrl('T');
   HWND floating = FinderForm();
-  ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 10000));
   HWND hideBox = ButtonNamed(floating, L"ｳｨﾝﾄﾞｳを非表示");
   HWND hiddenToo = ButtonNamed(floating, L"非表示ｳｨﾝﾄﾞｳ");
   ::SendMessageW(hideBox, BM_CLICK, 0, 0);
@@ -543,9 +599,9 @@ TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
   ASSERT_TRUE(x && w);
   EXPECT_EQ(TextOf(x), L"30");
   Type(x, L"120");
-  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).left == 120; }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).left == 120; }, 10000));
   Type(w, L"250");
-  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).right - WindowRect(target).left == 250; }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).right - WindowRect(target).left == 250; }, 10000));
   EXPECT_EQ(WindowRect(target).left, 120) << "the size keeps the new position";
 
   // Ticking the tool-window box with attributes registered: hidden for the style change
@@ -553,18 +609,18 @@ TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
   ::SetWindowPos(main, nullptr, 0, 0, 1010, WindowRect(main).bottom - WindowRect(main).top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 10000));
   Front(main);
   HWND attrs = ButtonNamed(main, L"属性(&A)");
   HWND tool = ButtonNamed(main, L"ﾂｰﾙｳｨﾝﾄﾞｳ");
   ASSERT_TRUE(attrs && tool);
   ClickAt(CentreOf(attrs));
-  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(tool) != FALSE; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(tool) != FALSE; }, 10000));
   ClickAt(CentreOf(tool));
-  EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0; }, 5000));
-  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(target) != FALSE; }, 5000)) << "shown again";
+  EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0; }, 10000));
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(target) != FALSE; }, 10000)) << "shown again";
   ClickAt(CentreOf(tool));
-  EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0; }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0; }, 10000));
 }
 
 // With agreement select the picked window stays found while its entry is shown, so the
@@ -576,7 +632,8 @@ TEST_F(LiveFollowTest, FittingEntryFollowsOntoThePickedWindowUntilAnotherEntryIs
     auto* group = ctrl.GroupCtrl().Root().AddGroup("(Default)", 0);
     auto* fitting = group->AddEntry("Follow target", "OrvHostWindow");
     fitting->SetEntryParts(settings::kPartPosition);
-    group->AddEntry("Other", "OtherClass");
+    // Its position registered too: only the end of the following keeps its X off the window.
+    group->AddEntry("Other", "OtherClass")->SetEntryParts(settings::kPartPosition);
     ctrl.EtcInfo.AgreementSelect = true;
     ASSERT_FALSE(ctrl.SaveAll().failed);
   }
@@ -587,20 +644,18 @@ TEST_F(LiveFollowTest, FittingEntryFollowsOntoThePickedWindowUntilAnotherEntryIs
   ASSERT_GE(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
   HWND x = EditAfter(main, L"&X");
   Type(x, L"200");
-  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).left == 200; }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).left == 200; }, 10000));
 
-  int other = -1;
-  for (int row = 0; row < 2; ++row) {
-    RECT r = ListItemRect(list, row);
-    ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    if (PumpUntil([&] { return TextOf(CaptionBox(main)) == L"Other"; }, 1500)) {
-      other = row;
-      break;
-    }
-  }
-  ASSERT_GE(other, 0) << "the other entry is shown";
+  const std::vector<std::wstring> rows = ListColumnTexts(list, 1);  // the captions
+  const auto other = std::find(rows.begin(), rows.end(), L"Other");
+  ASSERT_NE(other, rows.end()) << "the other entry is listed";
+  RECT r = ListItemRect(list, static_cast<int>(other - rows.begin()));
+  ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  ASSERT_TRUE(WaitCaption(main, L"Other")) << "the other entry is shown";
+  // Type returns once the page has handled the edit, and the host's ping is answered
+  // after any placement the edit would have sent it.
   Type(x, L"300");
-  PumpFor(800);
+  EXPECT_TRUE(host_.PingPosted(10000));
   EXPECT_EQ(WindowRect(target).left, 200) << "the window is no longer followed";
 }
 
@@ -619,7 +674,7 @@ TEST_F(LiveFollowTest, HungProgramDoesNotFreezeTheSettingsWindow) {
   EXPECT_LT(::GetTickCount() - start, 5000u);
   EXPECT_TRUE(PumpUntil([&] {
     return StatusText(Bar(main), 1) == L"ウィンドウが応答しないため、設定内容を反映できませんでした。";
-  }, 5000));
+  }, 10000));
   EXPECT_EQ(WindowRect(target).left, before.left) << "left alone";
   EXPECT_TRUE(host_.PingPosted(15000));
 }
