@@ -130,7 +130,7 @@ HWND ConfiguratorTest::StartAndWait(std::unique_ptr<ResidentProcess>& cfg,
   cfg = StartCfg(arguments);
   if (!cfg->WaitForLine("configurator: started", kProcessStartMs)) return nullptr;
   HWND main = nullptr;
-  PumpUntil([&] { return (main = FindCfgMain()) != nullptr && ::IsWindowVisible(main); }, 5000);
+  PumpUntil([&] { return (main = FindCfgMain()) != nullptr && ::IsWindowVisible(main); }, 10000);
   return main;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/settings/EstablishCfgCtrl.h"
 #include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
@@ -174,8 +175,8 @@ class FinderTest : public ConfiguratorTest {
     ::SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
                           5000, &result);
   }
-  static bool WaitCaption(HWND main, const std::wstring& caption) {
-    return PumpUntil([&] { return TextOf(CaptionBox(main)) == caption; }, 10000);
+  static ::testing::AssertionResult WaitCaption(HWND main, const std::wstring& caption) {
+    return Becomes([&] { return TextOf(CaptionBox(main)); }, caption);
   }
   void TearDown() override {
     if (cfg_) CloseCfg(*cfg_);
