@@ -96,13 +96,20 @@ POINT CentreOf(HWND wnd) {
 }
 
 void ClickAt(POINT screen, bool right) {
-  // No pause between the events: the program handles them in order, and each carries the
-  // position, so a pointer position Wine has not caught up with cannot move the press.
-  MouseMoveTo(screen);
+  // Each event carries the position, so a pointer position Wine has not caught up with
+  // cannot move the press. The short pause after each event paces the click like a user:
+  // Wine's X driver reports the pointer move a moment later, and without the pause a move
+  // that the test gives right after the click (the pointer taken away from a control with a
+  // hint) can be overtaken by that report, which puts the pointer back over the clicked
+  // control for one move. The callers wait for what the click does.
+  constexpr DWORD kClickPaceMs = 30;
   const auto button = right ? RightButtonAt : MouseButtonAt;
+  MouseMoveTo(screen);
+  PumpFor(kClickPaceMs);
   button(screen, true);
+  PumpFor(kClickPaceMs);
   button(screen, false);
-  PumpQueued();
+  PumpFor(kClickPaceMs);
 }
 
 void ConfiguratorTest::SetUp() {

@@ -31,8 +31,8 @@ bool KeyExists(const std::wstring& path);
 long long SettingDword(const wchar_t* name);
 // The bytes of a REG_BINARY Settings value, empty when missing.
 std::vector<BYTE> SettingBinary(const wchar_t* name);
-// Clicks at a screen point with the left or the right button through SendInput, without
-// waiting: the caller waits for what the click does.
+// Clicks at a screen point with the left or the right button through SendInput, paced
+// like a user (see its definition); the caller waits for what the click does.
 void ClickAt(POINT screen, bool right = false);
 POINT CentreOf(HWND wnd);
 
