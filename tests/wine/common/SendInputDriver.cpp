@@ -65,6 +65,23 @@ bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs)
   }, timeoutMs);
 }
 
+bool KeyHeldUntil(WORD vk, const std::function<bool()>& done, const std::function<void()>& again,
+                  DWORD timeoutMs) {
+  constexpr ULONGLONG kAgainMs = 250;
+  ULONGLONG next = ::GetTickCount64() + kAgainMs;
+  return PumpUntil([&] {
+    if (done()) return true;
+    const bool up = (::GetAsyncKeyState(vk) & 0x8000) == 0;
+    if (up) Key(vk, true);
+    const ULONGLONG tick = ::GetTickCount64();
+    if (up || tick >= next) {
+      if (again) again();
+      next = tick + kAgainMs;
+    }
+    return false;
+  }, timeoutMs);
+}
+
 void Drag(POINT from, POINT to, int steps, DWORD stepMs,
           const std::function<void(int step)>& afterStep) {
   if (steps < 1) steps = 1;

@@ -24,6 +24,20 @@ void Key(WORD vk, bool down);
 // given again now and then (a move to where the pointer already is changes nothing else).
 bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs = 10000);
 
+// Keeps `vk` down and handles this thread's messages until `done()` holds or `timeoutMs`
+// have passed; the final value of `done()`. The key is left down. Under Wine a key given
+// with SendInput is down in Wine's own key state only: when the pointer crosses into a Wine
+// window (a pointer grab taken or given up does that; every move loop takes one, and its
+// program may read the crossing a few drag steps later), Wine syncs its key state with the X
+// server's, which never saw the press, and lets the key go. While `done()` does not hold, a
+// key that reads as up is pressed (again), and `again()` runs then and every quarter second:
+// what makes the other program look at the key once more (a drag step, for a program that
+// reads the key as the window moves). It runs more than once because Wine answers a
+// program's GetAsyncKeyState from a cache for up to 50 ms after it last read the key as up:
+// the first look right after the new press may still see the key up.
+bool KeyHeldUntil(WORD vk, const std::function<bool()>& done, const std::function<void()>& again,
+                  DWORD timeoutMs = 10000);
+
 // Presses the left button at `from`, moves in `steps` equal steps to `to`, and releases
 // it, pausing `stepMs` after each input (handling this thread's messages meanwhile).
 // `afterStep(i)`, when given, runs after step i (1..steps) while the button is still down:

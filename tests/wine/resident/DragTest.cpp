@@ -64,10 +64,13 @@ class DragTest : public ResidentTest {
     CaughtUp(*resident_);
   }
 
-  // Waits until the resident has handled the end of the drag and the host has taken
-  // whatever rectangle it was given.
+  // Waits until the resident has handled the end of the drag (one more end than it had
+  // handled before) and the host has taken whatever rectangle it was given.
   void WaitForDragEnd() {
-    ASSERT_TRUE(resident_->WaitForLine("drag end h=" + TraceHandle(wnd_)));
+    const std::string end = "drag end h=" + TraceHandle(wnd_);
+    ASSERT_TRUE(PumpUntil([&] { return resident_->LinesWith(end).size() > dragEnds_; }, 10000))
+        << "no end of drag " << dragEnds_ + 1;
+    ++dragEnds_;
     // The snap is given after that line is written: once a later command is handled the
     // resident has given it; the host takes it (a sent message) before it answers a ping.
     CaughtUp(*resident_);
@@ -78,6 +81,7 @@ class DragTest : public ResidentTest {
   WindowHostProcess host_;
   HWND wnd_ = nullptr;
   HWND display_ = nullptr;
+  size_t dragEnds_ = 0;  // ends of drags of wnd_ the resident has handled
 };
 
 TEST_F(DragTest, AMoveEndingOffTheGridLandsOnTheNearestGridPoint) {
@@ -93,14 +97,25 @@ TEST_F(DragTest, AMoveEndingOffTheGridLandsOnTheNearestGridPoint) {
 
 TEST_F(DragTest, HoldingShiftWhileLettingGoLeavesTheWindowWhereItIs) {
   StartWithWindow();
-  const RECT start = RectOf(wnd_);
-  const POINT from = CaptionPoint(wnd_);
-  Drag(from, POINT{from.x + 21, from.y + 12}, 6, 60, [](int step) {
-    if (step == 6) Key(VK_SHIFT, true);
-  });
-  WaitForDragEnd();
-  Key(VK_SHIFT, false);
-  EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
+  // Shift goes down a step before the end: under Wine a program reads a key that it last
+  // found up from a cache for 50 ms, and the resident reads keys at every step. Wine may
+  // also let the key go during the drag (see KeyHeldUntil); a drag after which Shift is no
+  // longer down tells nothing and is made once more from where the window then is.
+  bool held = false;
+  for (int attempt = 0; attempt < 3 && !held; ++attempt) {
+    const RECT start = RectOf(wnd_);
+    const POINT from = CaptionPoint(wnd_);
+    Drag(from, POINT{from.x + 21, from.y + 12}, 6, 60, [](int step) {
+      if (step == 5) Key(VK_SHIFT, true);
+    });
+    WaitForDragEnd();
+    held = (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+    Key(VK_SHIFT, false);
+    if (held) {
+      EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
+    }
+  }
+  EXPECT_TRUE(held) << "Wine let Shift go during every drag";
 }
 
 // Drags the bottom-right corner by (+21, +12): 301 x 201 becomes 322 x 213.
@@ -213,13 +228,22 @@ TEST_F(DragTest, TheDisplayStaysOnTheScreenWhenTheWindowGoesPastItsEdges) {
 TEST_F(DragTest, HoldingControlHidesTheDisplayAndReleasingItShowsItAgain) {
   StartWithWindow();
   const POINT from = CaptionPoint(wnd_);
-  Drag(from, POINT{from.x + 60, from.y + 40}, 6, 60, [&](int step) {
+  const POINT to{from.x + 60, from.y + 40};
+  Drag(from, to, 6, 60, [&](int step) {
     if (step == 1) {
       EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
       Key(VK_CONTROL, true);
     }
     if (step == 3) {
-      EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
+      // The display goes at a drag step while Control is down. Should Wine let the key go
+      // (the host's move loop may read its pointer grab's crossing only now), it is pressed
+      // again and the drag goes one pixel on, so that the resident looks at it once more.
+      const POINT at{from.x + (to.x - from.x) / 2, from.y + (to.y - from.y) / 2};
+      int nudges = 0;
+      EXPECT_TRUE(KeyHeldUntil(VK_CONTROL, [&] { return !::IsWindowVisible(display_); },
+                               [&] { MouseMoveTo(POINT{at.x + (++nudges % 2), at.y}); }))
+          << "Control " << ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) ? "down" : "up");
+      if (nudges > 0) std::printf("  the drag went on by a pixel %d time(s) before the display went\n", nudges);
       Key(VK_CONTROL, false);
     }
     if (step == 5) {
