@@ -82,13 +82,17 @@ bool KeyHeldUntil(WORD vk, const std::function<bool()>& done, const std::functio
   }, timeoutMs);
 }
 
-void Drag(POINT from, POINT to, int steps, DWORD stepMs,
-          const std::function<void(int step)>& afterStep) {
+namespace {
+
+// Drag, with `pressed()` (when given) run after the press.
+void DragWith(POINT from, POINT to, int steps, DWORD stepMs, const std::function<void()>& pressed,
+              const std::function<void(int step)>& afterStep) {
   if (steps < 1) steps = 1;
   MouseMoveTo(from);
   PumpFor(stepMs);
   SendMouse(MOUSEEVENTF_LEFTDOWN, from);
   PumpFor(stepMs);
+  if (pressed) pressed();
   for (int i = 1; i <= steps; ++i) {
     const POINT p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
     MouseMoveTo(p);
@@ -97,6 +101,28 @@ void Drag(POINT from, POINT to, int steps, DWORD stepMs,
   }
   SendMouse(MOUSEEVENTF_LEFTUP, to);
   PumpFor(stepMs);
+}
+
+}  // namespace
+
+void Drag(POINT from, POINT to, int steps, DWORD stepMs,
+          const std::function<void(int step)>& afterStep) {
+  DragWith(from, to, steps, stepMs, {}, afterStep);
+}
+
+bool DragFrame(HWND wnd, POINT from, POINT to, int steps, DWORD stepMs,
+               const std::function<void(int step)>& afterStep) {
+  const DWORD thread = ::GetWindowThreadProcessId(wnd, nullptr);
+  bool looping = false;
+  DragWith(from, to, steps, stepMs, [&] {
+    looping = PumpUntil([&] {
+      GUITHREADINFO info{};
+      info.cbSize = sizeof info;
+      return ::GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE) &&
+             info.hwndMoveSize == wnd;
+    }, 10000);
+  }, afterStep);
+  return looping;
 }
 
 }  // namespace orv::test

@@ -45,4 +45,14 @@ bool KeyHeldUntil(WORD vk, const std::function<bool()>& done, const std::functio
 void Drag(POINT from, POINT to, int steps, DWORD stepMs = 60,
           const std::function<void(int step)>& afterStep = {});
 
+// A caption or frame drag of `wnd`, a window of another thread, that its move/size loop
+// follows: as Drag, except that after the press it waits until that thread is in the loop
+// for `wnd` (GetGUIThreadInfo), which holds the pointer capture. Until then a step goes to
+// whatever window lies under the pointer (off a frame being pulled out, the desktop's), and
+// the loop never sees it; a program that is slow to begin the loop (a hook of another
+// program answering its first message) would otherwise see only the release. False when
+// the loop had not begun after 10 s; the steps and the release are given all the same.
+bool DragFrame(HWND wnd, POINT from, POINT to, int steps, DWORD stepMs = 60,
+               const std::function<void(int step)>& afterStep = {});
+
 }  // namespace orv::test

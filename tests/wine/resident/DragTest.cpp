@@ -68,7 +68,7 @@ class DragTest : public ResidentTest {
   // handled before) and the host has taken whatever rectangle it was given.
   void WaitForDragEnd() {
     const std::string end = "drag end h=" + TraceHandle(wnd_);
-    ASSERT_TRUE(PumpUntil([&] { return resident_->LinesWith(end).size() > dragEnds_; }, 10000))
+    ASSERT_TRUE(PumpUntil([&] { return resident_->LinesWith(end).size() > dragEnds_; }, kLineMs))
         << "no end of drag " << dragEnds_ + 1;
     ++dragEnds_;
     // The snap is given after that line is written: once a later command is handled the
@@ -88,7 +88,7 @@ TEST_F(DragTest, AMoveEndingOffTheGridLandsOnTheNearestGridPoint) {
   StartWithWindow();
   const RECT start = RectOf(wnd_);
   const POINT from = CaptionPoint(wnd_);
-  Drag(from, POINT{from.x + 21, from.y + 12}, 6);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6));
   WaitForDragEnd();
   // (224,164) goes to (225,165); the size is left alone.
   const RECT expected{225, 165, 225 + 301, 165 + 201};
@@ -105,9 +105,9 @@ TEST_F(DragTest, HoldingShiftWhileLettingGoLeavesTheWindowWhereItIs) {
   for (int attempt = 0; attempt < 3 && !held; ++attempt) {
     const RECT start = RectOf(wnd_);
     const POINT from = CaptionPoint(wnd_);
-    Drag(from, POINT{from.x + 21, from.y + 12}, 6, 60, [](int step) {
+    EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6, 60, [](int step) {
       if (step == 5) Key(VK_SHIFT, true);
-    });
+    }));
     WaitForDragEnd();
     held = (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
     Key(VK_SHIFT, false);
@@ -122,7 +122,7 @@ TEST_F(DragTest, HoldingShiftWhileLettingGoLeavesTheWindowWhereItIs) {
 void ResizeBottomRight(HWND wnd) {
   const RECT r = RectOf(wnd);
   const POINT from{r.right - 2, r.bottom - 2};
-  Drag(from, POINT{from.x + 21, from.y + 12}, 6);
+  EXPECT_TRUE(DragFrame(wnd, from, POINT{from.x + 21, from.y + 12}, 6));
 }
 
 TEST_F(DragTest, ABottomRightResizeSnapsTheSizeAndTheUnchangedPosition) {
@@ -149,7 +149,7 @@ TEST_F(DragTest, AWindowOutOfSnapIsLeftWhereItWasDropped) {
   StartWithWindow();
   const RECT start = RectOf(wnd_);
   const POINT from = CaptionPoint(wnd_);
-  Drag(from, POINT{from.x + 21, from.y + 12}, 6);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6));
   WaitForDragEnd();
   EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
 }
@@ -177,7 +177,7 @@ TEST_F(DragTest, TheDisplayShowsDuringTheDragCentredOnTheWindowWithoutTakingTheF
   host_.Command(L"activate " + HandleArg(wnd_));
   const POINT from = CaptionPoint(wnd_);
   bool checked = false;
-  Drag(from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
     if (step != 4) return;
     // Centred on where the window is now, once the last position has been shown.
     const RECT target = RectOf(wnd_);
@@ -194,7 +194,7 @@ TEST_F(DragTest, TheDisplayShowsDuringTheDragCentredOnTheWindowWithoutTakingTheF
     EXPECT_FALSE(seen.active);
     EXPECT_EQ(::GetForegroundWindow(), wnd_);
     checked = true;
-  });
+  }));
   EXPECT_TRUE(checked);
   WaitForDragEnd();
   EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
@@ -207,21 +207,21 @@ TEST_F(DragTest, TheDisplayStaysOnTheScreenWhenTheWindowGoesPastItsEdges) {
   const int screenH = ::GetSystemMetrics(SM_CYSCREEN);
   const POINT from = CaptionPoint(wnd_);
   // Left: most of the window beyond the left edge; then down past the bottom edge.
-  Drag(from, POINT{from.x - 330, from.y}, 4, 60, [&](int step) {
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x - 330, from.y}, 4, 60, [&](int step) {
     if (step == 4) {
       EXPECT_TRUE(PumpUntil([&] { return RectOf(display_).left == 0 && ::IsWindowVisible(display_); }, 10000))
           << Text(RectOf(display_));
     }
-  });
+  }));
   WaitForDragEnd();
   const POINT again = CaptionPoint(wnd_);
-  Drag(again, POINT{again.x + 200, screenH - 20}, 4, 60, [&](int step) {
+  EXPECT_TRUE(DragFrame(wnd_, again, POINT{again.x + 200, screenH - 20}, 4, 60, [&](int step) {
     if (step == 4) {
       EXPECT_TRUE(PumpUntil([&] { return RectOf(display_).bottom == screenH; }, 10000))
           << Text(RectOf(display_));
       EXPECT_LE(RectOf(display_).right, screenW);
     }
-  });
+  }));
   WaitForDragEnd();
 }
 
@@ -229,7 +229,7 @@ TEST_F(DragTest, HoldingControlHidesTheDisplayAndReleasingItShowsItAgain) {
   StartWithWindow();
   const POINT from = CaptionPoint(wnd_);
   const POINT to{from.x + 60, from.y + 40};
-  Drag(from, to, 6, 60, [&](int step) {
+  EXPECT_TRUE(DragFrame(wnd_, from, to, 6, 60, [&](int step) {
     if (step == 1) {
       EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
       Key(VK_CONTROL, true);
@@ -249,7 +249,7 @@ TEST_F(DragTest, HoldingControlHidesTheDisplayAndReleasingItShowsItAgain) {
     if (step == 5) {
       EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
     }
-  });
+  }));
   WaitForDragEnd();
 }
 
@@ -263,7 +263,7 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
   StartWithWindow();
   const POINT from = CaptionPoint(wnd_);
   bool looked = false;
-  Drag(from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
     if (step != 3) return;
     ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
     // Shown is not yet painted: wait until the screen shows the gradient's two ends.
@@ -298,7 +298,7 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
     EXPECT_GT(GetBValue(right), 180) << std::hex << right;
     EXPECT_GT(changes, 20);
     looked = true;
-  });
+  }));
   EXPECT_TRUE(looked);
   WaitForDragEnd();
 }
@@ -306,12 +306,12 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
 TEST_F(DragTest, ADragWhoseWindowIsDestroyedEndsAndHidesTheDisplay) {
   StartWithWindow();
   const POINT from = CaptionPoint(wnd_);
-  Drag(from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
     if (step != 2) return;
     EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
     host_.Command(L"destroy " + HandleArg(wnd_));
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
-  });
+  }));
   EXPECT_FALSE(::IsWindowVisible(display_));
 }
 
@@ -319,12 +319,12 @@ TEST_F(DragTest, PausingDuringADragEndsItAndHidesTheDisplay) {
   StartWithWindow();
   const POINT from = CaptionPoint(wnd_);
   const RECT start = RectOf(wnd_);
-  Drag(from, POINT{from.x + 41, from.y + 32}, 4, 60, [&](int step) {
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 41, from.y + 32}, 4, 60, [&](int step) {
     if (step != 2) return;
     EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
     ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32770, 0), 1);
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
-  });
+  }));
   // No end message comes while paused: the window stays where it was dropped.
   ASSERT_TRUE(host_.PingPosted(5000));
   ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32773, 0), 1);

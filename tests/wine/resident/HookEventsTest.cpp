@@ -59,7 +59,7 @@ TEST_F(HookEventsTest, CaptionDragReportsEnterMovesAndExitWithANegativeLeftEdge)
   POINT from = CaptionPoint(wnd_);
   // Left edge ends at -5: the word 0xFFFB, read back as -5.
   POINT to{from.x - (before.left + 5), from.y + 20};
-  Drag(from, to, 10);
+  EXPECT_TRUE(DragFrame(wnd_, from, to, 10));
   ASSERT_TRUE(resident_->WaitForLine(Event("exitsizemove")));
   EXPECT_TRUE(resident_->HasLine(Event("cbtmovesize")));
   EXPECT_TRUE(resident_->HasLine(Event("entersizemove")));
@@ -83,7 +83,7 @@ TEST_F(HookEventsTest, FrameDragReportsPositionThenSize) {
   RECT r{};
   ::GetWindowRect(wnd_, &r);
   POINT from{r.right - 2, r.bottom - 2};
-  Drag(from, POINT{from.x + 40, from.y + 30}, 8);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 40, from.y + 30}, 8));
   ASSERT_TRUE(resident_->WaitForLine(Event("exitsizemove")));
   auto lines = resident_->Lines();
   bool sizeAfterPosition = false;
@@ -182,7 +182,7 @@ TEST_F(HookEventsTest, HungResidentHoldsADragUpOnlyForTheSendBound) {
   ASSERT_NE(::SuspendThread(resident_->mainThread()), static_cast<DWORD>(-1));
   DWORD start = ::GetTickCount();
   POINT from = CaptionPoint(wnd_);
-  Drag(from, POINT{from.x + 100, from.y + 50}, 6);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 100, from.y + 50}, 6));
   bool moved = PumpUntil(
       [&] {
         RECT now{};
