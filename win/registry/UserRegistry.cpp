@@ -1,4 +1,5 @@
 #include "win/registry/UserRegistry.h"
+#include "win/registry/StoreLock.h"
 
 #include <windows.h>
 
@@ -113,6 +114,7 @@ class UserKey : public store::RegistryKey {
   UniqueHKey key_;
 };
 
+// Holds the store lock for its whole life, which is one store operation.
 class UserRegistry : public store::Registry {
  public:
   std::unique_ptr<store::RegistryKey> OpenKey(const std::string& path, bool canCreate) override {
@@ -136,6 +138,8 @@ class UserRegistry : public store::Registry {
     LONG rc = ::RegDeleteKeyW(HKEY_CURRENT_USER, WidePath(path).c_str());
     return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
   }
+ private:
+  StoreLock lock_;
 };
 
 }  // namespace

@@ -62,7 +62,11 @@ TEST_F(ConfiguratorTest, SecondStartBringsTheFirstBackAndEndsUnlessDebug) {
   EXPECT_EQ(AllCfgMains().size(), 2u);
   for (HWND w : AllCfgMains()) ::PostMessageW(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(debug->WaitForExit(), 0u);
-  EXPECT_EQ(first->WaitForExit(), 0u);
+  EXPECT_EQ(first->WaitForExit(), 0u) << "the first one's last lines:\n" << [&] {
+    std::string text;
+    for (const std::string& line : first->Lines()) text += line + "\n";
+    return text;
+  }();
 }
 
 TEST_F(ConfiguratorTest, LeftOverAtomDoesNotLockTheUserOut) {
