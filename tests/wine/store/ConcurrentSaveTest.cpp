@@ -43,18 +43,19 @@ int EntriesPerGroup(const settings::TEstablishGroupInfo& root) {
 TEST_F(ConcurrentSave, TwoProgramsSavingAtOnceBothSucceedAndLeaveOneWholeTree) {
   constexpr int kSaves = 25;
   std::atomic<int> failed{0};
-  std::atomic<bool> go{false};
+  std::atomic<int> ready{0};
+  // Both load the empty settings before either saves; then they save side by side.
   auto saver = [&](int groups, int entries) {
     settings::TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
     if (!ctrl.LoadAll().Ok()) ++failed;
     Fill(ctrl, groups, entries);
-    while (!go) ::Sleep(0);
+    ++ready;
+    while (ready < 2) ::Sleep(0);
     for (int i = 0; i < kSaves; ++i) {
       if (!ctrl.SaveAll().Ok()) ++failed;
     }
   };
   std::thread a(saver, 6, 12), b(saver, 3, 4);
-  go = true;
   a.join();
   b.join();
   EXPECT_EQ(failed.load(), 0) << "saves that failed";
