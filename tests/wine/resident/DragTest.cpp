@@ -388,17 +388,19 @@ TEST_F(SnapAllTest, AHungWindowDoesNotHoldUpTheOthers) {
   HWND stuck = hung.CreateWindowCommand(L"top 403 352 301 201 Stuck");
   ASSERT_NE(stuck, nullptr);
   StartWithWindow(L"top 203 152 301 201 Plain");
-  ASSERT_EQ(hung.Command(L"hang 6000", 1000), 1);
-  const DWORD begin = ::GetTickCount();
+  // Hung for longer than any wait of this test: had the resident waited for it, the snap
+  // would end after the other program answers again, not before.
+  ASSERT_EQ(hung.Command(L"hang 60000", 1000), 1);
   ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32771, 0), 0xFF);
-  ASSERT_TRUE(resident_->WaitForLine("snapall done", 4000));
-  // The resident answers at once, while the other program still hangs.
+  ASSERT_TRUE(resident_->WaitForLine("snapall done"));
   DWORD_PTR answer = 0;
+  EXPECT_EQ(::SendMessageTimeoutW(stuck, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 200, &answer), 0)
+      << "the other program answers again: the snap may have waited for it";
+  // The resident answers at once, while the other program still hangs.
   EXPECT_NE(::SendMessageTimeoutW(display_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer), 0);
-  EXPECT_LT(::GetTickCount() - begin, 3000u);
   ASSERT_TRUE(host_.PingPosted(5000));
   EXPECT_TRUE(SameRect(RectOf(wnd_), RECT{205, 150, 205 + 301, 150 + 201})) << Text(RectOf(wnd_));
-  hung.Close(8000);
+  hung.Close(0);  // ended without waiting for the hang to pass
 }
 
 }  // namespace
