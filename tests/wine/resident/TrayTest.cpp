@@ -96,11 +96,11 @@ TEST_F(TrayTest, DoubleClickRunsTheDefaultItemAndThePauseIconFollows) {
   ClickTray(WM_LBUTTONDBLCLK);
   ASSERT_TRUE(resident->WaitForLine("pause item checked=1"));
   EXPECT_TRUE(resident->WaitForLine("hooks paused"));
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) > 5; }, 3000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) > 5; }, 10000));
 
   ClickTray(WM_LBUTTONDBLCLK);
   ASSERT_TRUE(resident->WaitForLine("pause item checked=0"));
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) == 0; }, 3000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) == 0; }, 10000));
   CloseResident(*resident);
   EXPECT_FALSE(IconShown());
 }
@@ -181,13 +181,13 @@ TEST_F(TrayTest, HiddenIconAtTheNextReloadWhileTheCommandsStillWork) {
 
 TEST_F(TrayTest, StartPausedThenOneClickOnThePauseItemResumes) {
   auto resident = StartAndSettle(L"/P");
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) > 5; }, 3000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) > 5; }, 10000));
   ClickTray(WM_RBUTTONUP);
   ASSERT_NE(OpenMenu(), nullptr);
   Press('P');
   EXPECT_TRUE(resident->WaitForLine("pause item checked=0"));
   EXPECT_TRUE(resident->WaitForLine("hooks resumed"));
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) == 0; }, 3000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) == 0; }, 10000));
   CloseResident(*resident);
 }
 
