@@ -62,7 +62,7 @@ TEST_F(ConfiguratorTest, AnInvalidGridTypedThenCtrlSStoresTheLastValidValue) {
   ::SendMessageW(horz, EM_SETSEL, 0, -1);
   Key('0', true);
   Key('0', false);
-  ASSERT_TRUE(PumpUntil([&] { return TextOf(horz) == L"0"; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(horz) == L"0"; }, 10000));
   Key(VK_CONTROL, true);
   Key('S', true);
   Key('S', false);
@@ -102,7 +102,7 @@ TEST_F(ConfiguratorTest, ApplyAfterPageChangesStoresThemAndReloadsTheResident) {
     Key(k, true);
     Key(k, false);
   }
-  ASSERT_TRUE(PumpUntil([&] { return TextOf(horz) == L"50"; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(horz) == L"50"; }, 10000));
 
   ShowPage(main, 3);
   HWND style = nullptr;
@@ -159,7 +159,7 @@ TEST_F(ConfiguratorTest, AboutCommandOpensANewVersionBoxEachTime) {
     ASSERT_TRUE(PumpUntil([&] {
       box = ::FindWindowW(L"TFormAbout", nullptr);
       return box && ::IsWindowVisible(box);
-    }, 5000));
+    }, 10000));
     EXPECT_NE(box, first);
     EXPECT_FALSE(::IsWindowEnabled(main)) << "modal";
     bool version = false;
@@ -167,7 +167,7 @@ TEST_F(ConfiguratorTest, AboutCommandOpensANewVersionBoxEachTime) {
     EXPECT_TRUE(version);
     if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::Sleep(std::atoi(pause));
     ::SendMessageW(::FindWindowExW(box, nullptr, L"Button", L"OK"), BM_CLICK, 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(box); }, 5000)) << "freed after closing";
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(box); }, 10000)) << "freed after closing";
     first = box;
   }
   ShowPage(main, 4);

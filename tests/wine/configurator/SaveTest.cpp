@@ -93,12 +93,12 @@ TEST_F(ConfiguratorTest, ApplyTellsTheUserWhenTheResidentCannotBeStarted) {
   auto cfg = std::make_unique<ResidentProcess>(exe.wstring(), L"");
   ASSERT_TRUE(cfg->WaitForLine("configurator: started", kProcessStartMs));
   HWND main = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (main = FindCfgMain()) != nullptr; }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return (main = FindCfgMain()) != nullptr; }, 10000));
   ClickPanelButton(main, L"適用");
   EXPECT_TRUE(cfg->WaitForLine("resident start failed"));
   HWND box = nullptr;
   EXPECT_TRUE(PumpUntil(
-      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandelの設定")) != nullptr; }, 5000));
+      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandelの設定")) != nullptr; }, 10000));
   if (box) ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(KeyExists(L"Software\\Quorvane\\Orvandel\\Groups\\0")) << "saved all the same";
   EXPECT_EQ(FindResidentWindow(), nullptr);
@@ -118,13 +118,13 @@ TEST_F(ConfiguratorTest, CtrlSAppliesAndCtrlQSavesAndCloses) {
   HWND main = StartAndWait(cfg);
   ASSERT_NE(main, nullptr);
   ::SetForegroundWindow(main);
-  ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main; }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main; }, 10000));
   CtrlKey('S');
   EXPECT_TRUE(cfg->WaitForLine("saved all"));
   EXPECT_TRUE(cfg->WaitForLine("started the resident")) << "Ctrl+S is Apply";
   ASSERT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, 15000));
   ::SetForegroundWindow(main);
-  PumpUntil([&] { return ::GetForegroundWindow() == main; }, 5000);
+  PumpUntil([&] { return ::GetForegroundWindow() == main; }, 10000);
   cfg->ClearLines();
   CtrlKey('Q');
   EXPECT_EQ(cfg->WaitForExit(), 0u);

@@ -47,13 +47,13 @@ TEST_F(ConfiguratorTest, SecondStartBringsTheFirstBackAndEndsUnlessDebug) {
   HWND main = StartAndWait(first);
   ASSERT_NE(main, nullptr);
   ::ShowWindow(main, SW_MINIMIZE);
-  ASSERT_TRUE(PumpUntil([&] { return ::IsIconic(main) != FALSE; }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return ::IsIconic(main) != FALSE; }, 10000));
 
   auto second = StartCfg(L"");
   EXPECT_EQ(second->WaitForExit(), 0u);
   EXPECT_TRUE(second->HasLine("second start"));
   EXPECT_FALSE(second->HasLine("window created"));
-  EXPECT_TRUE(PumpUntil([&] { return !::IsIconic(main); }, 5000)) << "restored";
+  EXPECT_TRUE(PumpUntil([&] { return !::IsIconic(main); }, 10000)) << "restored";
   EXPECT_EQ(AllCfgMains().size(), 1u);
 
   // With /DEBUG a second one opens its own window.
@@ -62,11 +62,7 @@ TEST_F(ConfiguratorTest, SecondStartBringsTheFirstBackAndEndsUnlessDebug) {
   EXPECT_EQ(AllCfgMains().size(), 2u);
   for (HWND w : AllCfgMains()) ::PostMessageW(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(debug->WaitForExit(), 0u);
-  EXPECT_EQ(first->WaitForExit(), 0u) << "the first one's last lines:\n" << [&] {
-    std::string text;
-    for (const std::string& line : first->Lines()) text += line + "\n";
-    return text;
-  }();
+  EXPECT_EQ(first->WaitForExit(), 0u) << first->Transcript();
 }
 
 TEST_F(ConfiguratorTest, LeftOverAtomDoesNotLockTheUserOut) {

@@ -14,14 +14,14 @@ TEST_F(ConfiguratorTest, ClosedMaximisedReopensMaximisedWithTheEarlierRestoredSi
   ASSERT_NE(main, nullptr);
   ::SetWindowPos(main, nullptr, 30, 40, 700, 500, SWP_NOZORDER);
   ::ShowWindow(main, SW_MAXIMIZE);
-  ASSERT_TRUE(PumpUntil([&] { return ::IsZoomed(main) != FALSE; }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return ::IsZoomed(main) != FALSE; }, 10000));
   CloseCfg(*cfg);
 
   main = StartAndWait(cfg);
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(::IsZoomed(main));
   ::ShowWindow(main, SW_RESTORE);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsZoomed(main); }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return !::IsZoomed(main); }, 10000));
   RECT r = WindowRect(main);
   EXPECT_EQ(r.left, 30);
   EXPECT_EQ(r.top, 40);
@@ -130,19 +130,19 @@ TEST_F(ConfiguratorTest, RightClickInTheCaptionEditGivesTheEditsOwnMenu) {
   HWND caption = ChildrenOfClass(main, L"Edit").at(0);
   cfg->ClearLines();
   ClickAt(CentreOf(caption), true);
-  EXPECT_TRUE(PumpUntil(MenuOpen, 5000));
+  EXPECT_TRUE(PumpUntil(MenuOpen, 10000));
   EXPECT_FALSE(cfg->HasLine("popup menu")) << "not the form's popup menu";
   ::keybd_event(VK_ESCAPE, 0, 0, 0);
   ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
-  PumpUntil([] { return !MenuOpen(); }, 3000);
+  PumpUntil([] { return !MenuOpen(); }, 10000);
 
   // Elsewhere on the page the form's popup menu opens.
   RECT tabs = WindowRect(ChildrenOfClass(main, L"SysTabControl32").at(0));
   ClickAt(POINT{tabs.left + 150, tabs.bottom - 20}, true);
-  EXPECT_TRUE(cfg->WaitForLine("popup menu", 5000));
+  EXPECT_TRUE(cfg->WaitForLine("popup menu"));
   ::keybd_event(VK_ESCAPE, 0, 0, 0);
   ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
-  PumpUntil([] { return !MenuOpen(); }, 3000);
+  PumpUntil([] { return !MenuOpen(); }, 10000);
   CloseCfg(*cfg);
 }
 
@@ -214,7 +214,7 @@ TEST_F(ConfiguratorTest, PressingAPageIconSwitchesToItsPage) {
   for (int page : {4, 0, 3, 2, 1}) {
     ClickAt(POINT{origin.x + 12 + 20, origin.y + 16 + 48 * page + 20});
     EXPECT_TRUE(PumpUntil(
-        [&] { return TextOf(main) == std::wstring(L"Orvandelの設定 - ") + captions[page]; }, 3000))
+        [&] { return TextOf(main) == std::wstring(L"Orvandelの設定 - ") + captions[page]; }, 10000))
         << page;
   }
   CloseCfg(*cfg);

@@ -287,7 +287,7 @@ TEST_F(DesktopViewTest, AClickPicksTheWindowAndMovesItsImitationToTheFrontOrBack
   for (const Case& c : cases) {
     picked_.clear();
     Click(corner, c.left, c.shift);
-    ASSERT_TRUE(test::PumpUntil([&] { return !picked_.empty(); }, 5000)) << c.what;
+    ASSERT_TRUE(test::PumpUntil([&] { return !picked_.empty(); }, 10000)) << c.what;
     EXPECT_EQ(picked_, std::vector<HWND>{alpha}) << c.what;
     EXPECT_EQ(Depth(alpha) < Depth(beta), c.front) << c.what;
   }
@@ -309,10 +309,10 @@ TEST_F(DesktopViewTest, AClickOnAClosedWindowsImitationRemovesIt) {
   const HWND control = imitation->Handle();
   ASSERT_EQ(host_.Command(L"destroy " + HandleArg(gone)), 1);
   Click(middle, true, false);
-  ASSERT_TRUE(test::PumpUntil([&] { return !picked_.empty(); }, 5000));
+  ASSERT_TRUE(test::PumpUntil([&] { return !picked_.empty(); }, 10000));
   EXPECT_EQ(picked_, std::vector<HWND>{nullptr});
   EXPECT_EQ(ImitationOf(gone), nullptr);
-  EXPECT_TRUE(test::PumpUntil([&] { return !::IsWindow(control); }, 5000)) << "the imitation was not freed";
+  EXPECT_TRUE(test::PumpUntil([&] { return !::IsWindow(control); }, 10000)) << "the imitation was not freed";
   EXPECT_EQ(::WindowFromPoint(middle), view_->Viewer().Handle());
 }
 

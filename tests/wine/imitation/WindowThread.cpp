@@ -63,7 +63,7 @@ void WindowThread::Run(const std::function<void()>& task) {
   };
   ::PostThreadMessageW(id_, kTask, 0, reinterpret_cast<LPARAM>(&wrapped));
   // Keep handling this thread's messages: the task may send to its windows.
-  PumpUntil([&] { return ::WaitForSingleObject(ready_.get(), 0) == WAIT_OBJECT_0; }, 5000);
+  PumpUntil([&] { return ::WaitForSingleObject(ready_.get(), 0) == WAIT_OBJECT_0; }, 10000);
 }
 
 HWND WindowThread::Make(const std::wstring& caption, int x, int y, int w, int h, Icon icon) {

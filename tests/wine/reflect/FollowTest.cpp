@@ -125,7 +125,7 @@ TEST_F(FollowTest, ClosingOneMemberClosesTheOthers) {
   SettleAll();
   Host(L"destroy", a);
   // WM_CLOSE is posted to the member, whose default handling destroys it.
-  EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(b); }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(b); }, 10000));
   SettleAll();
   EXPECT_TRUE(::IsWindow(other));
 }

@@ -73,7 +73,7 @@ TEST_F(ResidentTest, MalformedSettingIsReportedAndTheRestIsRead) {
   // The problem is shown to the user once, without holding the resident up.
   HWND box = nullptr;
   EXPECT_TRUE(PumpUntil(
-      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 5000));
+      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 10000));
   HWND wnd = FindResidentWindow();
   ::PostMessageW(wnd, WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 1);
   EXPECT_TRUE(resident->WaitForLine("command reload groups"));

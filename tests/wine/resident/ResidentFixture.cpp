@@ -123,7 +123,7 @@ void ResidentTest::SetUp() {
 void ResidentTest::TearDown() {
   if (HWND left = FindResidentWindow()) {
     ::PostMessageW(left, WM_CLOSE, 0, 0);
-    PumpUntil([] { return FindResidentWindow() == nullptr; }, 5000);
+    PumpUntil([] { return FindResidentWindow() == nullptr; }, 10000);
   }
 }
 

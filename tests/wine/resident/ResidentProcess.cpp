@@ -102,6 +102,14 @@ std::vector<std::string> ResidentProcess::Lines() const {
   return lines_;
 }
 
+std::string ResidentProcess::Transcript(size_t count) const {
+  const std::vector<std::string> lines = Lines();
+  std::string text = "trace of the process (last " + std::to_string(count) + " lines):\n";
+  for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+    text += "  " + lines[i] + "\n";
+  return text;
+}
+
 std::vector<std::string> ResidentProcess::LinesWith(const std::string& text) const {
   std::vector<std::string> found;
   for (const std::string& line : Lines()) {

@@ -39,6 +39,8 @@ class ResidentProcess {
   std::vector<std::string> Lines() const;
   // Waits (handling this thread's messages) until a line contains `text`; true when found.
   bool WaitForLine(const std::string& text, DWORD timeoutMs = kLineMs) const;
+  // The last `count` lines, one per line: for the message of a failed check.
+  std::string Transcript(size_t count = 40) const;
   // Lines that contain `text`.
   std::vector<std::string> LinesWith(const std::string& text) const;
   bool HasLine(const std::string& text) const { return !LinesWith(text).empty(); }

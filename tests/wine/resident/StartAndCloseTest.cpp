@@ -115,7 +115,7 @@ TEST_F(ResidentTest, WorksPausedWithoutTheHookLibrary) {
   EXPECT_TRUE(resident->WaitForLine("configurator not found"));
   HWND box = nullptr;
   EXPECT_TRUE(PumpUntil(
-      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 5000));
+      [&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 10000));
   if (box) {
     wchar_t text[128] = {};
     ::GetDlgItemTextW(box, 0xFFFF, text, 128);

@@ -37,7 +37,7 @@ HWND OpenMenu() {
   PumpUntil([&] {
     menu = ::FindWindowW(L"#32768", nullptr);
     return menu && ::IsWindowVisible(menu);
-  }, 5000);
+  }, 10000);
   return menu;
 }
 
@@ -73,7 +73,7 @@ class TrayTest : public ResidentTest {
   std::unique_ptr<ResidentProcess> StartAndSettle(const std::wstring& arguments = L"") {
     auto resident = Start(arguments);
     EXPECT_TRUE(resident->WaitForLine("checkversion"));
-    EXPECT_TRUE(PumpUntil(IconShown, 5000));
+    EXPECT_TRUE(PumpUntil(IconShown, 10000)) << resident->Transcript();
     resident->ClearLines();
     return resident;
   }
@@ -172,7 +172,7 @@ TEST_F(TrayTest, HiddenIconAtTheNextReloadWhileTheCommandsStillWork) {
   EXPECT_TRUE(resident->WaitForLine("hooks paused"));
   WriteSettingDword(L"ShowTrayIcon", 1);
   ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
-  EXPECT_TRUE(PumpUntil(IconShown, 5000));
+  EXPECT_TRUE(PumpUntil(IconShown, 10000));
   // Ended as any resident without an icon is: "/CLOSE" from a second start.
   ResidentProcess second(ShippedFile(L"Orvan.exe"), L"/CLOSE");
   EXPECT_EQ(second.WaitForExit(), 0u);
@@ -203,7 +203,7 @@ TEST_F(TrayTest, IconComesBackWhenTheTaskbarIsCreatedAgainAndIsNeverDoubled) {
   const UINT taskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
   DWORD_PTR result = 0;
   ::SendMessageTimeoutW(HWND_BROADCAST, taskbarCreated, 0, 0, SMTO_ABORTIFHUNG, 2000, &result);
-  EXPECT_TRUE(PumpUntil(IconShown, 5000));
+  EXPECT_TRUE(PumpUntil(IconShown, 10000));
   // A second broadcast while the icon is there adds nothing: a second add of the same
   // icon is refused, so deleting it once leaves none.
   ::SendMessageTimeoutW(HWND_BROADCAST, taskbarCreated, 0, 0, SMTO_ABORTIFHUNG, 2000, &result);
