@@ -14,7 +14,9 @@ orv_wine32_loader=/usr/lib/wine/wine
 # orv_wine_environment DIR: use DIR/prefix as the Wine prefix and DIR/home as HOME.
 orv_wine_environment() {
   export WINEPREFIX="$1/prefix" HOME="$1/home" WINEARCH=win64
-  export WINEDEBUG=${WINEDEBUG:--all}
+  # Wine's error messages only (a process that cannot make a window, a crash): they are what
+  # explains a failed run; its fixme and trace lines stay off.
+  export WINEDEBUG=${WINEDEBUG:--all,err+all}
   export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
   export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
   unset XDG_RUNTIME_DIR
