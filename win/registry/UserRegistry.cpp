@@ -138,6 +138,7 @@ class UserRegistry : public store::Registry {
     LONG rc = ::RegDeleteKeyW(HKEY_CURRENT_USER, WidePath(path).c_str());
     return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
   }
+
  private:
   StoreLock lock_;
 };

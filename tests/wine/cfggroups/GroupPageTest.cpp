@@ -11,6 +11,7 @@
 
 #include "core/settings/EstablishCfgCtrl.h"
 #include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
@@ -25,8 +26,7 @@ using settings::TEstablishGroupInfo;
 
 const wchar_t kGroupPageCaption[] = L"Orvandelの設定 - ｸﾞﾙｰﾌﾟの登録";
 
-// The bound of every wait for the settings program: generous, as a loaded machine is slow.
-constexpr DWORD kWaitMs = 10000;
+// The bound of every wait for the settings program is the shared one (kAwaitMs).
 
 HWND Tree(HWND main) { return ChildrenOfClass(main, L"SysTreeView32").at(0); }
 HWND Bar(HWND main) { return ChildrenOfClass(main, L"msctls_statusbar32").at(0); }
@@ -120,7 +120,7 @@ void DragAndLeave(HANDLE programThread, POINT from, POINT to, POINT away) {
     POINT now{};
     ::GetCursorPos(&now);
     return now.x == away.x && now.y == away.y;
-  }, kWaitMs));
+  }, kAwaitMs));
   ::ResumeThread(programThread);
 }
 
@@ -131,7 +131,7 @@ void MoveAwayTo(POINT at) {
     POINT now{};
     ::GetCursorPos(&now);
     return now.x == at.x && now.y == at.y;
-  }, kWaitMs));
+  }, kAwaitMs));
 }
 
 void ClickNode(HWND tree, const std::wstring& text) {
@@ -139,7 +139,7 @@ void ClickNode(HWND tree, const std::wstring& text) {
   ASSERT_NE(node, nullptr) << win::Cp932FromWide(text);
   HTREEITEM item = node->item;
   SingleClickAt(NodeCentre(tree, item));
-  ASSERT_TRUE(PumpUntil([&] { return TreeSelected(tree) == item; }, kWaitMs))
+  ASSERT_TRUE(PumpUntil([&] { return TreeSelected(tree) == item; }, kAwaitMs))
       << "clicking " << win::Cp932FromWide(text) << " selected " << [&] {
            for (const RemoteNode& n : TreeNodes(tree))
              if (n.item == TreeSelected(tree)) return win::Cp932FromWide(n.text);
@@ -157,7 +157,7 @@ void ClickNode(HWND tree, const std::wstring& text) {
 HWND WaitForLabelEdit(HWND tree) {
   HWND edit = nullptr;
   PumpUntil([&] { return (edit = reinterpret_cast<HWND>(::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0))) != nullptr; },
-            kWaitMs);
+            kAwaitMs);
   return edit;
 }
 
@@ -167,7 +167,7 @@ void FinishLabelEdit(HWND tree, const std::wstring& text) {
   ASSERT_NE(edit, nullptr) << "label editing did not start";
   ::SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   Press(VK_RETURN);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(edit); }, kWaitMs));
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(edit); }, kAwaitMs));
 }
 
 // The focused control of the settings program (its one thread).
@@ -182,7 +182,7 @@ bool Ticked(HWND box) { return ::SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHE
 
 // Waits until the tree shows `expected`, then compares (so that a failure shows the tree).
 void ExpectNames(HWND tree, const std::vector<std::wstring>& expected) {
-  PumpUntil([&] { return Names(tree) == expected; }, kWaitMs);
+  PumpUntil([&] { return Names(tree) == expected; }, kAwaitMs);
   EXPECT_EQ(Names(tree), expected);
 }
 
@@ -196,12 +196,12 @@ void PingTree(HWND tree) {
     std::vector<RemoteNode> nodes = TreeNodes(tree);
     HTREEITEM last = TreeView_GetLastVisible(tree);
     return !nodes.empty() && TreeSelected(tree) == last && last != nodes.front().item;
-  }, kWaitMs)) << "End did not select the last node";
+  }, kAwaitMs)) << "End did not select the last node";
   Press(VK_HOME);
   EXPECT_TRUE(PumpUntil([&] {
     std::vector<RemoteNode> nodes = TreeNodes(tree);
     return !nodes.empty() && TreeSelected(tree) == nodes.front().item;
-  }, kWaitMs)) << "Home did not select the first node";
+  }, kAwaitMs)) << "Home did not select the first node";
 }
 
 // The stored group tree, read as the next start of a program would.
@@ -217,14 +217,14 @@ class GroupPageTest : public ConfiguratorTest {
     HWND main = StartAndWait(cfg_);
     if (!main) return nullptr;
     ::PostMessageW(main, WM_COMMAND, 32771, 0);
-    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == kGroupPageCaption; }, kWaitMs));
+    EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == kGroupPageCaption; }, kAwaitMs));
     Activate(main);
     return main;
   }
   // Active with a focus: a click from now on is not overtaken by the activation.
   static void Activate(HWND main) {
     ::SetForegroundWindow(main);
-    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main && FocusOf(main); }, kWaitMs));
+    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main && FocusOf(main); }, kAwaitMs));
   }
   // Ctrl+S: saves, and starts the resident (no resident runs here). The settings program
   // starts it once the settings are written and the marks taken off, so its window tells
@@ -258,9 +258,9 @@ TEST_F(GroupPageTest, NewGroupSubGroupInheritedActionsAndRenameRules) {
   EXPECT_FALSE(::IsWindowEnabled(update));
   ClickAt(CentreOf(move));
   ClickAt(CentreOf(active));
-  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(update) != FALSE; }, kWaitMs));
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(update) != FALSE; }, kAwaitMs));
   ClickAt(CentreOf(update));
-  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowEnabled(update); }, kWaitMs));
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowEnabled(update); }, kAwaitMs));
 
   ClickAt(CentreOf(ButtonNamed(main, L"ｻﾌﾞｸﾞﾙｰﾌﾟ作成(&S)")));
   FinishLabelEdit(tree, L"");  // an empty name keeps the new group's name
@@ -277,7 +277,7 @@ TEST_F(GroupPageTest, NewGroupSubGroupInheritedActionsAndRenameRules) {
   ClickAt(CentreOf(active));
   ClickAt(CentreOf(update));
   ClickNode(tree, L"新しいｸﾞﾙｰﾌﾟ");
-  PumpUntil([&] { return ::IsWindowEnabled(active) && !::IsWindowEnabled(move); }, kWaitMs);
+  PumpUntil([&] { return ::IsWindowEnabled(active) && !::IsWindowEnabled(move); }, kAwaitMs);
   EXPECT_TRUE(Ticked(active));
   EXPECT_TRUE(::IsWindowEnabled(active));
   EXPECT_FALSE(::IsWindowEnabled(move));
@@ -286,12 +286,12 @@ TEST_F(GroupPageTest, NewGroupSubGroupInheritedActionsAndRenameRules) {
   const std::wstring refused = L"(Default)という名称のグループを新たに作成することはできません。";
   Press(VK_F2);
   FinishLabelEdit(tree, L"(Default)");
-  PumpUntil([&] { return StatusText(Bar(main), 1) == refused; }, kWaitMs);
+  PumpUntil([&] { return StatusText(Bar(main), 1) == refused; }, kAwaitMs);
   EXPECT_EQ(StatusText(Bar(main), 1), refused);
   EXPECT_EQ(Names(tree).back(), L"  新しいｸﾞﾙｰﾌﾟ");
   Press(VK_F2);
   FinishLabelEdit(tree, L"(default)");
-  PumpUntil([&] { return Names(tree).back() == L"  (default)"; }, kWaitMs);
+  PumpUntil([&] { return Names(tree).back() == L"  (default)"; }, kAwaitMs);
   EXPECT_EQ(Names(tree).back(), L"  (default)");
 
   // The default group's label cannot be edited at all: after F2 the next key still moves
@@ -300,7 +300,7 @@ TEST_F(GroupPageTest, NewGroupSubGroupInheritedActionsAndRenameRules) {
   Press(VK_F2);
   Press(VK_DOWN);
   EXPECT_TRUE(PumpUntil([&] { return TreeSelected(tree) == NodeNamed(TreeNodes(tree), L"Web")->item; },
-                        kWaitMs));
+                        kAwaitMs));
   EXPECT_EQ(::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0), 0);
 
   Save(main);
@@ -330,7 +330,7 @@ TEST_F(GroupPageTest, ThirtyTwoGroupsAreTheLimit) {
     ClickAt(CentreOf(ButtonNamed(main, button)));
     EXPECT_TRUE(PumpUntil([&] {
       return StatusText(Bar(main), 1) == L"これ以上グループを作成することはできません。";
-    }, kWaitMs)) << win::Cp932FromWide(button);
+    }, kAwaitMs)) << win::Cp932FromWide(button);
     EXPECT_EQ(::SendMessageW(tree, TVM_GETCOUNT, 0, 0), 32);
     EXPECT_EQ(::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0), 0);
   }
@@ -354,7 +354,7 @@ HWND WaitForDialog() {
   PumpUntil([&] {
     dialog = ::FindWindowW(L"TFormQueryGrpDel", L"グループの削除");
     return dialog && ::IsWindowVisible(dialog);
-  }, kWaitMs);
+  }, kAwaitMs);
   return dialog;
 }
 
@@ -384,7 +384,7 @@ TEST_F(GroupPageTest, DeletingAsksWithTheSubtreesCountAndEachAnswerDoesItsPart) 
   Press(VK_DELETE);
   EXPECT_TRUE(PumpUntil([&] {
     return StatusText(Bar(main), 1) == L"(Default)グループを削除することはできません。";
-  }, kWaitMs)) << win::Cp932FromWide(StatusText(Bar(main), 1)) << " selected "
+  }, kAwaitMs)) << win::Cp932FromWide(StatusText(Bar(main), 1)) << " selected "
             << (TreeSelected(tree) == NodeNamed(TreeNodes(tree), L"(Default)")->item);
 
   // Cancel (Escape) keeps everything.
@@ -395,7 +395,7 @@ TEST_F(GroupPageTest, DeletingAsksWithTheSubtreesCountAndEachAnswerDoesItsPart) 
   EXPECT_NE(DialogText(dialog).find(L"「Doomed」グループを削除します。"), std::wstring::npos);
   EXPECT_NE(DialogText(dialog).find(L"グループ以下に 7 件のウィンドウ情報があります。"), std::wstring::npos);
   Press(VK_ESCAPE);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(dialog) || !::IsWindow(dialog); }, kWaitMs));
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(dialog) || !::IsWindow(dialog); }, kAwaitMs));
 
   // Move the entries to (Default): deepest groups first, appended after its own.
   Press(VK_DELETE);
@@ -404,7 +404,7 @@ TEST_F(GroupPageTest, DeletingAsksWithTheSubtreesCountAndEachAnswerDoesItsPart) 
   // The dialog shown again: the Escape before has been handled in full.
   EXPECT_EQ(::SendMessageW(tree, TVM_GETCOUNT, 0, 0), 4) << "Cancel keeps everything";
   ClickAt(CentreOf(::FindWindowExW(dialog, nullptr, L"Button", L"登録情報は(Default)に移動")));
-  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 1; }, kWaitMs));
+  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 1; }, kAwaitMs));
   Save(main);
   {
     Stored stored;
@@ -428,7 +428,7 @@ TEST_F(GroupPageTest, DeletingWithTheEntriesFreesTheWholeSubtree) {
   ClickAt(CentreOf(::FindWindowExW(dialog, nullptr, L"Button", L"登録情報も削除")));
   ASSERT_TRUE(PumpUntil([&] {
     return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 1 && TreeSelected(tree) != nullptr;
-  }, kWaitMs));
+  }, kAwaitMs));
   EXPECT_EQ(Names(tree), (std::vector<std::wstring>{L"(Default)"}));
   EXPECT_NE(TreeSelected(tree), nullptr) << "another group is selected";
   Save(main);
@@ -456,23 +456,23 @@ TEST_F(GroupPageTest, DefaultGroupDraggedAwayStillTakesTheEntriesAndCannotGoWith
   DragFrom(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"(Default)")->item),
            NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Other")->item));
   const std::vector<std::wstring> dropped = {L"First", L"Other", L"  (Default)"};
-  PumpUntil([&] { return Names(tree) == dropped; }, kWaitMs);
+  PumpUntil([&] { return Names(tree) == dropped; }, kAwaitMs);
   ASSERT_EQ(Names(tree), dropped);
   MoveAwayTo({2, 2});
 
   // The nodes are chosen with keys: a press soon after a drag may land elsewhere in Wine.
-  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, kWaitMs));
+  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, kAwaitMs));
   auto select = [&](WORD key, const wchar_t* name) {
     Press(key);
     ASSERT_TRUE(PumpUntil([&] { return TreeSelected(tree) == NodeNamed(TreeNodes(tree), name)->item; },
-                          kWaitMs)) << win::Cp932FromWide(name);
+                          kAwaitMs)) << win::Cp932FromWide(name);
   };
   select(VK_HOME, L"First");
   select(VK_DOWN, L"Other");
   Press(VK_DELETE);
   EXPECT_TRUE(PumpUntil([&] {
     return StatusText(Bar(main), 1) == L"(Default)グループを削除することはできません。";
-  }, kWaitMs)) << "a group holding the default group stays";
+  }, kAwaitMs)) << "a group holding the default group stays";
   EXPECT_EQ(OpenDialog(), nullptr);
 
   select(VK_HOME, L"First");
@@ -480,7 +480,7 @@ TEST_F(GroupPageTest, DefaultGroupDraggedAwayStillTakesTheEntriesAndCannotGoWith
   HWND dialog = WaitForDialog();
   ASSERT_NE(dialog, nullptr);
   for (WORD key : {VK_TAB, VK_TAB, VK_SPACE}) Press(key);  // "登録情報は(Default)に移動"
-  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 2; }, kWaitMs));
+  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 2; }, kAwaitMs));
   Save(main);
   Stored stored;
   ASSERT_EQ(stored.Root().GroupCount(), 1);
@@ -518,7 +518,7 @@ TEST_F(GroupPageTest, DraggingAGroupOntoItsOwnChildChangesNothingOntoEmptySpaceM
   auto drag = [&](const std::wstring& from, POINT to, POINT away,
                   const std::vector<std::wstring>& expected) {
     DragAndLeave(cfg_->mainThread(), NodeCentre(tree, NodeNamed(TreeNodes(tree), from)->item), to, away);
-    PumpUntil([&] { return Names(tree) == expected; }, kWaitMs);
+    PumpUntil([&] { return Names(tree) == expected; }, kAwaitMs);
     EXPECT_EQ(Names(tree), expected) << "dragging " << win::Cp932FromWide(from);
   };
   const std::vector<std::wstring> before = Names(tree);
@@ -560,7 +560,7 @@ TEST_F(GroupPageTest, DoubleClickSwitchesPagesWhenSetSo) {
     MouseButtonAt(at, true);
     MouseButtonAt(at, false);
   }
-  EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, kWaitMs));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, kAwaitMs));
 }
 
 TEST_F(GroupPageTest, DraggingAnEntryOntoAnotherGroupMovesItThereAndOntoItsOwnGroupDoesNothing) {
@@ -587,17 +587,17 @@ TEST_F(GroupPageTest, DraggingAnEntryOntoAnotherGroupMovesItThereAndOntoItsOwnGr
     RECT r = ListItemRect(list, row);
     POINT from{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     SingleClickAt(from);
-    EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == row && FocusOf(main) == list; }, kWaitMs));
+    EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == row && FocusOf(main) == list; }, kAwaitMs));
     DragAndLeave(cfg_->mainThread(), from, centreOf(group), centreOf(away));
   };
   dragRowTo(0, L"(Default)", L"Other");  // the group already shown
   // End moves the list's selection to its last row: the drop before it has been handled.
   Press(VK_END);
-  EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 1; }, kWaitMs));
+  EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 1; }, kAwaitMs));
   EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 2);
   MoveAwayTo({2, 2});
   dragRowTo(0, L"Other", L"(Default)");
-  PumpUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }, kWaitMs);
+  PumpUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1; }, kAwaitMs);
   EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1);
   for (const RemoteNode& n : TreeNodes(tree)) EXPECT_EQ(n.overlay, -1) << "no group is marked";
   Save(main);
@@ -679,7 +679,7 @@ TEST_F(GroupPageTest, TreeShowsGroupPicturesAndTheModifiedMark) {
     if (::IsWindowEnabled(update) || Names(tree) != expanded) return false;
     std::vector<RemoteNode> nodes = TreeNodes(tree);
     return NodeNamed(nodes, L"Parent")->overlay == 0 && NodeNamed(nodes, L"Child")->overlay == 0;
-  }, kWaitMs)) << "the update was not handled";
+  }, kAwaitMs)) << "the update was not handled";
   std::vector<RemoteNode> nodes = TreeNodes(tree);
   ASSERT_EQ(Names(tree), expanded);
   struct Case {
@@ -696,7 +696,7 @@ TEST_F(GroupPageTest, TreeShowsGroupPicturesAndTheModifiedMark) {
       if (!CellFaults(cell, c.selected, c.marked).empty()) return false;
     }
     return true;
-  }, kWaitMs);
+  }, kAwaitMs);
   for (const Case& c : cases) {
     const NodeCell cell = ReadNodeCell(tree, NodeNamed(nodes, c.node)->item);
     EXPECT_EQ(CellFaults(cell, c.selected, c.marked), "")
@@ -709,7 +709,7 @@ TEST_F(GroupPageTest, TreeShowsGroupPicturesAndTheModifiedMark) {
   // program's window is sent there and returns once it is handled, the new layout included.
   RECT before = WindowRect(tree);
   ::SetWindowPos(main, nullptr, 0, 0, 1000, 560, SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(PumpUntil([&] { return WindowRect(main).right - WindowRect(main).left == 1000; }, kWaitMs));
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(main).right - WindowRect(main).left == 1000; }, kAwaitMs));
   EXPECT_EQ(WindowRect(tree).right - WindowRect(tree).left, before.right - before.left);
   PauseForShot("group page, wide");
 }
@@ -738,7 +738,7 @@ TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) 
   ASSERT_NE(main, nullptr);
   HWND tree = Tree(main);
   ClickNode(tree, L"Web");
-  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, kWaitMs));
+  ASSERT_TRUE(PumpUntil([&] { return FocusOf(main) == tree; }, kAwaitMs));
 
   // Tab walks the page as it is laid out (the update button is off until a box changes);
   // Shift+Tab goes back.
@@ -752,14 +752,14 @@ TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) 
   std::vector<std::wstring> walked;
   for (const std::wstring& next : order) {
     Press(VK_TAB);
-    PumpUntil([&] { return focused() == next; }, kWaitMs);
+    PumpUntil([&] { return focused() == next; }, kAwaitMs);
     walked.push_back(focused());
   }
   EXPECT_EQ(walked, order);
   Key(VK_SHIFT, true);
   Press(VK_TAB);
   Key(VK_SHIFT, false);
-  EXPECT_TRUE(PumpUntil([&] { return TextOf(FocusOf(main)) == L"削除(&R)"; }, kWaitMs));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(FocusOf(main)) == L"削除(&R)"; }, kAwaitMs));
   Press(VK_TAB);
 
   HWND update = ButtonNamed(main, L"更新(&U)");
@@ -819,7 +819,7 @@ TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) 
   };
   for (const Step& step : steps) {
     step.press();
-    EXPECT_TRUE(PumpUntil(step.done, kWaitMs)) << step.keys;
+    EXPECT_TRUE(PumpUntil(step.done, kAwaitMs)) << step.keys;
   }
 
   Save(main);

@@ -21,6 +21,10 @@ void SendMouse(DWORD flags, POINT screen) {
   ::SendInput(1, &in, sizeof in);
 }
 
+// How often input that Wine may have lost (a pointer move, a held key) is given again while
+// the program has not reacted to it.
+constexpr ULONGLONG kInputAgainMs = 250;
+
 POINT Cursor() {
   POINT p{};
   ::GetCursorPos(&p);
@@ -50,16 +54,15 @@ void Key(WORD vk, bool down) {
 }
 
 bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
-  constexpr ULONGLONG kAgainMs = 250;
   MouseMoveTo(screen);
-  ULONGLONG again = ::GetTickCount64() + kAgainMs;
+  ULONGLONG again = ::GetTickCount64() + kInputAgainMs;
   return PumpUntil([&] {
     if (done()) return true;
     const POINT now = Cursor();
     const ULONGLONG tick = ::GetTickCount64();
     if (now.x != screen.x || now.y != screen.y || tick >= again) {
       MouseMoveTo(screen);
-      again = tick + kAgainMs;
+      again = tick + kInputAgainMs;
     }
     return false;
   }, timeoutMs);
@@ -67,8 +70,7 @@ bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs)
 
 bool KeyHeldUntil(WORD vk, const std::function<bool()>& done, const std::function<void()>& again,
                   DWORD timeoutMs) {
-  constexpr ULONGLONG kAgainMs = 250;
-  ULONGLONG next = ::GetTickCount64() + kAgainMs;
+  ULONGLONG next = ::GetTickCount64() + kInputAgainMs;
   return PumpUntil([&] {
     if (done()) return true;
     const bool up = (::GetAsyncKeyState(vk) & 0x8000) == 0;
@@ -76,7 +78,7 @@ bool KeyHeldUntil(WORD vk, const std::function<bool()>& done, const std::functio
     const ULONGLONG tick = ::GetTickCount64();
     if (up || tick >= next) {
       if (again) again();
-      next = tick + kAgainMs;
+      next = tick + kInputAgainMs;
     }
     return false;
   }, timeoutMs);
