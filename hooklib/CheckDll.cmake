@@ -33,7 +33,7 @@ if(NOT names STREQUAL expected)
   list(APPEND failures "exports are [${names}], expected the eight plain names [${expected}]")
 endif()
 
-# Six 32-bit values (the section may be padded).
+# Seven 32-bit values (the section may be padded).
 if(NOT sections MATCHES "\\.orvshr[^\n]*\n[^\n]*DATA, SHARED")
   list(APPEND failures "no shared .orvshr data section")
 endif()

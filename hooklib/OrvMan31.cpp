@@ -26,7 +26,7 @@ std::uint32_t ToWord(H handle) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
 }
 
-// The state every process that maps the library sees: six 32-bit words, in this order.
+// The state every process that maps the library sees: seven 32-bit words, in this order.
 struct SharedState {
   std::uint32_t wndProcHook;
   std::uint32_t wndProcTarget;
@@ -34,9 +34,12 @@ struct SharedState {
   std::uint32_t cbtTarget;
   std::uint32_t shellHook;
   std::uint32_t shellTarget;
+  // The process that installed the hooks for a window of another process (a hook host);
+  // 0 when the receiver installed them itself. A host's own windows are never reported.
+  std::uint32_t hostProcess;
 };
 // Written only by the resident's thread; the hook procedures only read it.
-volatile SharedState g_shared __attribute__((section(".orvshr"), shared)) = {0, 0, 0, 0, 0, 0};
+volatile SharedState g_shared __attribute__((section(".orvshr"), shared)) = {0, 0, 0, 0, 0, 0, 0};
 
 HINSTANCE g_instance = nullptr;  // per process
 
@@ -97,13 +100,26 @@ void ReportWindowMessage(HWND target, const CWPSTRUCT& m) {
   }
 }
 
+// Whether a procedure may report `wnd`: only when it runs on the window's own thread. A
+// program of the other bitness cannot map this library, so the system calls the procedure
+// on the installing thread instead, where the pointers in the message parameters point into
+// the other program's memory: such calls are only passed on. Windows of a hook host are
+// never reported.
+bool OnWindowsOwnThread(HWND wnd) {
+  return ::GetWindowThreadProcessId(wnd, nullptr) == ::GetCurrentThreadId() &&
+         ::GetCurrentProcessId() != g_shared.hostProcess;
+}
+
 // Runs for every sent message in every hooked thread: keep it to a compare and a switch.
 LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code >= 0) {
     const HWND target = FromWord<HWND>(g_shared.wndProcTarget);
+    // The record itself is the system's copy in this process; what its lParam points to is
+    // read only on the window's own thread.
     const CWPSTRUCT* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
     // Without a target a post would go to the hooked thread's own queue: report nothing.
-    if (target != nullptr && m != nullptr && m->hwnd != target) ReportWindowMessage(target, *m);
+    if (target != nullptr && m != nullptr && m->hwnd != target && OnWindowsOwnThread(m->hwnd))
+      ReportWindowMessage(target, *m);
   }
   return ::CallNextHookEx(FromWord<HHOOK>(g_shared.wndProcHook), code, wParam, lParam);
 }
@@ -111,7 +127,8 @@ LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
   LRESULT result = ::CallNextHookEx(FromWord<HHOOK>(g_shared.cbtHook), code, wParam, lParam);
   const HWND target = FromWord<HWND>(g_shared.cbtTarget);
-  if (code >= 0 && target != nullptr && code == HCBT_MOVESIZE) {
+  if (code >= 0 && target != nullptr && code == HCBT_MOVESIZE &&
+      OnWindowsOwnThread(reinterpret_cast<HWND>(wParam))) {
     // Bounded like every other sent message, so that a hung resident cannot freeze the
     // program whose window the user starts to drag; on time-out the move is allowed.
     result |= SendBounded(target, WM_HOOK_CBTMOVESIZE, Reported(wParam), lParam, SMTO_ABORTIFHUNG);
@@ -148,6 +165,9 @@ LRESULT CALLBACK ShellHook(int code, WPARAM wParam, LPARAM lParam) {
 BOOL Register(int kind, HOOKPROC proc, volatile std::uint32_t& hookWord, volatile std::uint32_t& targetWord,
               HWND target) {
   targetWord = ToWord(target);
+  DWORD targetProcess = 0;
+  ::GetWindowThreadProcessId(target, &targetProcess);
+  g_shared.hostProcess = targetProcess == ::GetCurrentProcessId() ? 0 : ::GetCurrentProcessId();
   const HHOOK hook = ::SetWindowsHookExW(kind, proc, g_instance, 0);
   hookWord = ToWord(hook);
   return hook != nullptr;
@@ -169,6 +189,7 @@ BOOL WINAPI InitializeOrvMan() {
   g_shared.cbtTarget = 0;
   g_shared.shellHook = 0;
   g_shared.shellTarget = 0;
+  g_shared.hostProcess = 0;
   return TRUE;
 }
 

@@ -342,6 +342,89 @@ TEST_F(HookLib, WithoutTargetTheProceduresOnlyPassOn) {
   remove(WH_CBT);
 }
 
+// Counts reads of a guarded page: each read trips the guard once, is counted, and the
+// page is guarded again before the next call looks at it.
+struct GuardedRect {
+  GuardedRect() {
+    page = static_cast<RECT*>(::VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    *page = RECT{111, 222, 333, 444};
+    handler = ::AddVectoredExceptionHandler(1, Count);
+    Guard();
+  }
+  ~GuardedRect() {
+    ::RemoveVectoredExceptionHandler(handler);
+    ::VirtualFree(page, 0, MEM_RELEASE);
+  }
+  void Guard() {
+    DWORD old = 0;
+    ::VirtualProtect(page, 4096, PAGE_READWRITE | PAGE_GUARD, &old);
+  }
+  static LONG CALLBACK Count(EXCEPTION_POINTERS* e) {
+    if (e->ExceptionRecord->ExceptionCode != STATUS_GUARD_PAGE_VIOLATION) return EXCEPTION_CONTINUE_SEARCH;
+    ++reads;
+    return EXCEPTION_CONTINUE_EXECUTION;  // the system took the guard off: the read now succeeds
+  }
+  static inline LONG reads = 0;
+  RECT* page = nullptr;
+  void* handler = nullptr;
+};
+
+// Where a program cannot load the library (the other bitness), the system runs the
+// procedures on the installing thread: the window then belongs to another thread and the
+// pointers in the parameters point into another address space. A hook installed after
+// OrvMan31 hands it such calls; they are passed on, report nothing and read nothing. The
+// same calls about a window of the calling thread are reported, so the made-up calls do
+// reach the procedures.
+TEST_F(HookLib, CallsOffTheWindowsThreadReportNothingAndReadNothing) {
+  static HMODULE probe = ::LoadLibraryExW((ProgramFolder() + kProbeFileName).c_str(), nullptr, 0);
+  ASSERT_NE(probe, nullptr);
+  auto install = reinterpret_cast<TProbeInstall>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeInstall")));
+  auto remove = reinterpret_cast<TProbeRemove>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeRemove")));
+  auto forge = reinterpret_cast<TProbeForge>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeForge")));
+  ASSERT_TRUE(install && remove && forge);
+  HWND other = Top(220, 220, L"elsewhere");  // a window of another process
+  win::UniqueWindow mine(::CreateWindowExW(0, L"STATIC", L"mine", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
+                                           nullptr, nullptr));
+  // Installed after OrvMan31's hooks, so it runs first and calls them next.
+  ASSERT_TRUE(install(WH_CALLWNDPROC, FALSE));
+  ASSERT_TRUE(install(WH_CBT, FALSE));
+  GuardedRect rect;
+  RECT readable{10, 20, 130, 140};
+
+  // Each made-up call is handed on by the probe's next run on this thread: a message sent
+  // to a window of this thread (WH_CALLWNDPROC), a window created here (WH_CBT).
+  auto pass = [&](int kind, int code, HWND wnd, RECT* r) {
+    rect.Guard();
+    forge(kind, code, wnd, reinterpret_cast<LPARAM>(r));
+    if (kind == WH_CALLWNDPROC) {
+      ::SendMessageW(mine.get(), WM_NULL, 0, 0);
+    } else {
+      win::UniqueWindow trigger(::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr,
+                                                  nullptr, nullptr));
+    }
+  };
+  recorder.Clear();
+  for (UINT msg : {WM_MOVING, WM_SIZING, WM_SETTEXT, WM_SHOWWINDOW, WM_ENTERSIZEMOVE}) {
+    pass(WH_CALLWNDPROC, msg, other, rect.page);
+  }
+  pass(WH_CBT, HCBT_MOVESIZE, other, rect.page);
+  // Last: this thread posts to the recorder in order, so once this report is in, so is
+  // anything reported above.
+  pass(WH_CALLWNDPROC, WM_MOVING, mine.get(), &readable);
+  pass(WH_CBT, HCBT_MOVESIZE, mine.get(), &readable);
+  ASSERT_TRUE(recorder.WaitFor(mine.get(), WM_HOOK_MOVING, 10000))
+      << "the made-up call about this thread's window was not reported";
+  EXPECT_EQ(GuardedRect::reads, 0) << "a pointer into the other program's memory was read";
+  EXPECT_TRUE(recorder.About(other).empty()) << recorder.About(other).size() << " reports";
+  const auto moving = recorder.About(mine.get(), WM_HOOK_MOVING);
+  ASSERT_EQ(moving.size(), 1u);
+  EXPECT_EQ(LowSigned(moving[0].lParam), 10);
+  EXPECT_EQ(HighSigned(moving[0].lParam), 20);
+  EXPECT_EQ(recorder.About(mine.get(), WM_HOOK_CBTMOVESIZE).size(), 1u);
+  remove(WH_CALLWNDPROC);
+  remove(WH_CBT);
+}
+
 // The receiver's answer to the move/size query goes back into the hook's result: a
 // non-zero answer refuses the move. (This platform ignores a refusal for top-level windows,
 // which it always drags live; a framed child shows it.)

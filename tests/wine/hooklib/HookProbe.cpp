@@ -22,7 +22,32 @@ HHOOK Hook(int kind) {
   return reinterpret_cast<HHOOK>(kind == WH_CBT ? g_shared.cbtHook : g_shared.callWndProcHook);
 }
 
+// A call that the next hook is given once, ahead of the real one (per process).
+struct Forged {
+  int kind;
+  int code;  // message (WH_CALLWNDPROC) or CBT code
+  HWND wnd;
+  LPARAM lParam;
+  LONG pending;
+};
+Forged g_forged = {};
+
+void PassForged(int kind) {
+  if (!__atomic_exchange_n(&g_forged.pending, 0, __ATOMIC_ACQ_REL)) return;
+  if (g_forged.kind != kind) {
+    __atomic_store_n(&g_forged.pending, 1, __ATOMIC_RELEASE);
+    return;
+  }
+  if (kind == WH_CALLWNDPROC) {
+    CWPSTRUCT m = {g_forged.lParam, 0, static_cast<UINT>(g_forged.code), g_forged.wnd};
+    ::CallNextHookEx(Hook(kind), HC_ACTION, 0, reinterpret_cast<LPARAM>(&m));
+  } else {
+    ::CallNextHookEx(Hook(kind), g_forged.code, reinterpret_cast<WPARAM>(g_forged.wnd), g_forged.lParam);
+  }
+}
+
 LRESULT CALLBACK PassCallWndProc(int code, WPARAM wParam, LPARAM lParam) {
+  PassForged(WH_CALLWNDPROC);
   return ::CallNextHookEx(Hook(WH_CALLWNDPROC), code, wParam, lParam);
 }
 
@@ -33,6 +58,7 @@ LRESULT CALLBACK CountCallWndProc(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK PassCbt(int code, WPARAM wParam, LPARAM lParam) {
+  PassForged(WH_CBT);
   return ::CallNextHookEx(Hook(WH_CBT), code, wParam, lParam);
 }
 
@@ -66,6 +92,14 @@ LONG WINAPI ProbeCount(int kind, int code) {
   if (kind == WH_CALLWNDPROC && code >= 0 && code < kMessages) return __atomic_load_n(&g_shared.messages[code], __ATOMIC_RELAXED);
   if (kind == WH_CBT && code >= 0 && code < kCbtCodes) return __atomic_load_n(&g_shared.cbtCodes[code], __ATOMIC_RELAXED);
   return -1;
+}
+
+void WINAPI ProbeForge(int kind, int code, HWND wnd, LPARAM lParam) {
+  g_forged.kind = kind;
+  g_forged.code = code;
+  g_forged.wnd = wnd;
+  g_forged.lParam = lParam;
+  __atomic_store_n(&g_forged.pending, 1, __ATOMIC_RELEASE);
 }
 
 void WINAPI ProbeReset() {
