@@ -3,18 +3,59 @@
 // removed while paused, and released at the end. The resident never registers the shell
 // hook.
 //
+// The 64-bit resident also hands every hook command to the hook host (OrvHost32.exe, see
+// hooklib/HostProtocol.h), which installs the 32-bit library's hooks for it; in the tests'
+// stand-in mode the host is the only place the hooks go.
+//
 // States: working (loaded and initialised, not paused), paused (hooks removed), without
-// hooks (the library did not load or did not initialise).
+// hooks (the library did not load or did not initialise, and there is no host).
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "hooklib/HostProtocol.h"
 #include "win/base/Handles.h"
 
 namespace orv::resident {
+
+// Whether the tests' same-bitness stand-in host was asked for (kStandInHostVariable set in
+// the environment; 64-bit builds only).
+bool StandInHostRequested();
+
+// The hook host's process and its command window, as the resident drives them.
+class HookHost {
+ public:
+  HookHost(HWND resident, std::wstring program) : resident_(resident), program_(std::move(program)) {}
+  ~HookHost();
+  HookHost(const HookHost&) = delete;
+  HookHost& operator=(const HookHost&) = delete;
+
+  // Starts the program by its full path; false (and the trace says why) when it did not start.
+  bool Start();
+  // The running host's process, to wait on; nullptr when none runs.
+  HANDLE Process() const { return process_.get(); }
+  // Its announcement: true when it came from the process started last.
+  bool Ready(HWND commands, DWORD processId);
+  bool IsReady() const { return commands_ != nullptr; }
+  // One command, answered within kHostAnswerBoundMs.
+  orv::hook::HostAnswer Run(orv::hook::HostCommand command);
+  // The process ended (or is given up): forgets it. Its exit code.
+  DWORD Forget();
+  // Asks the host to end (it removes its hooks first) and forgets it.
+  void Stop();
+
+  bool hooked[2] = {false, false};  // per hook kind, as HookRegistration numbers them
+
+ private:
+  HWND resident_;
+  std::wstring program_;
+  orv::win::UniqueKernelHandle process_;
+  HWND commands_ = nullptr;
+};
 
 class HookRegistration {
  public:
@@ -30,7 +71,19 @@ class HookRegistration {
   // missing, lacks InitializeOrvMan or its initialiser fails: the resident then runs
   // without hooks (no message; the trace says why).
   bool Load(const std::wstring& libraryPath);
-  bool Loaded() const { return static_cast<bool>(library_); }
+  // The library works, or a hook host was started: the pause means something.
+  bool Loaded() const { return library_ || host_; }
+
+  // Starts the hook host; from its announcement on, its hooks follow the pause as the
+  // library's do. False when it did not start.
+  bool StartHost(const std::wstring& programPath);
+  // The host's process while one runs (the message loop waits on it), else nullptr.
+  HANDLE HostProcess() const { return host_ ? host_->Process() : nullptr; }
+  // WM_HOOK_HOSTREADY: registers the host's hooks unless paused.
+  void HostReady(HWND commands, DWORD processId);
+  // The host's process ended: it is started again once per run. False when it is given up
+  // (or did not start again).
+  bool HostEnded();
 
   // Registers (on) or removes (off) both hooks; a hook whose flag already says so is left
   // alone, so a hook is never registered twice. A removal that fails keeps the flag set
@@ -51,16 +104,11 @@ class HookRegistration {
   void Release();
 
  private:
-  struct HookKind {
-    const char* traceName;  // "wndproc" / "cbt"
-    const char* registerExport;
-    const char* deregisterExport;
-    const char* procErrorText;      // missing export
-    const char* registerErrorText;  // registration export answered false
-    const char* deregisterErrorText;  // removal export answered false: still registered
-    bool* hooked;
-  };
+  struct HookKind;
   void UpdateRegister(const HookKind& kind, bool on);
+  void UpdateHostRegister(const HookKind& kind, bool on);
+  // What the library's or the host's answer means for the flag and the user.
+  void Answered(const HookKind& kind, bool on, orv::hook::HostAnswer answer, bool& hooked, const char* where);
 
   HWND target_;
   ErrorReport report_;
@@ -69,6 +117,8 @@ class HookRegistration {
   bool cbtHooked_ = false;
   bool paused_ = false;
   bool reportRemoval_ = true;  // a failed removal is shown to the user (not while ending)
+  std::unique_ptr<HookHost> host_;
+  bool hostRestarted_ = false;
 };
 
 }  // namespace orv::resident

@@ -95,7 +95,12 @@ void MainForm::FormCreate() {
 
   tray_->CreateTrayIcon(FEstablish->EtcInfo.ShowTrayIcon, App().Title());
 
-  if (hooks_->Load(orv::win::BesideProgram(orv::hook::kLibraryFileName))) {
+  // The tests' stand-in host takes the place of the resident's own library.
+  const bool standIn = StandInHostRequested();
+  if (!standIn) hooks_->Load(orv::win::BesideProgram(orv::hook::kLibraryFileName));
+  const bool hostWorks = StartHookHost(standIn);
+  NoticeUntracked(hostWorks);
+  if (hooks_->Loaded()) {
     tray_->EnablePauseItem();
     // The item starts checked: without "/P" the one effective click unchecks it and the
     // resident works; with "/P" the first click resumes and the second pauses again.

@@ -35,6 +35,9 @@ class MainForm : public orv::forms::Form {
   bool Create();
 
   bool Paused() const { return hooks_ && hooks_->Paused(); }
+  // The hook host's process while one runs (the message loop waits on it), and its end.
+  HANDLE HookHostProcess() const { return hooks_ ? hooks_->HostProcess() : nullptr; }
+  void HookHostEnded();
 
   // Operations of the tray menu's items, also run by the start switches and commands.
   void PauseMenuClick();
@@ -133,6 +136,11 @@ class MainForm : public orv::forms::Form {
   void FollowDone(int kind);
 
   void ReportHookError(const char* text);
+  // The hook host (MainFormHooks.cpp): started with the hooks; once per run the resident
+  // says which programs it does not track.
+  bool StartHookHost(bool standIn);
+  void NoticeUntracked(bool hostWorks);
+  bool untrackedNoticed_ = false;
 
   // The pause: hooks removed or registered again, and the tray icon's picture.
   void SetPause(bool paused);

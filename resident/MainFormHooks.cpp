@@ -3,12 +3,15 @@
 #include <string>
 
 #include "core/follow/FollowRules.h"
+#include "core/hookhost/TrackingNotice.h"
+#include "hooklib/HostProtocol.h"
 #include "core/text/TraceText.h"
 #include "hooklib/HookMessages.h"
 #include "resident/HookEventText.h"
 #include "resident/MainForm.h"
 #include "win/reflect/WindowCalls.h"
 #include "win/base/Cp932.h"
+#include "win/base/ProgramFolder.h"
 #include "win/base/Trace.h"
 
 namespace orv::resident {
@@ -49,6 +52,40 @@ void MainForm::BindHookMessages() {
       return Handled(HandleHookEvent(msg));
     });
   }
+  On(WM_HOOK_HOSTREADY, [this](const Message& msg) {
+    hooks_->HostReady(reinterpret_cast<HWND>(msg.wParam), static_cast<DWORD>(msg.lParam));
+    return Handled(0);
+  });
+}
+
+namespace {
+
+bool OnSixtyFourBitWindows() {
+  if (sizeof(void*) == 8) return true;
+  BOOL wow64 = FALSE;
+  return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
+}
+
+}  // namespace
+
+bool MainForm::StartHookHost(bool standIn) {
+  // Only the 64-bit edition has a host: it reaches the 32-bit programs.
+  if (sizeof(void*) != 8) return false;
+  return hooks_->StartHost(
+      orv::win::BesideProgram(standIn ? orv::hook::kHostProgram64 : orv::hook::kHostProgram32));
+}
+
+void MainForm::HookHostEnded() {
+  if (!hooks_->HostEnded()) NoticeUntracked(false);
+}
+
+void MainForm::NoticeUntracked(bool hostWorks) {
+  if (untrackedNoticed_) return;
+  const auto notice = orv::hookhost::UntrackedNotice({sizeof(void*) == 8, OnSixtyFourBitWindows(), hostWorks});
+  if (!notice) return;
+  untrackedNoticed_ = true;
+  orv::win::TraceLine(notice->trace);
+  tray_->AddTipNotice(orv::win::WideFromCp932(notice->tip));
 }
 
 LRESULT MainForm::HandleHookEvent(const Message& msg) {

@@ -133,6 +133,10 @@ void ResidentTray::CreateTrayIcon(bool visible, const std::wstring& tip) {
   trayIcon_->OnDblClick = [this] { TrayIconDblClick(); };
 }
 
+void ResidentTray::AddTipNotice(const std::wstring& notice) {
+  if (trayIcon_) trayIcon_->SetTipHelp(trayIcon_->TipHelp() + L"\n" + notice);
+}
+
 void ResidentTray::ShowPaused(bool paused) {
   if (trayIcon_) trayIcon_->SetIcon(paused ? pauseIcon_.get() : normalIcon_.get());
 }

@@ -72,6 +72,8 @@ class ResidentTray {
   // The notification-area icon: created at start (not with "/CLOSE"), its picture switched
   // by the pause, shown or hidden by the settings, removed when the window is destroyed.
   void CreateTrayIcon(bool visible, const std::wstring& tip);
+  // A line added below the tooltip's text (what the resident cannot do here).
+  void AddTipNotice(const std::wstring& notice);
   void ShowPaused(bool paused);
   void SetIconVisible(bool visible);
   void FreeTrayIcon();

@@ -28,4 +28,11 @@ void ShowWindowBounded(HWND wnd, int showCmd) {
   }
 }
 
+bool SendBounded(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT boundMs, LRESULT* answer) {
+  DWORD_PTR result = 0;
+  if (!::SendMessageTimeoutW(wnd, msg, wParam, lParam, SMTO_ABORTIFHUNG, boundMs, &result)) return false;
+  *answer = static_cast<LRESULT>(result);
+  return true;
+}
+
 }  // namespace orv::win

@@ -26,6 +26,10 @@ BOOL PlaceWindow(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT 
 // ShowWindow, asynchronous (ShowWindowAsync) for a window of another thread.
 void ShowWindowBounded(HWND wnd, int showCmd);
 
+// A message whose answer the caller needs, sent with a bound (and given up on a hung
+// thread); false when no answer came within boundMs.
+bool SendBounded(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT boundMs, LRESULT* answer);
+
 }  // namespace orv::win
 
 namespace orv::win {
