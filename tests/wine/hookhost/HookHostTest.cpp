@@ -13,6 +13,7 @@
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/hookhost/TrayTip.h"
 #include "tests/wine/reflect/EntryFixture.h"
 
 namespace orv::test {
@@ -265,11 +266,19 @@ TEST_F(HookHostTest, KilledHostIsStartedAgainOnceThenGivenUp) {
 // that could run: it says so once.
 TEST_F(HookHostTest, WithoutAHostThe64BitResidentSaysWhatItDoesNotTrack) {
   ::SetEnvironmentVariableW(hook::kStandInHostVariable, nullptr);
+  const long long start = Now();
   resident_ = Start();
   ASSERT_TRUE(resident_->WaitForLine("start hooks=1 wndproc=1 cbt=1"));
+  std::printf("own library: %.0f ms from the resident's start to both hooks registered by itself\n",
+              Milliseconds(start, resident_->LineTime("hook registered cbt")));
   EXPECT_TRUE(resident_->WaitForLine("notice: 32-bit programs are not tracked"));
   CaughtUp(*resident_);
   EXPECT_EQ(resident_->LinesWith("notice:").size(), 1u);
+  std::wstring tip;
+  EXPECT_TRUE(PumpUntil([&] { return (tip = IconTooltip()).find(kNoticeTip) != std::wstring::npos; }, 20000))
+      << "tooltip: " << tip.size() << " characters";
+  SaveScreenIfAsked();
+  MouseMoveTo({500, 500});
 }
 
 }  // namespace
