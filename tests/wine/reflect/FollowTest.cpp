@@ -154,24 +154,81 @@ TEST_F(FollowTest, NoFollowingUntilTheReloadHasReleasedEveryKind) {
   EXPECT_TRUE(::IsIconic(b));
 }
 
-TEST_F(FollowTest, HungMemberDoesNotHoldUpTheRun) {
-  Team("Team", kMinimize, {"A", "Hung", "C"});
+// With AltKeyFollow off (the default), Alt held keeps a run from starting.
+TEST_F(FollowTest, HoldingAltKeepsActivationAndMinimiseFromFollowing) {
+  settings::TEstablishGroupInfo* team = Team("Team", kActive | kMinimize, {"A", "B"});
+  // Fixed as well: the fixed-window answer tells when the resident sees the Alt key.
+  team->Entries(0)->Options |= settings::kOptionFixed;
   Save();
   StartResident();
-  WindowHostProcess hungHost;
-  ASSERT_TRUE(hungHost.ok());
   HWND a = Open(L"A", 100);
-  HWND hung = Open(L"Hung", 300, &hungHost);
-  HWND c = Open(L"C", 500);
+  HWND b = Open(L"B", 300);
+  HWND other = Open(L"Other", 500);
   SettleAll();
-  ASSERT_NE(hungHost.Command(L"hang 4000"), 0);
-  const ULONGLONG start = ::GetTickCount64();
+  AltDown();
+  ASSERT_EQ(CbtAnswerBecomes(a, 0), 0) << "the resident does not see the Alt key";
+  Host(L"activate", a);
+  SettleAll();
+  EXPECT_EQ(::GetForegroundWindow(), a);
+  EXPECT_EQ(::GetWindow(a, GW_HWNDNEXT), other) << "B was brought behind A with Alt held";
   Host(L"minimize", a);
-  ASSERT_TRUE(resident_->WaitForLine("follow run kind=minrestore"));
-  EXPECT_LT(::GetTickCount64() - start, 3000u) << "the run waited for the hung member";
-  EXPECT_TRUE(::IsIconic(c));
-  EXPECT_FALSE(::IsIconic(hung));
-  hungHost.Close();
+  SettleAll();
+  EXPECT_TRUE(::IsIconic(a));
+  EXPECT_FALSE(::IsIconic(b)) << "B followed the minimise with Alt held";
+  AltUp();
+  EXPECT_EQ(CbtAnswerBecomes(a, 1), 1);
+}
+
+// A member whose program does not answer holds up no kind of run: the run ends at once and
+// the other members follow.
+TEST_F(FollowTest, HungMemberHoldsUpNoRun) {
+  struct Case {
+    const char* kind;  // as the trace names it
+    std::uint8_t action;
+    const wchar_t* verb;  // what the host does to the first member
+  };
+  const Case cases[] = {
+      {"activate", kActive, L"activate"},
+      {"close", kClose, L"destroy"},
+      {"minrestore", kMinimize, L"minimize"},
+  };
+  for (const Case& c : cases) {
+    const std::string k = c.kind;
+    Team(c.kind, c.action, {("A " + k).c_str(), ("Hung " + k).c_str(), ("C " + k).c_str()});
+  }
+  Save();
+  StartResident();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::wstring k(c.kind, c.kind + strlen(c.kind));
+    WindowHostProcess hungHost;
+    ASSERT_TRUE(hungHost.ok());
+    HWND other = Open((L"Other " + k).c_str(), 700);
+    HWND a = Open((L"A " + k).c_str(), 100);
+    HWND hung = Open((L"Hung " + k).c_str(), 300, &hungHost);
+    HWND member = Open((L"C " + k).c_str(), 500);
+    SettleAll();
+    Host(L"activate", other);
+    SettleAll();
+    ASSERT_NE(hungHost.Command(L"hang 4000"), 0);
+    const ULONGLONG start = ::GetTickCount64();
+    Host(c.verb, a);
+    ASSERT_TRUE(resident_->WaitForLine(std::string("follow run kind=") + c.kind));
+    EXPECT_LT(::GetTickCount64() - start, 3000u) << "the run waited for the hung member";
+    if (c.action == kActive) {
+      // Right behind A, or behind the hung member once its own move has come through.
+      HWND next = ::GetWindow(a, GW_HWNDNEXT);
+      if (next == hung) next = ::GetWindow(next, GW_HWNDNEXT);
+      EXPECT_EQ(next, member);
+    } else if (c.action == kClose) {
+      EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(member); }, 10000));
+    } else {
+      EXPECT_TRUE(::IsIconic(member));
+      EXPECT_FALSE(::IsIconic(hung));
+    }
+    hungHost.Close();
+    SettleAll();
+  }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 //   2. the resident's work per hook event for a window with no entry while 1,000 entries
 //      are registered (wall time and the resident's CPU time per event);
 //   3. a follow run over a group of 30 open windows: its time inside the resident, as the
-//      resident's trace reports it (move run from a real drag, and an activation run).
+//      resident's trace reports it (move run from a real drag, and an activation run);
+//   4. reflect-all over 200 registered windows of another program, with position and size,
+//      and with frame attributes as well: from the command to its answer (the resident's
+//      run), and to the last window having its registered rectangle (median of 5 each).
 // Prints the figures; the exit code is 2 when something could not be measured.
 //
 //   tools/wine/run.sh <build>/tests/ReflectMeasure.exe
@@ -230,6 +233,40 @@ bool MeasureFollowRun(WindowHostProcess& host) {
   return !activate.empty();
 }
 
+bool MeasureReflectAll(WindowHostProcess& host, const char* label) {
+  constexpr int kWindows = 200;
+  constexpr int kRounds = 5;
+  std::vector<HWND> windows;
+  for (int i = 0; i < kWindows; ++i) {
+    HWND w = host.CreateWindowCommand(L"top 600 400 300 200 Many " + std::to_wstring(i));
+    if (!w) return false;
+    windows.push_back(w);
+  }
+  Started resident;
+  if (!StartQuiet(resident)) return false;
+  std::vector<double> run, placed;
+  for (int round = 0; round < kRounds; ++round) {
+    for (HWND w : windows) host.Command(L"move " + Arg(w) + L" 600 400 300 200");
+    host.PingPosted(10000);
+    const double start = Now();
+    DWORD_PTR answer = 0;
+    ::SendMessageTimeoutW(resident.wnd, WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0, SMTO_NORMAL,
+                          60000, &answer);
+    run.push_back(Now() - start);
+    for (HWND w : windows) {
+      if (!WaitFor(w, kRegistered)) return false;
+    }
+    placed.push_back(Now() - start);
+  }
+  std::sort(run.begin(), run.end());
+  std::sort(placed.begin(), placed.end());
+  std::printf("reflect-all over %d windows, %s: command answered after %.1f ms, all placed after "
+              "%.1f ms (medians of %d)\n",
+              kWindows, label, run[kRounds / 2], placed[kRounds / 2], kRounds);
+  for (HWND w : windows) host.Command(L"destroy " + Arg(w));
+  return true;
+}
+
 void Save(const std::function<void(TEstablishGroupInfo&)>& fill) {
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Groups");
   TEstablishCfgCtrl establish(&orv::win::OpenUserRegistry);
@@ -239,7 +276,7 @@ void Save(const std::function<void(TEstablishGroupInfo&)>& fill) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   HKEY key = nullptr;
   ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0, nullptr, 0,
                     KEY_ALL_ACCESS, nullptr, &key, nullptr);
@@ -257,12 +294,13 @@ int main() {
     e->RefAction = refAction;
   };
   bool ok = true;
-  {
+  const bool reflectAllOnly = argc > 1 && std::string(argv[1]) == "reflectall";
+  if (!reflectAllOnly) {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) { registered(*root.AddGroup("Apps", 0), "Timed", 0); });
     ok = host.ok() && MeasureAutomatic(host) && ok;
   }
-  {
+  if (!reflectAllOnly) {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) {
       AddThousandEntries(root);  // all 32 groups: the marker goes into the last one
@@ -270,13 +308,30 @@ int main() {
     });
     ok = host.ok() && MeasurePerEvent(host) && ok;
   }
-  {
+  if (!reflectAllOnly) {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) {
       auto* team = root.AddGroup("Team", 0x01 | 0x02);
       team->AddEntry("^Member", kHostClass)->Options |= orv::settings::kOptionRegExp;
     });
     ok = host.ok() && MeasureFollowRun(host) && ok;
+  }
+  for (std::uint8_t parts : {std::uint8_t{2 | 4}, std::uint8_t{2 | 4 | 8}}) {
+    WindowHostProcess host;
+    Save([&](TEstablishGroupInfo& root) {
+      auto* e = root.AddGroup("Many", 0)->AddEntry("^Many ", kHostClass);
+      e->Options |= orv::settings::kOptionRegExp;
+      e->EntryParts = parts;
+      e->Attr = 0x3D;
+      e->Rect.X = kRegistered.left;
+      e->Rect.Y = kRegistered.top;
+      e->Rect.W = kRegistered.right - kRegistered.left;
+      e->Rect.H = kRegistered.bottom - kRegistered.top;
+      e->RefAction = 2;
+    });
+    ok = host.ok() &&
+         MeasureReflectAll(host, parts & 8 ? "position, size and attributes" : "position and size") &&
+         ok;
   }
   return ok ? 0 : 2;
 }
