@@ -3,6 +3,7 @@
 // holds following back; a hung member holds up nothing.
 #include <gtest/gtest.h>
 
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/reflect/EntryFixture.h"
 
@@ -154,29 +155,46 @@ TEST_F(FollowTest, NoFollowingUntilTheReloadHasReleasedEveryKind) {
   EXPECT_TRUE(::IsIconic(b));
 }
 
-// With AltKeyFollow off (the default), Alt held keeps a run from starting.
+// With AltKeyFollow off (the default), Alt held keeps a run from starting. The events are
+// given as the hook library reports them: Wine lets go of a key that only SendInput
+// pressed when the foreground window changes, so Alt cannot be held through a real
+// activation or minimise here.
 TEST_F(FollowTest, HoldingAltKeepsActivationAndMinimiseFromFollowing) {
-  settings::TEstablishGroupInfo* team = Team("Team", kActive | kMinimize, {"A", "B"});
+  constexpr UINT kHookActivate = 0x417, kHookMinRestore = 0x407;
+  constexpr LPARAM kActivated = 1 /* WA_ACTIVE */, kMinimizeCommand = 0xF020 /* SC_MINIMIZE */;
+  settings::TEstablishGroupInfo* actives = Team("Actives", kActive, {"A", "B"});
+  Team("Minimisers", kMinimize, {"C", "D"});
   // Fixed as well: the fixed-window answer tells when the resident sees the Alt key.
-  team->Entries(0)->Options |= settings::kOptionFixed;
+  actives->Entries(0)->Options |= settings::kOptionFixed;
   Save();
   StartResident();
   HWND a = Open(L"A", 100);
   HWND b = Open(L"B", 300);
-  HWND other = Open(L"Other", 500);
+  HWND c = Open(L"C", 500);
+  HWND d = Open(L"D", 700);
   SettleAll();
+  // B comes up again and A follows right behind it: B is not right behind A.
+  Host(L"minimize", b);
+  Host(L"restore", b);
+  SettleAll();
+  ASSERT_NE(::GetWindow(a, GW_HWNDNEXT), b);
+  auto report = [&](HWND wnd, UINT message, LPARAM lParam) {
+    ::PostMessageW(Resident(), message, reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF, lParam);
+    SettleAll();
+  };
   AltDown();
   ASSERT_EQ(CbtAnswerBecomes(a, 0), 0) << "the resident does not see the Alt key";
-  Host(L"activate", a);
-  SettleAll();
-  EXPECT_EQ(::GetForegroundWindow(), a);
-  EXPECT_EQ(::GetWindow(a, GW_HWNDNEXT), other) << "B was brought behind A with Alt held";
-  Host(L"minimize", a);
-  SettleAll();
-  EXPECT_TRUE(::IsIconic(a));
-  EXPECT_FALSE(::IsIconic(b)) << "B followed the minimise with Alt held";
+  report(a, kHookActivate, kActivated);
+  EXPECT_NE(::GetWindow(a, GW_HWNDNEXT), b) << "B was brought behind A with Alt held";
+  report(c, kHookMinRestore, kMinimizeCommand);
+  EXPECT_FALSE(::IsIconic(d)) << "D followed the minimise with Alt held";
   AltUp();
-  EXPECT_EQ(CbtAnswerBecomes(a, 1), 1);
+  ASSERT_EQ(CbtAnswerBecomes(a, 1), 1);
+  // Without Alt the same reports are followed.
+  report(a, kHookActivate, kActivated);
+  EXPECT_TRUE(Becomes([&] { return ::GetWindow(a, GW_HWNDNEXT); }, b));
+  report(c, kHookMinRestore, kMinimizeCommand);
+  EXPECT_TRUE(Becomes([&] { return ::IsIconic(d) != FALSE; }, true));
 }
 
 // A member whose program does not answer holds up no kind of run: the run ends at once and
@@ -217,9 +235,10 @@ TEST_F(FollowTest, HungMemberHoldsUpNoRun) {
     EXPECT_LT(::GetTickCount64() - start, 3000u) << "the run waited for the hung member";
     if (c.action == kActive) {
       // Right behind A, or behind the hung member once its own move has come through.
-      HWND next = ::GetWindow(a, GW_HWNDNEXT);
-      if (next == hung) next = ::GetWindow(next, GW_HWNDNEXT);
-      EXPECT_EQ(next, member);
+      EXPECT_TRUE(Becomes([&] {
+        HWND next = ::GetWindow(a, GW_HWNDNEXT);
+        return next == hung ? ::GetWindow(next, GW_HWNDNEXT) : next;
+      }, member));
     } else if (c.action == kClose) {
       EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(member); }, 10000));
     } else {

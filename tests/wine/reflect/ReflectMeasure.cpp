@@ -7,7 +7,12 @@
 //      resident's trace reports it (move run from a real drag, and an activation run);
 //   4. reflect-all over 200 registered windows of another program, with position and size,
 //      and with frame attributes as well: from the command to its answer (the resident's
-//      run), and to the last window having its registered rectangle (median of 5 each).
+//      run), and to the last window having its registered rectangle (median of 5 each);
+//   5. how long the resident's posted queue stands still while another program stalls 8 s
+//      inside a style change that the resident makes: a marker window's show event is
+//      posted again and again, and each time the time until the marker is placed is taken.
+//
+// "ReflectMeasure.exe reflectall" runs 4 and 5 only.
 // Prints the figures; the exit code is 2 when something could not be measured.
 //
 //   tools/wine/run.sh <build>/tests/ReflectMeasure.exe
@@ -267,6 +272,34 @@ bool MeasureReflectAll(WindowHostProcess& host, const char* label) {
   return true;
 }
 
+bool MeasureQueueDuringStall(WindowHostProcess& host, WindowHostProcess& stallHost) {
+  constexpr DWORD kStallMs = 8000;
+  HWND stalling = stallHost.CreateWindowCommand(L"top 600 400 300 200 Stalling");
+  HWND marker = host.CreateWindowCommand(L"top 600 400 300 200 Marker");
+  if (!stalling || !marker) return false;
+  Started resident;
+  if (!StartQuiet(resident)) return false;
+  if (!WaitFor(marker, kRegistered)) return false;
+  stallHost.Command(L"slowstyle " + Arg(stalling) + L" " + std::to_wstring(kStallMs));
+  ::PostMessageW(resident.wnd, WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0);
+  const double start = Now();
+  double longest = 0;
+  int samples = 0;
+  while (Now() - start < kStallMs + 2000) {
+    host.Command(L"move " + Arg(marker) + L" 600 400 300 200");
+    const double posted = Now();
+    ::PostMessageW(resident.wnd, kHookShowWindow, reinterpret_cast<UINT_PTR>(marker) & 0xFFFF, 1);
+    if (!WaitFor(marker, kRegistered)) return false;
+    longest = std::max(longest, Now() - posted);
+    ++samples;
+  }
+  std::printf("posted queue while another program stalls %lu ms inside a style change: longest "
+              "wait for a posted event %.0f ms (%d events over %.0f ms)\n",
+              kStallMs, longest, samples, Now() - start);
+  stallHost.PingPosted(3 * kStallMs);
+  return true;
+}
+
 void Save(const std::function<void(TEstablishGroupInfo&)>& fill) {
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Groups");
   TEstablishCfgCtrl establish(&orv::win::OpenUserRegistry);
@@ -315,6 +348,18 @@ int main(int argc, char** argv) {
       team->AddEntry("^Member", kHostClass)->Options |= orv::settings::kOptionRegExp;
     });
     ok = host.ok() && MeasureFollowRun(host) && ok;
+  }
+  {
+    WindowHostProcess host, stallHost;
+    Save([&](TEstablishGroupInfo& root) {
+      auto* apps = root.AddGroup("Apps", 0);
+      registered(*apps, "Marker", 1);
+      auto* e = apps->AddEntry("Stalling", kHostClass);
+      e->EntryParts = 8;
+      e->Attr = 0x3D & ~0x20;  // the maximise box goes: the style changes
+      e->RefAction = 2;
+    });
+    ok = host.ok() && stallHost.ok() && MeasureQueueDuringStall(host, stallHost) && ok;
   }
   for (std::uint8_t parts : {std::uint8_t{2 | 4}, std::uint8_t{2 | 4 | 8}}) {
     WindowHostProcess host;

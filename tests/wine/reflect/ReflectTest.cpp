@@ -389,8 +389,8 @@ TEST_F(ReflectTest, ReloadSentDuringReflectAllRunsAfterIt) {
   ASSERT_GE(index("reflectall end"), 0);
   EXPECT_LT(index("reflectall end"), index("settings reload groups"))
       << "the group tree was replaced while the run used it";
-  SettleHost(host_);
-  EXPECT_EQ(::GetWindowLongW(wnd, GWL_STYLE) & WS_MAXIMIZEBOX, 0);
+  // The style change outlives the resident's bound: it is finished on its own.
+  EXPECT_TRUE(Becomes([&] { return ::GetWindowLongW(wnd, GWL_STYLE) & WS_MAXIMIZEBOX; }, 0L));
 }
 
 // "Save and reflect" while the resident is busy: the reload waits for the operation, and
