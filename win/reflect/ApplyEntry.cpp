@@ -27,9 +27,9 @@ Offset PlacementOriginOf(HWND wnd, DWORD style, DWORD exStyle) {
 DWORD StyleOf(HWND wnd) { return static_cast<DWORD>(::GetWindowLongW(wnd, GWL_STYLE)); }
 DWORD ExStyleOf(HWND wnd) { return static_cast<DWORD>(::GetWindowLongW(wnd, GWL_EXSTYLE)); }
 
-// The calls below wait until the window's thread has done them: they run on a bounded
-// worker (or on the window's own thread), so each step has finished before the next one
-// reads the window.
+// The calls up to the style writes wait until the window's thread has done them: they run
+// on a bounded worker (or on the window's own thread), so each step has finished before
+// the next one reads the window.
 void PlaceNow(HWND wnd, HWND insertAfter, const Rect32& r, UINT flags) {
   ::SetWindowPos(wnd, insertAfter, r.left, r.top, r.right - r.left, r.bottom - r.top, flags);
 }
@@ -99,20 +99,24 @@ void CarryOut(HWND wnd, const orv::reflect::EntryValues& values, const ApplyOpti
       }
       ::SetWindowLongW(wnd, GWL_EXSTYLE, static_cast<LONG>(plan.exStyle));
       ::SetWindowLongW(wnd, GWL_STYLE, static_cast<LONG>(plan.style));
+      // From here on nothing is read back: the last changes go in their asynchronous form,
+      // which the window's thread takes in this order after the style change.
       if (plan.moveToNormal && options.moveAfterStyleChange) {
-        PlaceNow(wnd, nullptr, plan.normal, SWP_NOZORDER | SWP_NOACTIVATE);
+        const Rect32& n = plan.normal;
+        PlaceWindow(wnd, nullptr, n.left, n.top, n.right - n.left, n.bottom - n.top,
+                    SWP_NOZORDER | SWP_NOACTIVATE);
       }
     }
     HWND insertAfter = nullptr;
     if (plan.zOrder == orv::reflect::ZOrder::Topmost) insertAfter = HWND_TOPMOST;
     if (plan.zOrder == orv::reflect::ZOrder::NoTopmost) insertAfter = HWND_NOTOPMOST;
-    ::SetWindowPos(wnd, insertAfter, 0, 0, 0, 0, plan.frameFlags);
+    PlaceWindow(wnd, insertAfter, 0, 0, 0, 0, plan.frameFlags);
   }
 
   // Step 6: registered as invisible.
   if (plan.hideAtEnd) {
-    ::SetWindowPos(wnd, nullptr, 0, 0, 0, 0,
-                   SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    PlaceWindow(wnd, nullptr, 0, 0, 0, 0,
+                SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
   }
   outcome.plan = plan;
   outcome.result = ApplyResult::kApplied;

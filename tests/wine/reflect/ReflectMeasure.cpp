@@ -7,12 +7,13 @@
 //      resident's trace reports it (move run from a real drag, and an activation run);
 //   4. reflect-all over 200 registered windows of another program, with position and size,
 //      and with frame attributes as well: from the command to its answer (the resident's
-//      run), and to the last window having its registered rectangle (median of 5 each);
+//      run), and to the last window having its registered rectangle (best of 5 each);
 //   5. how long the resident's posted queue stands still while another program stalls 8 s
 //      inside a style change that the resident makes: a marker window's show event is
 //      posted again and again, and each time the time until the marker is placed is taken.
 //
-// "ReflectMeasure.exe reflectall" runs 4 and 5 only.
+// "ReflectMeasure.exe reflectall" runs 4 and 5 only; "ReflectMeasure.exe attributes" the
+// second half of 4.
 // Prints the figures; the exit code is 2 when something could not be measured.
 //
 //   tools/wine/run.sh <build>/tests/ReflectMeasure.exe
@@ -265,21 +266,22 @@ bool MeasureReflectAll(WindowHostProcess& host, const char* label) {
   }
   std::sort(run.begin(), run.end());
   std::sort(placed.begin(), placed.end());
+  // The machine's other load only ever adds: the best round is the figure to compare.
   std::printf("reflect-all over %d windows, %s: command answered after %.1f ms, all placed after "
-              "%.1f ms (medians of %d)\n",
-              kWindows, label, run[kRounds / 2], placed[kRounds / 2], kRounds);
+              "%.1f ms (best of %d; medians %.1f and %.1f ms)\n",
+              kWindows, label, run.front(), placed.front(), kRounds, run[kRounds / 2],
+              placed[kRounds / 2]);
   for (HWND w : windows) host.Command(L"destroy " + Arg(w));
   return true;
 }
 
 bool MeasureQueueDuringStall(WindowHostProcess& host, WindowHostProcess& stallHost) {
   constexpr DWORD kStallMs = 8000;
-  HWND stalling = stallHost.CreateWindowCommand(L"top 600 400 300 200 Stalling");
-  HWND marker = host.CreateWindowCommand(L"top 600 400 300 200 Marker");
-  if (!stalling || !marker) return false;
   Started resident;
   if (!StartQuiet(resident)) return false;
-  if (!WaitFor(marker, kRegistered)) return false;
+  HWND stalling = stallHost.CreateWindowCommand(L"top 600 400 300 200 Stalling");
+  HWND marker = host.CreateWindowCommand(L"top 600 400 300 200 Marker");
+  if (!stalling || !marker || !WaitFor(marker, kRegistered)) return false;
   stallHost.Command(L"slowstyle " + Arg(stalling) + L" " + std::to_wstring(kStallMs));
   ::PostMessageW(resident.wnd, WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0);
   const double start = Now();
@@ -327,7 +329,8 @@ int main(int argc, char** argv) {
     e->RefAction = refAction;
   };
   bool ok = true;
-  const bool reflectAllOnly = argc > 1 && std::string(argv[1]) == "reflectall";
+  const std::string only = argc > 1 ? argv[1] : "";
+  const bool reflectAllOnly = only == "reflectall" || only == "attributes";
   if (!reflectAllOnly) {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) { registered(*root.AddGroup("Apps", 0), "Timed", 0); });
@@ -349,7 +352,7 @@ int main(int argc, char** argv) {
     });
     ok = host.ok() && MeasureFollowRun(host) && ok;
   }
-  {
+  if (only != "attributes") {
     WindowHostProcess host, stallHost;
     Save([&](TEstablishGroupInfo& root) {
       auto* apps = root.AddGroup("Apps", 0);
@@ -362,6 +365,7 @@ int main(int argc, char** argv) {
     ok = host.ok() && stallHost.ok() && MeasureQueueDuringStall(host, stallHost) && ok;
   }
   for (std::uint8_t parts : {std::uint8_t{2 | 4}, std::uint8_t{2 | 4 | 8}}) {
+    if (only == "attributes" && !(parts & 8)) continue;
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) {
       auto* e = root.AddGroup("Many", 0)->AddEntry("^Many ", kHostClass);
