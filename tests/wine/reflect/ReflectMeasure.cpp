@@ -12,8 +12,8 @@
 //      inside a style change that the resident makes: a marker window's show event is
 //      posted again and again, and each time the time until the marker is placed is taken.
 //
-// "ReflectMeasure.exe reflectall" runs 4 and 5 only; "ReflectMeasure.exe attributes" the
-// second half of 4.
+// "ReflectMeasure.exe reflectall" runs 4 and 5 only; "attributes" the second half of 4;
+// "stall" 5 alone.
 // Prints the figures; the exit code is 2 when something could not be measured.
 //
 //   tools/wine/run.sh <build>/tests/ReflectMeasure.exe
@@ -330,7 +330,7 @@ int main(int argc, char** argv) {
   };
   bool ok = true;
   const std::string only = argc > 1 ? argv[1] : "";
-  const bool reflectAllOnly = only == "reflectall" || only == "attributes";
+  const bool reflectAllOnly = only == "reflectall" || only == "attributes" || only == "stall";
   if (!reflectAllOnly) {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) { registered(*root.AddGroup("Apps", 0), "Timed", 0); });
@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
     ok = host.ok() && stallHost.ok() && MeasureQueueDuringStall(host, stallHost) && ok;
   }
   for (std::uint8_t parts : {std::uint8_t{2 | 4}, std::uint8_t{2 | 4 | 8}}) {
-    if (only == "attributes" && !(parts & 8)) continue;
+    if ((only == "attributes" && !(parts & 8)) || only == "stall") continue;
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) {
       auto* e = root.AddGroup("Many", 0)->AddEntry("^Many ", kHostClass);
