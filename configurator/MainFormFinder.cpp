@@ -226,12 +226,14 @@ void MainForm::ApplyEntryToWindow(WPARAM wnd16, const orv::settings::TEstablishW
   if (!entry) return;
   HWND wnd = orv::win::ReportedWindow(wnd16);
   orv::win::ApplyOptions options;  // the configurator changes the frame on every system
-  options.showAgain = [this](HWND shown) {
-    Post(WM_SHOWAGAIN, orv::win::ReportedHandle(shown), 0);
-  };
+  // A window snapped to half the screen keeps its place when an attribute box is ticked.
+  options.moveAfterStyleChange = false;
+  options.showAgainTo = Handle();
+  options.showAgainMessage = WM_SHOWAGAIN;
   const orv::win::ApplyOutcome outcome =
       orv::win::ApplyEntry(wnd, orv::win::EntryValuesOf(*entry), options);
-  if (outcome.result == orv::win::ApplyResult::kHung) {
+  if (outcome.result == orv::win::ApplyResult::kHung ||
+      outcome.result == orv::win::ApplyResult::kStalled) {
     ShowStatus(kHungStatus);
     orv::win::TraceLine("configurator: live following skipped a window that does not answer");
   } else if (outcome.result == orv::win::ApplyResult::kApplied && orv::win::TraceEnabled()) {

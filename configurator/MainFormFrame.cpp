@@ -12,6 +12,7 @@
 #include "forms/Hints.h"
 #include "win/base/Trace.h"
 #include "win/help/Help.h"
+#include "win/reflect/WindowCalls.h"
 
 namespace orv::configurator {
 
@@ -51,7 +52,8 @@ void MainForm::BindMessages() {
   });
   On(WM_COMMAND, [this](const Message& msg) { return OnCommand(msg); });
   On(WM_SHOWAGAIN, [](const Message& msg) {
-    ::ShowWindow(reinterpret_cast<HWND>(msg.wParam), SW_SHOW);
+    // Asynchronous for another program's window: that program may have stopped.
+    orv::win::ShowWindowBounded(reinterpret_cast<HWND>(msg.wParam), SW_SHOW);
     return Handled();
   });
   On(WM_CONTEXTMENU, [this](const Message& msg) {

@@ -43,9 +43,14 @@ bool MainForm::ApplyWindowInfo(HWND wnd, const TEstablishWindowInfo& entry) {
                                 orv::text::QuoteForTrace(entry.ClassName);
   orv::win::ApplyOptions options;
   options.win9x = orv::win::IsWin9x && !orv::win::DebugMode;
-  options.showAgain = [this](HWND shown) { Post(WM_SHOWAGAIN, ReportedHandle(shown)); };
+  options.showAgainTo = Handle();
+  options.showAgainMessage = WM_SHOWAGAIN;
   const orv::win::ApplyOutcome outcome = orv::win::ApplyEntry(wnd, values, options);
-  if (outcome.result == orv::win::ApplyResult::kGone) return false;
+  // A window whose application outlived the bound was traced once by the bounded layer.
+  if (outcome.result == orv::win::ApplyResult::kGone ||
+      outcome.result == orv::win::ApplyResult::kStalled) {
+    return false;
+  }
   if (outcome.result == orv::win::ApplyResult::kHung) {
     TraceWith([&] { return "reflect skipped hung h=" + ReportedHandleText(ReportedHandle(wnd)); });
     return false;

@@ -69,6 +69,12 @@ class MainForm : public orv::forms::Form {
   void ReportStoreResult(const char* operation, const orv::store::StoreResult& result,
                          bool showUser);
   void ShowLoadProblems();
+  // The reload queue (MainFormSettings.cpp). A command sent by another program may arrive
+  // while an operation waits on another program's window. Each answers true when the
+  // command is to run later, in queue order, and the caller does nothing now.
+  bool DeferReload(const orv::forms::Message& msg);
+  bool QueueReflectAllBehindReload(const orv::forms::Message& msg);
+  bool DeferCommandWhileBusy(const orv::forms::Message& msg, const char* name);
 
   // Commands and the resident's own messages.
   orv::forms::Reply OnCommand(const orv::forms::Message& msg);
@@ -158,6 +164,7 @@ class MainForm : public orv::forms::Form {
   orv::reentry::BusyState busy_{[this](const orv::reentry::DeferredMessage& m) {
     Post(m.message, m.wParam, m.lParam);
   }};
+  bool reloadPending_ = false;  // a deferred reload has not run yet
   POINT FMoveOffset{};     // start minus end of the drag that started the move run
   bool FRestoring = false;  // the minimise/restore run restores
   std::array<std::string, kFollowKinds> followMembers_;  // the members of each run, for the trace

@@ -63,21 +63,19 @@ Reply MainForm::OnCommand(const Message& msg) {
       break;
     }
     case kCmdSnapAll:
+      if (DeferCommandWhileBusy(msg, "snapall")) break;
       TraceWith([&] {
         return "command snapall lparam=" + Hex(static_cast<unsigned long long>(msg.lParam));
       });
       SnapAll(msg.lParam);
       break;
     case kCmdReflectAll:
+      if (QueueReflectAllBehindReload(msg)) break;
       Trace("command reflectall");
       ReflectAll();
       break;
     case kCmdReload:
-      // Not while an operation uses the group tree: it comes back when the operation ends.
-      if (busy_.DeferIfBusy(WM_COMMAND, msg.wParam, msg.lParam)) {
-        Trace("command reload deferred");
-        break;
-      }
+      if (DeferReload(msg)) break;
       Trace(msg.lParam == 0 ? "command reload all" : "command reload groups");
       Reload(msg.lParam == 0);
       break;

@@ -17,7 +17,6 @@
 
 namespace orv::resident {
 
-using orv::win::Answers;
 using orv::win::PlaceWindow;
 using orv::win::ReportedWindow;
 using orv::win::ReportedHandle;
@@ -145,9 +144,14 @@ void MainForm::FollowWindow(int kind, HWND wnd) {
   }
   // Moves and z-order changes go to the member asynchronously and a close request is
   // posted: none of them waits, but a member that has stopped answering is left alone. The
-  // minimise and restore calls wait, so the member must answer within the bound first.
-  const bool waits = kind == kFollowMinRestore;
-  if (waits ? !Answers(wnd) : ::IsHungAppWindow(wnd) != FALSE) {
+  // minimise and restore calls wait for the member, so it must answer within the bound
+  // first and they run on a bounded worker.
+  const orv::win::Reach reach =
+      kind == kFollowMinRestore ? orv::win::CheckAnswers(wnd)
+      : ::IsHungAppWindow(wnd)  ? orv::win::Reach::kHung
+                                : orv::win::Reach::kAnswers;
+  if (reach == orv::win::Reach::kStalled) return;  // traced once when its call stalled
+  if (reach == orv::win::Reach::kHung) {
     TraceWith([&] {
       return std::string("follow skipped hung kind=") + KindName(kind) + " h=" + HandleText(wnd);
     });
@@ -172,17 +176,24 @@ void MainForm::FollowWindow(int kind, HWND wnd) {
       // The member closes as its own program decides; it may ask the user first.
       ::PostMessageW(wnd, WM_CLOSE, 0, 0);
       break;
-    case kFollowMinRestore:
-      // Synchronous, so that the member's own minimise/restore event reaches our queue
-      // while this run still occupies the slot.
-      if (FRestoring && ::IsIconic(wnd)) {
-        ::OpenIcon(wnd);
-      } else if (!FRestoring && !::IsIconic(wnd)) {
-        ::CloseWindow(wnd);
+    case kFollowMinRestore: {
+      // Waited for (within the bound), so that the member's own minimise/restore event
+      // reaches our queue while this run still occupies the slot.
+      const bool iconic = ::IsIconic(wnd) != FALSE;
+      if (FRestoring == iconic) {
+        const bool restoring = FRestoring;
+        followed = orv::win::CallBounded(wnd, [wnd, restoring] {
+          if (restoring) {
+            ::OpenIcon(wnd);
+          } else {
+            ::CloseWindow(wnd);
+          }
+        });
       } else {
         followed = false;
       }
       break;
+    }
   }
   if (!followed) return;
   ++follow_.count[kind];

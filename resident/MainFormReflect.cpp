@@ -78,6 +78,7 @@ void MainForm::AutoReflect(HWND wnd, bool captionChanged) {
 void MainForm::ManualReflect(HWND wnd) {
   std::string caption, className;
   orv::win::GetCaptionClass(wnd, caption, className);
+  if (className == kHintWindowClass) return;  // as AutoReflect: tooltips are never reflected
   std::int32_t priority = 0;
   const TEstablishWindowInfo* entry =
       orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,

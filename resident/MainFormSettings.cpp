@@ -1,9 +1,11 @@
-// Loading the settings, and telling the user what could not be read.
+// Loading the settings, telling the user what could not be read, and the reload queue:
+// commands that other programs send while an operation of ours waits come back after it.
 #include <string>
 
 #include "core/store/StoreProblem.h"
 #include "core/text/TraceText.h"
 #include "resident/MainForm.h"
+#include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
 
@@ -50,6 +52,37 @@ void MainForm::ReportStoreResult(const char* operation, const orv::store::StoreR
                       " showtrayicon=" + (FEstablish->EtcInfo.ShowTrayIcon ? "1" : "0") +
                       " grid=" + std::to_string(FEstablish->PosSnapInfo.SnapGridW) + "x" +
                       std::to_string(FEstablish->PosSnapInfo.SnapGridH));
+}
+
+bool MainForm::DeferReload(const orv::forms::Message& msg) {
+  // Not while an operation uses the group tree: it comes back when the operation ends.
+  if (busy_.DeferIfBusy(msg.id, msg.wParam, msg.lParam)) {
+    reloadPending_ = true;
+    Trace("command reload deferred");
+    return true;
+  }
+  reloadPending_ = false;
+  return false;
+}
+
+bool MainForm::QueueReflectAllBehindReload(const orv::forms::Message& msg) {
+  // The configurator's "save and reflect" sends the reload and then reflect-all: a reload
+  // that had to wait must still come first, so that the new entries are applied.
+  if (busy_.DeferIfBusy(msg.id, msg.wParam, msg.lParam)) {
+    Trace("command reflectall deferred");
+    return true;
+  }
+  if (!reloadPending_) return false;
+  // The deferred reload is already posted: this goes behind it.
+  Post(msg.id, msg.wParam, msg.lParam);
+  Trace("command reflectall queued behind reload");
+  return true;
+}
+
+bool MainForm::DeferCommandWhileBusy(const orv::forms::Message& msg, const char* name) {
+  if (!busy_.DeferIfBusy(msg.id, msg.wParam, msg.lParam)) return false;
+  TraceWith([&] { return std::string("command ") + name + " deferred"; });
+  return true;
 }
 
 void MainForm::ShowLoadProblems() {

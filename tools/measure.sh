@@ -29,7 +29,7 @@ echo "== FindEntry, 1,000 entries in 32 groups, a window that fits nothing"
 "$build/bench/lookup/lookup_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 echo "== hook cost: messages per second with our WH_CALLWNDPROC procedure against a pass-only one"
 "$root/tools/wine/run.sh" "$build/win64/tests/HookCost.exe" 2 8
-echo "== applying entries and following: automatic application, work per hook event, a follow run"
+echo "== applying entries and following: automatic application, work per hook event, a follow run, reflect-all over 200 windows, the posted queue during a stalled style change"
 "$root/tools/wine/run.sh" "$build/win64/tests/ReflectMeasure.exe"
 echo "== configurator: start-up to idle, Apply with 1,000 entries, memory"
 "$root/tools/wine/run.sh" "$build/win64/tests/CfgMeasure.exe" 5

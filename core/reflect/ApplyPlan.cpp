@@ -56,6 +56,49 @@ bool ShowCommandOf(std::uint8_t dispMode, int& showCmd) {
   return true;
 }
 
+void PlanAttributes(const EntryValues& entry, const WindowFacts& window, ApplyPlan& plan) {
+  const std::uint8_t parts = entry.parts;
+  const bool dispRegistered = (parts & kPartDispMode) != 0 && !plan.badDispMode;
+  const bool hiddenState = dispRegistered && entry.dispMode == kDispHidden;
+  plan.attributes = (parts & kPartAttr) != 0;
+  plan.zOrder = ZOrder::Keep;
+  plan.frameAttributes = false;
+  plan.hideForToolWindow = false;
+  plan.showAgain = false;
+  plan.moveToNormal = false;
+  plan.frameFlags = kSwpKeepAll | kSwpFrameChanged;
+  if (!plan.attributes) return;
+  std::uint32_t ex = window.exStyle;
+  if ((entry.attr & kAttrTopmost) && !(ex & kWsExTopmost)) {
+    ex |= kWsExTopmost;
+    plan.zOrder = ZOrder::Topmost;
+    plan.frameFlags &= ~kSwpNoZOrder;
+  } else if (!(entry.attr & kAttrTopmost) && (ex & kWsExTopmost)) {
+    ex &= ~kWsExTopmost;
+    plan.zOrder = ZOrder::NoTopmost;
+    plan.frameFlags &= ~kSwpNoZOrder;
+  }
+  if (!window.win9x) {
+    plan.frameAttributes = true;
+    if ((entry.attr & kAttrToolWindow) && !(ex & kWsExToolWindow)) {
+      ex |= kWsExToolWindow;
+      plan.hideForToolWindow = true;
+      plan.showAgain = dispRegistered ? !hiddenState : window.visible;
+    } else if (!(entry.attr & kAttrToolWindow) && (ex & kWsExToolWindow)) {
+      ex &= ~kWsExToolWindow;
+    }
+    plan.style = window.style;
+    PlanFrameStyles(entry.attr, plan.style);
+    // The state the window is in after step 4: read, once the placement is done, or else
+    // foreseen from the registered display state.
+    const bool minOrMax = (dispRegistered && !window.placed)
+                              ? (plan.showCmd == kShowMinimize || plan.showCmd == kShowMaximize)
+                              : (window.iconic || window.zoomed);
+    plan.moveToNormal = !minOrMax;
+  }
+  plan.exStyle = ex;
+}
+
 ApplyPlan PlanApply(const EntryValues& entry, const WindowFacts& window) {
   ApplyPlan plan;
   const std::uint8_t parts = entry.parts;
@@ -95,37 +138,7 @@ ApplyPlan PlanApply(const EntryValues& entry, const WindowFacts& window) {
   }
 
   // Step 5.
-  if (parts & kPartAttr) {
-    plan.attributes = true;
-    std::uint32_t ex = window.exStyle;
-    if ((entry.attr & kAttrTopmost) && !(ex & kWsExTopmost)) {
-      ex |= kWsExTopmost;
-      plan.zOrder = ZOrder::Topmost;
-      plan.frameFlags &= ~kSwpNoZOrder;
-    } else if (!(entry.attr & kAttrTopmost) && (ex & kWsExTopmost)) {
-      ex &= ~kWsExTopmost;
-      plan.zOrder = ZOrder::NoTopmost;
-      plan.frameFlags &= ~kSwpNoZOrder;
-    }
-    if (!window.win9x) {
-      plan.frameAttributes = true;
-      if ((entry.attr & kAttrToolWindow) && !(ex & kWsExToolWindow)) {
-        ex |= kWsExToolWindow;
-        plan.hideForToolWindow = true;
-        plan.showAgain = dispRegistered ? !hiddenState : window.visible;
-      } else if (!(entry.attr & kAttrToolWindow) && (ex & kWsExToolWindow)) {
-        ex &= ~kWsExToolWindow;
-      }
-      plan.style = window.style;
-      PlanFrameStyles(entry.attr, plan.style);
-      // The state the window is in after step 4.
-      const bool minOrMax = dispRegistered
-                                ? (plan.showCmd == kShowMinimize || plan.showCmd == kShowMaximize)
-                                : (window.iconic || window.zoomed);
-      plan.moveToNormal = !minOrMax;
-    }
-    plan.exStyle = ex;
-  }
+  PlanAttributes(entry, window, plan);
 
   // Step 6.
   plan.hideAtEnd = hiddenState;

@@ -65,6 +65,9 @@ struct WindowFacts {
   bool iconic = false;
   bool zoomed = false;
   bool win9x = false;  // only always-on-top is applied on the Windows 95/98 family
+  // Read after the display state was applied (step 4 done): the style, the visibility and
+  // the minimised and maximised states are the placement's.
+  bool placed = false;
 };
 
 enum class ZOrder { Keep, Topmost, NoTopmost };
@@ -105,6 +108,11 @@ struct ApplyPlan {
 constexpr std::int32_t kCoordLimit = 32767;
 
 ApplyPlan PlanApply(const EntryValues& entry, const WindowFacts& window);
+
+// Step 5 worked out again from the window as it is after step 4 (window.placed set): the
+// styles to write keep the minimised, maximised and visible bits that the placement gave,
+// and a window that the placement left minimised or maximised is not moved.
+void PlanAttributes(const EntryValues& entry, const WindowFacts& window, ApplyPlan& plan);
 
 // The show command of a registered display state; false for a value outside 0..3.
 bool ShowCommandOf(std::uint8_t dispMode, int& showCmd);

@@ -1,12 +1,12 @@
 // Applying one registered entry to one window: its display state, position and size, its
 // always-on-top state, tool-window style and frame. What to change is decided first from
 // the entry and the window's present state (core/reflect/ApplyPlan.h); here the plan is
-// carried out with calls that never wait on a window that does not answer.
+// carried out, in its order, for another program's window on a worker that the caller
+// waits for at most the answer bound (win/reflect/WindowCalls.h), so a program that does
+// not answer, or stops inside the style change, never stops the caller.
 #pragma once
 
 #include <windows.h>
-
-#include <functional>
 
 #include "core/reflect/ApplyPlan.h"
 #include "core/settings/EstablishWindowInfo.h"
@@ -19,14 +19,20 @@ orv::reflect::EntryValues EntryValuesOf(const orv::settings::TEstablishWindowInf
 struct ApplyOptions {
   // Only always-on-top is applied (the Windows 95/98 family without "/DEBUG").
   bool win9x = false;
-  // Called before the window is hidden to become a tool window, when it is to be shown
-  // again afterwards: the caller posts itself WM_SHOWAGAIN for it.
-  std::function<void(HWND)> showAgain;
+  // The resident moves the window to its normal rectangle again after a style change; the
+  // configurator's live following does not.
+  bool moveAfterStyleChange = true;
+  // Before the window is hidden to become a tool window, when it is to be shown again
+  // afterwards, showAgainMessage is posted to showAgainTo with the window's reported
+  // handle as wParam (nothing when showAgainTo is null).
+  HWND showAgainTo = nullptr;
+  UINT showAgainMessage = 0;
 };
 
 enum class ApplyResult {
   kGone,     // not a window (any more): nothing done
   kHung,     // its thread does not answer: left alone
+  kStalled,  // an application outlived the bound (now or before): left to finish alone
   kApplied,
 };
 

@@ -1,24 +1,44 @@
-// Calls on other programs' windows that never leave the caller waiting on a hung
-// program: the thread of a window of another thread is asked first, with a bound, whether
-// it answers at all, and position and show changes go to it in their asynchronous forms.
-// The caller's own windows are changed directly. Used by both programs.
+// Calls on other programs' windows that never leave the caller waiting on a program that
+// has stopped: the thread of a window of another thread is asked first, with a bound,
+// whether it answers at all; calls that wait for that thread run on a worker that the
+// caller waits for at most the same bound (BoundedWorker.h), and single position and show
+// changes go to it in their asynchronous forms. The caller's own windows are changed
+// directly. This is the one place through which both programs reach other programs'
+// windows.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
+
 namespace orv::win {
 
-// How long the caller waits for another thread to answer before it leaves its window
-// alone, in milliseconds.
+// How long the caller waits for another thread to answer, or for a call into it to
+// finish, before it leaves its window alone, in milliseconds.
 constexpr UINT kAnswerBoundMs = 1000;
 
 // The window belongs to a thread other than the caller's.
 bool OfOtherThread(HWND wnd);
 
-// True when the window's thread handles a message within kAnswerBoundMs (at once for the
-// caller's own windows). Nothing else is handled by the caller while it waits, so no other
-// work of the caller runs in between.
-bool Answers(HWND wnd);
+enum class Reach {
+  kAnswers,  // handles messages: calls into it may go ahead
+  kHung,     // did not answer within kAnswerBoundMs
+  kStalled,  // an earlier call into it outlived the bound and it has not answered since
+};
+
+// Whether the window's thread handles a message within kAnswerBoundMs (at once for the
+// caller's own windows). Messages sent to the caller meanwhile are handled while it waits,
+// so a program that reports to the caller from inside the window's thread is answered.
+// A window whose earlier call stalled is not asked while that call is still inside it.
+Reach CheckAnswers(HWND wnd);
+inline bool Answers(HWND wnd) { return CheckAnswers(wnd) == Reach::kAnswers; }
+
+// Runs `work`, the calls for one window in their order, on a worker for a window of
+// another thread (directly for the caller's own) and waits for it at most kAnswerBoundMs,
+// handling sent messages meanwhile. False when the bound passed: the work is left to finish
+// on its own, the window is traced once and CheckAnswers says kStalled for it until the
+// work has finished and the window answers again. `work` must own what it uses.
+bool CallBounded(HWND wnd, std::function<void()> work);
 
 // SetWindowPos, asynchronous for a window of another thread.
 BOOL PlaceWindow(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
@@ -29,10 +49,6 @@ void ShowWindowBounded(HWND wnd, int showCmd);
 // A message whose answer the caller needs, sent with a bound (and given up on a hung
 // thread); false when no answer came within boundMs.
 bool SendBounded(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT boundMs, LRESULT* answer);
-
-}  // namespace orv::win
-
-namespace orv::win {
 
 // The window of a reported handle (the low 16 bits of its value, which the system accepts
 // as the handle).

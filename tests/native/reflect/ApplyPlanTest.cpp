@@ -203,6 +203,40 @@ TEST(ApplyPlan, MoveAfterStyleChangeLeavesMinimisedAndMaximisedWindowsInTheirSta
   }
 }
 
+// Step 5 again once the placement is done: the styles written back are the placement's.
+TEST(ApplyPlan, AttributesAfterThePlacementKeepItsStateBits) {
+  constexpr std::uint32_t kMaximize = 0x01000000, kMinimize = 0x20000000, kVisible = 0x10000000;
+  struct Case {
+    const char* label;
+    std::uint8_t dispMode;
+    std::uint32_t stateAfter;  // WS_MINIMIZE / WS_MAXIMIZE / WS_VISIBLE as the placement left them
+    bool iconic, zoomed, move;
+  };
+  const Case cases[] = {
+      {"maximised", 2, kMaximize | kVisible, false, true, false},
+      {"minimised", 1, kMinimize | kVisible, true, false, false},
+      {"normal, the window was maximised before", 0, kVisible, false, false, true},
+  };
+  for (const Case& c : cases) {
+    EntryValues e = Entry(kDisp | kAttr);
+    e.dispMode = c.dispMode;
+    e.attr = 0x3D;  // title bar, resize frame, system menu, both boxes
+    WindowFacts before = Window();
+    before.style |= kVisible | (c.dispMode == 0 ? kMaximize : 0);
+    before.zoomed = c.dispMode == 0;
+    ApplyPlan plan = PlanApply(e, before);
+    WindowFacts after = before;
+    after.placed = true;
+    after.style = kOverlapped | c.stateAfter;
+    after.iconic = c.iconic;
+    after.zoomed = c.zoomed;
+    PlanAttributes(e, after, plan);
+    EXPECT_EQ(plan.style & (kMaximize | kMinimize | kVisible), c.stateAfter) << c.label;
+    EXPECT_EQ(plan.moveToNormal, c.move) << c.label;
+    EXPECT_TRUE(plan.placement) << c.label;  // steps 2 to 4 are left as planned
+  }
+}
+
 TEST(ApplyPlan, Windows9xAppliesOnlyAlwaysOnTop) {
   EntryValues e = Entry(kAttr);
   e.attr = 0x42;

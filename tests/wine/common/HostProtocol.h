@@ -18,6 +18,9 @@
 //   move WND X Y W H              SetWindowPos without activation
 //   hang MS                       answers 1 at once, then stops handling messages for MS ms
 //   slowstyle WND MS              the window takes MS ms over each style change from now on
+//   slowpos WND MS                ... over its next change of position, size, z-order or visibility
+//   dock WND X Y W H              from now on the window puts itself there after each change
+//                                 of its style (a program docking its window to a screen side)
 //   icon WND                      gives the window a big icon (WM_SETICON)
 //   quit                          ends the host
 // A posted kHostPing (wParam: a window of the driver, lParam: a number) is answered by

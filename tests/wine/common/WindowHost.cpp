@@ -16,10 +16,26 @@ HINSTANCE g_instance;
 
 // A window with this property takes that many milliseconds over each style change.
 constexpr wchar_t kSlowStyleProp[] = L"OrvSlowStyle";
+// ... over its next change of position, size, z-order or visibility.
+constexpr wchar_t kSlowPosProp[] = L"OrvSlowPos";
+// A window with these properties puts itself at that rectangle after each change of its
+// style (as a program that docks its window to a side of the screen).
+constexpr wchar_t kDockProps[4][12] = {L"OrvDockX", L"OrvDockY", L"OrvDockW", L"OrvDockH"};
+
+void SleepFor(HWND wnd, const wchar_t* prop) {
+  if (auto ms = reinterpret_cast<UINT_PTR>(::GetPropW(wnd, prop))) ::Sleep(static_cast<DWORD>(ms));
+}
 
 LRESULT CALLBACK HostWindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_STYLECHANGING) {
-    if (auto ms = reinterpret_cast<UINT_PTR>(::GetPropW(wnd, kSlowStyleProp))) ::Sleep(static_cast<DWORD>(ms));
+  if (msg == WM_STYLECHANGING) SleepFor(wnd, kSlowStyleProp);
+  if (msg == WM_WINDOWPOSCHANGING && ::GetPropW(wnd, kSlowPosProp)) {
+    SleepFor(wnd, kSlowPosProp);
+    ::RemovePropW(wnd, kSlowPosProp);
+  }
+  if (msg == WM_STYLECHANGED && static_cast<int>(wParam) == GWL_STYLE && ::GetPropW(wnd, kDockProps[2])) {
+    int r[4];
+    for (int k = 0; k < 4; ++k) r[k] = static_cast<int>(reinterpret_cast<INT_PTR>(::GetPropW(wnd, kDockProps[k])));
+    ::SetWindowPos(wnd, nullptr, r[0], r[1], r[2], r[3], SWP_NOZORDER | SWP_NOACTIVATE);
   }
   return ::DefWindowProcW(wnd, msg, wParam, lParam);
 }
@@ -126,10 +142,18 @@ LRESULT Run(const std::wstring& line) {
     ::Sleep(static_cast<DWORD>(ms));
     return 1;
   }
-  if (verb == L"slowstyle") {
+  if (verb == L"slowstyle" || verb == L"slowpos") {
     long long ms = 0;
     if (c.words.size() < 3 || !Number(c.words[2], ms) || ms < 0) return 0;
-    return ::SetPropW(arg, kSlowStyleProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(ms)));
+    return ::SetPropW(arg, verb == L"slowstyle" ? kSlowStyleProp : kSlowPosProp,
+                      reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(ms)));
+  }
+  if (verb == L"dock") {
+    int r[4];
+    if (!Rect(c, 2, r)) return 0;
+    BOOL set = TRUE;
+    for (int k = 0; k < 4; ++k) set &= ::SetPropW(arg, kDockProps[k], reinterpret_cast<HANDLE>(static_cast<INT_PTR>(r[k])));
+    return set;
   }
   if (verb == L"icon") {
     ::SendMessageW(arg, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(::LoadIconW(nullptr, IDI_APPLICATION)));

@@ -660,6 +660,35 @@ TEST_F(LiveFollowTest, FittingEntryFollowsOntoThePickedWindowUntilAnotherEntryIs
   EXPECT_EQ(WindowRect(target).left, 200) << "the window is no longer followed";
 }
 
+// The frame changes and the window stays where its program puts it: live following does
+// not move the window again after the style change (a window docked to one half of the
+// screen is not pulled back to where it was when the box was ticked).
+TEST_F(LiveFollowTest, TickingAnAttributeBoxDoesNotMoveTheWindowAgain) {
+  ASSERT_TRUE(host_.ok());
+  HWND target = nullptr;
+  HWND main = PickTarget(target);
+  ASSERT_NE(main, nullptr);
+  const RECT docked{512, 0, 1024, 748};
+  ASSERT_NE(host_.Command(L"dock " + HandleArg(target) + L" 512 0 512 748"), 0);
+  ::SetWindowPos(main, nullptr, 0, 0, 1010, WindowRect(main).bottom - WindowRect(main).top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 10000));
+  Front(main);
+  HWND attrs = ButtonNamed(main, L"属性(&A)");
+  HWND tool = ButtonNamed(main, L"ﾂｰﾙｳｨﾝﾄﾞｳ");
+  ASSERT_TRUE(attrs && tool);
+  ClickAt(CentreOf(attrs));
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(tool) != FALSE; }, 10000));
+  ClickAt(CentreOf(tool));
+  EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0; }, 10000));
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(target) != FALSE; }, 10000));
+  EXPECT_TRUE(host_.PingPosted(10000));
+  const RECT now = WindowRect(target);
+  EXPECT_TRUE(::EqualRect(&now, &docked))
+      << "at (" << now.left << "," << now.top << ")-(" << now.right << "," << now.bottom << ")";
+}
+
 TEST_F(LiveFollowTest, HungProgramDoesNotFreezeTheSettingsWindow) {
   ASSERT_TRUE(host_.ok());
   HWND target = nullptr;

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/SendInputDriver.h"
 #include "win/registry/UserRegistry.h"
 
 namespace orv::test {
 namespace {
 
 constexpr UINT kCmdReload = 32773;
+constexpr UINT kHookCbtMoveSize = 0x40A;
 
 }  // namespace
 
@@ -93,6 +95,28 @@ HWND EntryTest::NewWindow(WindowHostProcess& host, int x, int y, int w, int h,
                           const std::wstring& caption) {
   return host.CreateWindowCommand(L"top " + std::to_wstring(x) + L" " + std::to_wstring(y) + L" " +
                                   std::to_wstring(w) + L" " + std::to_wstring(h) + L" " + caption);
+}
+
+void EntryTest::AltDown() { Key(VK_MENU, true); }
+
+void EntryTest::AltUp() {
+  Key(VK_F24, true);
+  Key(VK_F24, false);
+  Key(VK_MENU, false);
+}
+
+LRESULT EntryTest::CbtAnswer(HWND wnd) {
+  DWORD_PTR answer = 99;
+  EXPECT_TRUE(::SendMessageTimeoutW(Resident(), kHookCbtMoveSize,
+                                    reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF, 0, SMTO_BLOCK, 5000,
+                                    &answer));
+  return static_cast<LRESULT>(answer);
+}
+
+LRESULT EntryTest::CbtAnswerBecomes(HWND wnd, LRESULT expected) {
+  LRESULT answer = CbtAnswer(wnd);
+  PumpUntil([&] { return (answer = CbtAnswer(wnd)) == expected; }, 10000);
+  return answer;
 }
 
 RECT WindowRect(HWND wnd) {

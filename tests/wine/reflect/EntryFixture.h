@@ -47,6 +47,17 @@ class EntryTest : public ResidentTest {
   void SettleHost(WindowHostProcess& host);
 
   HWND NewWindow(WindowHostProcess& host, int x, int y, int w, int h, const std::wstring& caption);
+
+  // Alt alone, pressed and released, would open the foreground window's menu; another key
+  // pressed in between keeps it closed.
+  static void AltDown();
+  static void AltUp();
+  // The resident's answer to the CBT move/size query for the window (1: held fixed).
+  LRESULT CbtAnswer(HWND wnd);
+  // The answer once it is `expected`, or the last one after a generous bound: Wine keeps a
+  // thread's answer of GetAsyncKeyState for up to 50 ms, so the resident may see a key
+  // that was just pressed or released a moment later.
+  LRESULT CbtAnswerBecomes(HWND wnd, LRESULT expected);
   HWND Resident() const { return FindResidentWindow(); }
 
   std::unique_ptr<settings::TEstablishCfgCtrl> establish_;

@@ -3,6 +3,7 @@
 // holds following back; a hung member holds up nothing.
 #include <gtest/gtest.h>
 
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/reflect/EntryFixture.h"
 
@@ -154,24 +155,99 @@ TEST_F(FollowTest, NoFollowingUntilTheReloadHasReleasedEveryKind) {
   EXPECT_TRUE(::IsIconic(b));
 }
 
-TEST_F(FollowTest, HungMemberDoesNotHoldUpTheRun) {
-  Team("Team", kMinimize, {"A", "Hung", "C"});
+// With AltKeyFollow off (the default), Alt held keeps a run from starting. The events are
+// given as the hook library reports them: Wine lets go of a key that only SendInput
+// pressed when the foreground window changes, so Alt cannot be held through a real
+// activation or minimise here.
+TEST_F(FollowTest, HoldingAltKeepsActivationAndMinimiseFromFollowing) {
+  constexpr UINT kHookActivate = 0x417, kHookMinRestore = 0x407;
+  constexpr LPARAM kActivated = 1 /* WA_ACTIVE */, kMinimizeCommand = 0xF020 /* SC_MINIMIZE */;
+  settings::TEstablishGroupInfo* actives = Team("Actives", kActive, {"A", "B"});
+  Team("Minimisers", kMinimize, {"C", "D"});
+  // Fixed as well: the fixed-window answer tells when the resident sees the Alt key.
+  actives->Entries(0)->Options |= settings::kOptionFixed;
   Save();
   StartResident();
-  WindowHostProcess hungHost;
-  ASSERT_TRUE(hungHost.ok());
   HWND a = Open(L"A", 100);
-  HWND hung = Open(L"Hung", 300, &hungHost);
+  HWND b = Open(L"B", 300);
   HWND c = Open(L"C", 500);
+  HWND d = Open(L"D", 700);
   SettleAll();
-  ASSERT_NE(hungHost.Command(L"hang 4000"), 0);
-  const ULONGLONG start = ::GetTickCount64();
-  Host(L"minimize", a);
-  ASSERT_TRUE(resident_->WaitForLine("follow run kind=minrestore"));
-  EXPECT_LT(::GetTickCount64() - start, 3000u) << "the run waited for the hung member";
-  EXPECT_TRUE(::IsIconic(c));
-  EXPECT_FALSE(::IsIconic(hung));
-  hungHost.Close();
+  // B comes up again and A follows right behind it: B is not right behind A.
+  Host(L"minimize", b);
+  Host(L"restore", b);
+  SettleAll();
+  ASSERT_NE(::GetWindow(a, GW_HWNDNEXT), b);
+  auto report = [&](HWND wnd, UINT message, LPARAM lParam) {
+    ::PostMessageW(Resident(), message, reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF, lParam);
+    SettleAll();
+  };
+  AltDown();
+  ASSERT_EQ(CbtAnswerBecomes(a, 0), 0) << "the resident does not see the Alt key";
+  report(a, kHookActivate, kActivated);
+  EXPECT_NE(::GetWindow(a, GW_HWNDNEXT), b) << "B was brought behind A with Alt held";
+  report(c, kHookMinRestore, kMinimizeCommand);
+  EXPECT_FALSE(::IsIconic(d)) << "D followed the minimise with Alt held";
+  AltUp();
+  ASSERT_EQ(CbtAnswerBecomes(a, 1), 1);
+  // Without Alt the same reports are followed.
+  report(a, kHookActivate, kActivated);
+  EXPECT_TRUE(Becomes([&] { return ::GetWindow(a, GW_HWNDNEXT); }, b));
+  report(c, kHookMinRestore, kMinimizeCommand);
+  EXPECT_TRUE(Becomes([&] { return ::IsIconic(d) != FALSE; }, true));
+}
+
+// A member whose program does not answer holds up no kind of run: the run ends at once and
+// the other members follow.
+TEST_F(FollowTest, HungMemberHoldsUpNoRun) {
+  struct Case {
+    const char* kind;  // as the trace names it
+    std::uint8_t action;
+    const wchar_t* verb;  // what the host does to the first member
+  };
+  const Case cases[] = {
+      {"activate", kActive, L"activate"},
+      {"close", kClose, L"destroy"},
+      {"minrestore", kMinimize, L"minimize"},
+  };
+  for (const Case& c : cases) {
+    const std::string k = c.kind;
+    Team(c.kind, c.action, {("A " + k).c_str(), ("Hung " + k).c_str(), ("C " + k).c_str()});
+  }
+  Save();
+  StartResident();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::wstring k(c.kind, c.kind + strlen(c.kind));
+    WindowHostProcess hungHost;
+    ASSERT_TRUE(hungHost.ok());
+    HWND other = Open((L"Other " + k).c_str(), 700);
+    HWND a = Open((L"A " + k).c_str(), 100);
+    HWND hung = Open((L"Hung " + k).c_str(), 300, &hungHost);
+    HWND member = Open((L"C " + k).c_str(), 500);
+    SettleAll();
+    Host(L"activate", other);
+    SettleAll();
+    ASSERT_NE(hungHost.Command(L"hang 4000"), 0);
+    const ULONGLONG start = ::GetTickCount64();
+    Host(c.verb, a);
+    ASSERT_TRUE(resident_->WaitForLine(std::string("follow run kind=") + c.kind));
+    EXPECT_LT(::GetTickCount64() - start, 3000u) << "the run waited for the hung member";
+    if (c.action == kActive) {
+      // Right behind A, or behind the hung member once its own move has come through.
+      EXPECT_TRUE(Becomes([&] {
+        HWND next = ::GetWindow(a, GW_HWNDNEXT);
+        return next == hung ? ::GetWindow(next, GW_HWNDNEXT) : next;
+      }, member));
+    } else if (c.action == kClose) {
+      EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(member); }, 10000));
+    } else {
+      EXPECT_TRUE(::IsIconic(member));
+      EXPECT_FALSE(::IsIconic(hung));
+    }
+    hungHost.Close();
+    SettleAll();
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class MoveFollowTest : public EntryTest {
   void SetUp() override {
     EntryTest::SetUp();
     settings::TEstablishGroupInfo* team = Group("Team", kMoveFollow);
-    for (const char* caption : {"A", "B", "Child"}) Entry(team, caption, 0);
+    for (const char* caption : {"A", "B", "Child", "Hung"}) Entry(team, caption, 0);
     Save();
     StartResident();
     a_ = NewWindow(host_, 100, 100, 250, 150, L"A");
@@ -99,6 +99,25 @@ TEST_F(MoveFollowTest, FramedChildGivesTheOffsetOnTheScreen) {
     EXPECT_EQ(b.x, 40) << "the child's offset was taken in two coordinate systems; snapped=" << snapped;
     EXPECT_EQ(b.y, -10) << snapped;
   }
+}
+
+TEST_F(MoveFollowTest, HungMemberHoldsUpNothing) {
+  WindowHostProcess hungHost;
+  ASSERT_TRUE(hungHost.ok());
+  HWND hung = NewWindow(hungHost, 300, 500, 250, 150, L"Hung");
+  ASSERT_NE(hung, nullptr);
+  Settle();
+  const RECT b0 = WindowRect(b_);
+  ASSERT_NE(hungHost.Command(L"hang 5000"), 0);
+  const ULONGLONG start = ::GetTickCount64();
+  POINT from = CaptionPoint(a_);
+  Drag(from, POINT{from.x + 40, from.y - 10}, 8);
+  MouseMoveTo(POINT{900, 700});
+  ASSERT_TRUE(resident_->WaitForLine("follow run kind=move"));
+  EXPECT_LT(::GetTickCount64() - start, 4000u) << "the run waited for the hung member";
+  SettleHost(host_);
+  EXPECT_EQ(Moved(b0, b_).x, 40) << "B did not follow A";
+  hungHost.Close();
 }
 
 }  // namespace

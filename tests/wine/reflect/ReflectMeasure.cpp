@@ -4,7 +4,16 @@
 //   2. the resident's work per hook event for a window with no entry while 1,000 entries
 //      are registered (wall time and the resident's CPU time per event);
 //   3. a follow run over a group of 30 open windows: its time inside the resident, as the
-//      resident's trace reports it (move run from a real drag, and an activation run).
+//      resident's trace reports it (move run from a real drag, and an activation run);
+//   4. reflect-all over 200 registered windows of another program, with position and size,
+//      and with frame attributes as well: from the command to its answer (the resident's
+//      run), and to the last window having its registered rectangle (best of 5 each);
+//   5. how long the resident's posted queue stands still while another program stalls 8 s
+//      inside a style change that the resident makes: a marker window's show event is
+//      posted again and again, and each time the time until the marker is placed is taken.
+//
+// "ReflectMeasure.exe reflectall" runs 4 and 5 only; "attributes" the second half of 4;
+// "stall" 5 alone.
 // Prints the figures; the exit code is 2 when something could not be measured.
 //
 //   tools/wine/run.sh <build>/tests/ReflectMeasure.exe
@@ -230,6 +239,69 @@ bool MeasureFollowRun(WindowHostProcess& host) {
   return !activate.empty();
 }
 
+bool MeasureReflectAll(WindowHostProcess& host, const char* label) {
+  constexpr int kWindows = 200;
+  constexpr int kRounds = 5;
+  std::vector<HWND> windows;
+  for (int i = 0; i < kWindows; ++i) {
+    HWND w = host.CreateWindowCommand(L"top 600 400 300 200 Many " + std::to_wstring(i));
+    if (!w) return false;
+    windows.push_back(w);
+  }
+  Started resident;
+  if (!StartQuiet(resident)) return false;
+  std::vector<double> run, placed;
+  for (int round = 0; round < kRounds; ++round) {
+    for (HWND w : windows) host.Command(L"move " + Arg(w) + L" 600 400 300 200");
+    host.PingPosted(10000);
+    const double start = Now();
+    DWORD_PTR answer = 0;
+    ::SendMessageTimeoutW(resident.wnd, WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0, SMTO_NORMAL,
+                          60000, &answer);
+    run.push_back(Now() - start);
+    for (HWND w : windows) {
+      if (!WaitFor(w, kRegistered)) return false;
+    }
+    placed.push_back(Now() - start);
+  }
+  std::sort(run.begin(), run.end());
+  std::sort(placed.begin(), placed.end());
+  // The machine's other load only ever adds: the best round is the figure to compare.
+  std::printf("reflect-all over %d windows, %s: command answered after %.1f ms, all placed after "
+              "%.1f ms (best of %d; medians %.1f and %.1f ms)\n",
+              kWindows, label, run.front(), placed.front(), kRounds, run[kRounds / 2],
+              placed[kRounds / 2]);
+  for (HWND w : windows) host.Command(L"destroy " + Arg(w));
+  return true;
+}
+
+bool MeasureQueueDuringStall(WindowHostProcess& host, WindowHostProcess& stallHost) {
+  constexpr DWORD kStallMs = 8000;
+  Started resident;
+  if (!StartQuiet(resident)) return false;
+  HWND stalling = stallHost.CreateWindowCommand(L"top 600 400 300 200 Stalling");
+  HWND marker = host.CreateWindowCommand(L"top 600 400 300 200 Marker");
+  if (!stalling || !marker || !WaitFor(marker, kRegistered)) return false;
+  stallHost.Command(L"slowstyle " + Arg(stalling) + L" " + std::to_wstring(kStallMs));
+  ::PostMessageW(resident.wnd, WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0);
+  const double start = Now();
+  double longest = 0;
+  int samples = 0;
+  while (Now() - start < kStallMs + 2000) {
+    host.Command(L"move " + Arg(marker) + L" 600 400 300 200");
+    const double posted = Now();
+    ::PostMessageW(resident.wnd, kHookShowWindow, reinterpret_cast<UINT_PTR>(marker) & 0xFFFF, 1);
+    if (!WaitFor(marker, kRegistered)) return false;
+    longest = std::max(longest, Now() - posted);
+    ++samples;
+  }
+  std::printf("posted queue while another program stalls %lu ms inside a style change: longest "
+              "wait for a posted event %.0f ms (%d events over %.0f ms)\n",
+              kStallMs, longest, samples, Now() - start);
+  stallHost.PingPosted(3 * kStallMs);
+  return true;
+}
+
 void Save(const std::function<void(TEstablishGroupInfo&)>& fill) {
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Groups");
   TEstablishCfgCtrl establish(&orv::win::OpenUserRegistry);
@@ -239,7 +311,7 @@ void Save(const std::function<void(TEstablishGroupInfo&)>& fill) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   HKEY key = nullptr;
   ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0, nullptr, 0,
                     KEY_ALL_ACCESS, nullptr, &key, nullptr);
@@ -257,12 +329,14 @@ int main() {
     e->RefAction = refAction;
   };
   bool ok = true;
-  {
+  const std::string only = argc > 1 ? argv[1] : "";
+  const bool reflectAllOnly = only == "reflectall" || only == "attributes" || only == "stall";
+  if (!reflectAllOnly) {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) { registered(*root.AddGroup("Apps", 0), "Timed", 0); });
     ok = host.ok() && MeasureAutomatic(host) && ok;
   }
-  {
+  if (!reflectAllOnly) {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) {
       AddThousandEntries(root);  // all 32 groups: the marker goes into the last one
@@ -270,13 +344,43 @@ int main() {
     });
     ok = host.ok() && MeasurePerEvent(host) && ok;
   }
-  {
+  if (!reflectAllOnly) {
     WindowHostProcess host;
     Save([&](TEstablishGroupInfo& root) {
       auto* team = root.AddGroup("Team", 0x01 | 0x02);
       team->AddEntry("^Member", kHostClass)->Options |= orv::settings::kOptionRegExp;
     });
     ok = host.ok() && MeasureFollowRun(host) && ok;
+  }
+  if (only != "attributes") {
+    WindowHostProcess host, stallHost;
+    Save([&](TEstablishGroupInfo& root) {
+      auto* apps = root.AddGroup("Apps", 0);
+      registered(*apps, "Marker", 1);
+      auto* e = apps->AddEntry("Stalling", kHostClass);
+      e->EntryParts = 8;
+      e->Attr = 0x3D & ~0x20;  // the maximise box goes: the style changes
+      e->RefAction = 2;
+    });
+    ok = host.ok() && stallHost.ok() && MeasureQueueDuringStall(host, stallHost) && ok;
+  }
+  for (std::uint8_t parts : {std::uint8_t{2 | 4}, std::uint8_t{2 | 4 | 8}}) {
+    if ((only == "attributes" && !(parts & 8)) || only == "stall") continue;
+    WindowHostProcess host;
+    Save([&](TEstablishGroupInfo& root) {
+      auto* e = root.AddGroup("Many", 0)->AddEntry("^Many ", kHostClass);
+      e->Options |= orv::settings::kOptionRegExp;
+      e->EntryParts = parts;
+      e->Attr = 0x3D;
+      e->Rect.X = kRegistered.left;
+      e->Rect.Y = kRegistered.top;
+      e->Rect.W = kRegistered.right - kRegistered.left;
+      e->Rect.H = kRegistered.bottom - kRegistered.top;
+      e->RefAction = 2;
+    });
+    ok = host.ok() &&
+         MeasureReflectAll(host, parts & 8 ? "position, size and attributes" : "position and size") &&
+         ok;
   }
   return ok ? 0 : 2;
 }

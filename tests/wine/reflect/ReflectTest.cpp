@@ -3,6 +3,7 @@
 // window in place.
 #include <gtest/gtest.h>
 
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/reflect/EntryFixture.h"
@@ -11,7 +12,6 @@ namespace orv::test {
 namespace {
 
 constexpr UINT kCmdReflectAll = 32772;
-constexpr UINT kHookCbtMoveSize = 0x40A;
 const RECT kRegistered{50, 60, 450, 360};
 const RECT kElsewhere{600, 400, 900, 600};
 
@@ -26,29 +26,6 @@ class ReflectTest : public EntryTest {
     ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0);
     Settle();
     SettleHost(host_);
-  }
-  // Alt alone, pressed and released, would open the foreground window's menu; another key
-  // pressed in between keeps it closed.
-  static void AltDown() { Key(VK_MENU, true); }
-  static void AltUp() {
-    Key(VK_F24, true);
-    Key(VK_F24, false);
-    Key(VK_MENU, false);
-  }
-  LRESULT CbtAnswer(HWND wnd) {
-    DWORD_PTR answer = 99;
-    EXPECT_TRUE(::SendMessageTimeoutW(Resident(), kHookCbtMoveSize,
-                                      reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF, 0, SMTO_BLOCK,
-                                      5000, &answer));
-    return static_cast<LRESULT>(answer);
-  }
-  // The answer once it is `expected`, or the last one after a generous bound: Wine keeps a
-  // thread's answer of GetAsyncKeyState for up to 50 ms, so the resident may see a key
-  // that was just pressed or released a moment later.
-  LRESULT CbtAnswerBecomes(HWND wnd, LRESULT expected) {
-    LRESULT answer = CbtAnswer(wnd);
-    PumpUntil([&] { return (answer = CbtAnswer(wnd)) == expected; }, 10000);
-    return answer;
   }
 };
 
@@ -172,6 +149,50 @@ TEST_F(ReflectTest, MaximisedWithTheRegisteredRestoredRectangle) {
   EXPECT_TRUE(RectIs(wnd, kRegistered));
 }
 
+// A display state registered with frame attributes: the window is in that state, flagged
+// so, and restores to the registered rectangle.
+TEST_F(ReflectTest, DisplayStateWithAttributesLeavesTheWindowInThatState) {
+  struct Case {
+    const char* caption;
+    std::uint8_t dispMode;
+    bool openMaximised;
+    bool zoomed, iconic;
+  };
+  const Case cases[] = {
+      {"Max", 2, false, true, false},
+      {"Normal", 0, true, false, false},
+      {"Min", 1, false, false, true},
+  };
+  settings::TEstablishGroupInfo* group = Group("Apps");
+  for (const Case& c : cases) {
+    Entry(group, c.caption, kPartD | kPartP | kPartZ | kPartA, kRegistered, 2)->DispMode =
+        c.dispMode;
+  }
+  Save();
+  StartResident();
+  for (const Case& c : cases) {
+    std::wstring caption(c.caption, c.caption + strlen(c.caption));
+    HWND wnd = NewWindow(host_, 600, 400, 300, 200, caption);
+    if (c.openMaximised) {
+      ASSERT_NE(host_.Command(L"maximize " + HandleArg(wnd)), 0);
+    }
+  }
+  ReflectAllCommand();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    std::wstring caption(c.caption, c.caption + strlen(c.caption));
+    HWND wnd = host_.FindWindowByCaption(caption);
+    const DWORD style = static_cast<DWORD>(::GetWindowLongW(wnd, GWL_STYLE));
+    EXPECT_EQ(::IsZoomed(wnd) != FALSE, c.zoomed);
+    EXPECT_EQ((style & WS_MAXIMIZE) != 0, c.zoomed);
+    EXPECT_EQ(::IsIconic(wnd) != FALSE, c.iconic);
+    EXPECT_EQ((style & WS_MINIMIZE) != 0, c.iconic);
+    EXPECT_TRUE(::IsWindowVisible(wnd));
+    ASSERT_NE(host_.Command(L"restore " + HandleArg(wnd)), 0);
+    EXPECT_TRUE(RectIs(wnd, kRegistered)) << "restored";
+  }
+}
+
 TEST_F(ReflectTest, PercentagesAndScreenEdgeBasesOnTheScreen) {
   struct Case {
     const char* caption;
@@ -277,7 +298,7 @@ TEST_F(ReflectTest, DialogsAreLeftAloneWhenShownButNotOnCommand) {
   EXPECT_TRUE(RectIs(dialog, kRegistered));
 }
 
-TEST_F(ReflectTest, ClassLibraryTooltipsAreNotReflectedWhenShown) {
+TEST_F(ReflectTest, ClassLibraryTooltipsAreNeverReflected) {
   Entry(Group("Apps"), "", kPartP | kPartZ, kRegistered)->ClassName = "THintWindow";
   Save();
   StartResident();
@@ -285,7 +306,9 @@ TEST_F(ReflectTest, ClassLibraryTooltipsAreNotReflectedWhenShown) {
   ASSERT_NE(tip, nullptr);
   Settle();
   SettleHost(host_);
-  EXPECT_TRUE(RectIs(tip, kElsewhere));
+  EXPECT_TRUE(RectIs(tip, kElsewhere)) << "when shown";
+  ReflectAllCommand();
+  EXPECT_TRUE(RectIs(tip, kElsewhere)) << "on command";
 }
 
 TEST_F(ReflectTest, FixedWindowAnswerFollowsTheAltKey) {
@@ -366,8 +389,93 @@ TEST_F(ReflectTest, ReloadSentDuringReflectAllRunsAfterIt) {
   ASSERT_GE(index("reflectall end"), 0);
   EXPECT_LT(index("reflectall end"), index("settings reload groups"))
       << "the group tree was replaced while the run used it";
+  // The style change outlives the resident's bound: it is finished on its own.
+  EXPECT_TRUE(Becomes([&] { return ::GetWindowLongW(wnd, GWL_STYLE) & WS_MAXIMIZEBOX; }, 0L));
+}
+
+// "Save and reflect" while the resident is busy: the reload waits for the operation, and
+// the reflect-all sent behind it waits for the reload, so the new entries are applied.
+TEST_F(ReflectTest, ReflectAllSentBehindADeferredReloadAppliesTheNewEntries) {
+  settings::TEstablishGroupInfo* group = Group("Apps");
+  // Windows that take their time over the style change keep the first run busy.
+  settings::TEstablishWindowInfo* slow = Entry(group, "Slow", kPartA, {}, 2);
+  slow->Attr = kAttrFrame & ~0x20;
+  Save();
+  StartResident();
+  for (int i = 0; i < 6; ++i) {
+    HWND wnd = NewWindow(host_, 600, 400, 300, 200, L"Slow");
+    ASSERT_NE(host_.Command(L"slowstyle " + HandleArg(wnd) + L" 300"), 0);
+  }
+  HWND fresh = NewWindow(host_, 600, 400, 300, 200, L"Fresh");
+  // The entry for it is saved now, as the configurator saves before it sends the reload.
+  Entry(group, "Fresh", kPartP | kPartZ, kRegistered, 2);
+  Save();
+
+  ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0);
+  ASSERT_TRUE(resident_->WaitForLine("reflectall start"));
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(::SendMessageTimeoutW(Resident(), WM_COMMAND, MAKEWPARAM(32773, 0), 1, SMTO_NORMAL,
+                                    30000, &answer));
+  ASSERT_TRUE(::SendMessageTimeoutW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0,
+                                    SMTO_NORMAL, 30000, &answer));
+  ASSERT_TRUE(resident_->WaitForLine("command reload deferred")) << "sent too late to test";
+  Settle();
   SettleHost(host_);
-  EXPECT_EQ(::GetWindowLongW(wnd, GWL_STYLE) & WS_MAXIMIZEBOX, 0);
+  EXPECT_TRUE(RectIs(fresh, kRegistered)) << "the reflect-all ran with the old entries";
+}
+
+// A program that answers and then stops inside the style or position change: the
+// resident leaves it after the bound, and meanwhile places other windows and snaps.
+TEST_F(ReflectTest, ProgramStalledInsideTheChangeHoldsUpNothingElse) {
+  struct Case {
+    const char* caption;
+    const wchar_t* stall;  // the host's command for the stall
+    std::uint8_t parts;
+  };
+  const Case cases[] = {
+      {"Stalls in style", L"slowstyle", kPartA},
+      {"Stalls in position", L"slowpos", kPartD | kPartP | kPartZ | kPartA},
+  };
+  constexpr DWORD kStallMs = 8000;
+  settings::TEstablishGroupInfo* group = Group("Apps");
+  for (const Case& c : cases) {
+    Entry(group, c.caption, c.parts, kRegistered, 2)->Attr = kAttrFrame & ~0x20;
+  }
+  Entry(group, "Placed", kPartP | kPartZ, kRegistered, 1);
+  Save();
+  StartResident();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    WindowHostProcess stallHost;
+    ASSERT_TRUE(stallHost.ok());
+    std::wstring caption(c.caption, c.caption + strlen(c.caption));
+    HWND stalled = NewWindow(stallHost, 600, 400, 300, 200, caption);
+    ASSERT_NE(stallHost.Command(std::wstring(c.stall) + L" " + HandleArg(stalled) + L" " +
+                                std::to_wstring(kStallMs)),
+              0);
+    resident_->ClearLines();
+    ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdReflectAll, 0), 0);
+    ASSERT_TRUE(resident_->WaitForLine("reflectall start"));
+    const ULONGLONG start = ::GetTickCount64();
+
+    // Another registered window shown meanwhile is placed, and a snap-all runs.
+    HWND placed = NewWindow(host_, 603, 401, 300, 200, L"Placed");
+    HWND loose = NewWindow(host_, 203, 152, 301, 201, L"Loose");
+    EXPECT_TRUE(Becomes([&] { return Text(WindowRect(placed)); }, Text(kRegistered)));
+    ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(32771, 0), 0xFF);
+    const RECT snapped{205, 150, 205 + 301, 150 + 201};
+    EXPECT_TRUE(Becomes([&] { return Text(WindowRect(loose)); }, Text(snapped)));
+    const ULONGLONG took = ::GetTickCount64() - start;
+    EXPECT_LT(took, kStallMs / 2) << "the resident waited for the stalled program";
+    EXPECT_EQ(resident_->LinesWith("bounded call stalled").size(), 1u);
+
+    // Once the program goes on, the application left behind has been carried out.
+    ASSERT_TRUE(stallHost.PingPosted(3 * kStallMs));
+    EXPECT_TRUE(Becomes([&] { return ::GetWindowLongW(stalled, GWL_STYLE) & WS_MAXIMIZEBOX; }, 0L));
+    ASSERT_NE(host_.Command(L"destroy " + HandleArg(placed)), 0);
+    ASSERT_NE(host_.Command(L"destroy " + HandleArg(loose)), 0);
+    stallHost.Close();
+  }
 }
 
 }  // namespace
