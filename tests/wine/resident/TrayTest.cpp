@@ -105,6 +105,41 @@ TEST_F(TrayTest, DoubleClickRunsTheDefaultItemAndThePauseIconFollows) {
   EXPECT_FALSE(IconShown());
 }
 
+// A visible dialog box (a message box) of the resident's thread, or nullptr.
+HWND ResidentBox() {
+  DWORD thread = ::GetWindowThreadProcessId(FindResidentWindow(), nullptr);
+  HWND found = nullptr;
+  ::EnumThreadWindows(
+      thread,
+      [](HWND wnd, LPARAM param) {
+        wchar_t cls[16] = L"";
+        ::GetClassNameW(wnd, cls, 16);
+        if (std::wstring(cls) == L"#32770" && ::IsWindowVisible(wnd)) {
+          *reinterpret_cast<HWND*>(param) = wnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(TrayTest, DefaultMenuNamingNoItemMakesNoDefaultAndNoWarningBox) {
+  // One past the last command and one below the first: both are kept as stored.
+  for (DWORD stored : {8u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(static_cast<int>(stored));
+    WriteSettingDword(L"DefaultMenu", stored);
+    auto resident = StartAndSettle();
+    Ping(*resident);
+    EXPECT_EQ(ResidentBox(), nullptr) << resident->Transcript();
+    ClickTray(WM_LBUTTONDBLCLK);
+    Ping(*resident);
+    EXPECT_TRUE(resident->LinesWith("tray item").empty()) << resident->Transcript();
+    if (HWND box = ResidentBox()) ::PostMessageW(box, WM_CLOSE, 0, 0);
+    CloseResident(*resident);
+  }
+}
+
 TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   WriteSettingDword(L"ShowMenuIcon", 1);
   WriteSettingDword(L"ShowMenuEmblem", 1);
