@@ -10,6 +10,7 @@
 #include "forms/CheckBox.h"
 #include "forms/Edit.h"
 #include "forms/Form.h"
+#include "forms/GraphicControl.h"
 #include "forms/ImageList.h"
 #include "forms/ListView.h"
 #include "forms/Panel.h"
@@ -95,6 +96,47 @@ TEST_F(ControlsTest, AlignedChildrenFillThePanelInsideBevelsAndBorder) {
   left.SetVisible(false);
   panel.Realign();
   EXPECT_EQ(rest.PixelBounds().left, 7);
+}
+
+// An opaque graphic control that paints itself red and remembers what lay beneath it
+// when it was painted.
+class UnderProbe : public GraphicControl {
+ public:
+  explicit UnderProbe(Window& parent) : GraphicControl(parent, true) {}
+  void Paint(HDC dc) override {
+    under = ::GetPixel(dc, 2, 2);
+    HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+    RECT r = ClientRect();
+    ::FillRect(dc, &r, red);
+    ::DeleteObject(red);
+    ++paints;
+  }
+  COLORREF under = CLR_INVALID;
+  int paints = 0;
+};
+
+TEST_F(ControlsTest, AnOpaqueGraphicControlGetsNoBackgroundPaintedBeneathIt) {
+  Panel& panel = form.Own<Panel>();
+  PanelStyle style;
+  style.bevelOuter = Bevel::kRaised;
+  ASSERT_TRUE(panel.Create(At(0, 0, 120, 60), style));
+  panel.SetColor(RGB(0, 255, 0));
+  UnderProbe& probe = panel.Own<UnderProbe>(panel);
+  probe.SetAlign(Align::kClient);
+  ::UpdateWindow(panel.Handle());
+  ASSERT_GE(probe.paints, 1);
+  // Painted again (as at every step of a drag): beneath it is its own last picture, never
+  // the panel's green; the bevel around it is still the panel's.
+  for (int i = 0; i < 3; ++i) {
+    probe.Repaint();
+    EXPECT_EQ(probe.under, RGB(255, 0, 0)) << std::hex << probe.under;
+  }
+  ::InvalidateRect(panel.Handle(), nullptr, FALSE);
+  ::UpdateWindow(panel.Handle());
+  EXPECT_EQ(probe.under, RGB(255, 0, 0)) << std::hex << probe.under;
+  HDC dc = ::GetDC(panel.Handle());
+  EXPECT_EQ(::GetPixel(dc, 60, 30), RGB(255, 0, 0));
+  ::ReleaseDC(panel.Handle(), dc);
 }
 
 TEST_F(ControlsTest, TabControlShowsTheSheetOfTheClickedTab) {
