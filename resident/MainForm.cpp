@@ -27,6 +27,7 @@ MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
   BindOwnMessages();
   BindReflectMessages();
   BindFollowMessages();
+  BindDragMessages();
 }
 
 MainForm::~MainForm() = default;

@@ -315,6 +315,27 @@ TEST_F(DragTest, ADragWhoseWindowIsDestroyedEndsAndHidesTheDisplay) {
   EXPECT_FALSE(::IsWindowVisible(display_));
 }
 
+TEST_F(DragTest, ADragWhoseProgramIsKilledWhileTheLoopPlaysEnds) {
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
+    if (step != 2) return;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
+    ASSERT_TRUE(resident_->WaitForLine("sound MoveResizeStill loop result=1"));
+    // Killed: its windows go without a word from the program.
+    HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, host_.processId());
+    ASSERT_NE(process, nullptr);
+    ::TerminateProcess(process, 9);
+    ::WaitForSingleObject(process, 10000);
+    ::CloseHandle(process);
+    // Nothing else happens meanwhile: the resident notices the vanished window on its own.
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
+  }));
+  EXPECT_FALSE(::IsWindowVisible(display_));
+  EXPECT_TRUE(resident_->WaitForLine("drag abandoned"));
+  EXPECT_TRUE(resident_->HasLine("sound stop"));
+}
+
 TEST_F(DragTest, PausingDuringADragEndsItAndHidesTheDisplay) {
   StartWithWindow();
   const POINT from = CaptionPoint(wnd_);
