@@ -75,12 +75,12 @@ void MainForm::ApplyDesign() {
   ::GetWindowRect(Handle(), &current);
   const int width = sample.cx + 10;
   const int height = digit.cy + 10;
-  // Centred by its previous size, topmost and hidden until a drag shows it.
+  // Centred by its previous size, topmost and hidden until a drag shows it. Whether it is
+  // "shown" stays as it was: during a drag that already showed it (or whose window hid
+  // itself) the display stays away until that drag ends, and the next drag shows it.
   ::SetWindowPos(Handle(), HWND_TOPMOST, (ScreenWidth() - (current.right - current.left)) / 2,
                  (ScreenHeight() - (current.bottom - current.top)) / 2, width, height,
                  SWP_HIDEWINDOW | SWP_NOACTIVATE);
-  // Hidden now: the next position of a drag shows it again.
-  FPosViewShown = false;
   ApplyGradation();
   TraceWith([&] {
     return "design style=" + std::to_string(design.PosViewStyle) + " font=" +

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "hooklib/HookMessages.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
@@ -312,6 +313,30 @@ TEST_F(DragTest, ADragWhoseWindowIsDestroyedEndsAndHidesTheDisplay) {
     host_.Command(L"destroy " + HandleArg(wnd_));
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
   }));
+  EXPECT_FALSE(::IsWindowVisible(display_));
+}
+
+TEST_F(DragTest, AReloadDuringTheDragOfAWindowThatHidItselfLeavesTheDisplayHidden) {
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 40, from.y + 40}, 3, 60, [&](int step) {
+    if (step != 2) return;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
+    host_.Command(L"hide " + HandleArg(wnd_));
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
+    ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32773, 0), 0);
+    EXPECT_TRUE(resident_->WaitForLine("command reload all"));
+    // Windows goes on with the move loop of a hidden window, Wine ends it without an end
+    // message: the further steps come as the hook library reports them.
+    for (int i = 1; i <= 3; ++i) {
+      ::PostMessageW(display_, hook::WM_HOOK_MOVING, reinterpret_cast<WPARAM>(wnd_),
+                     hook::PositionParam(230 + i, 170 + i));
+      CaughtUp(*resident_);
+      EXPECT_FALSE(::IsWindowVisible(display_)) << "step " << i;
+    }
+    ::PostMessageW(display_, hook::WM_HOOK_EXITSIZEMOVE, reinterpret_cast<WPARAM>(wnd_), 0);
+  }));
+  WaitForDragEnd();
   EXPECT_FALSE(::IsWindowVisible(display_));
 }
 
