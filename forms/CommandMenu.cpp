@@ -7,10 +7,23 @@ CommandMenu::CommandMenu() : menu_(::CreatePopupMenu()) {}
 CommandItem& CommandMenu::Add(CommandItem item) {
   // Items are kept by value in a vector: hand out references only after the menu is built.
   items_.push_back(std::move(item));
-  const int index = Count() - 1;
-  ::AppendMenuW(menu_.get(), MF_STRING, CommandOf(index), L"");
-  UpdateItem(index);
+  UpdateItem(Count() - 1);
   return items_.back();
+}
+
+bool CommandMenu::InWin32Menu(int index) const {
+  return ::GetMenuState(menu_.get(), CommandOf(index), MF_BYCOMMAND) != static_cast<UINT>(-1);
+}
+
+void CommandMenu::Rebuild() {
+  // A hidden item is absent, so that the positions of the Win32 menu (which its typed
+  // characters answer with) are those of the visible items.
+  while (::GetMenuItemCount(menu_.get()) > 0) ::DeleteMenu(menu_.get(), 0, MF_BYPOSITION);
+  for (int i = 0; i < Count(); ++i) {
+    if (!Item(i).visible) continue;
+    ::AppendMenuW(menu_.get(), MF_STRING, CommandOf(i), L"");
+    SetWin32Item(i);
+  }
 }
 
 int CommandMenu::IndexOf(const CommandItem& item) const {
@@ -26,6 +39,14 @@ int CommandMenu::IndexOfCommand(UINT command) const {
 }
 
 void CommandMenu::UpdateItem(int index) {
+  if (Item(index).visible != InWin32Menu(index)) {
+    Rebuild();
+  } else if (Item(index).visible) {
+    SetWin32Item(index);
+  }
+}
+
+void CommandMenu::SetWin32Item(int index) {
   const CommandItem& item = Item(index);
   MENUITEMINFOW info{};
   info.cbSize = sizeof info;
@@ -38,9 +59,7 @@ void CommandMenu::UpdateItem(int index) {
   ::SetMenuItemInfoW(menu_.get(), CommandOf(index), FALSE, &info);
 }
 
-void CommandMenu::Refresh() {
-  for (int i = 0; i < Count(); ++i) UpdateItem(i);
-}
+void CommandMenu::Refresh() { Rebuild(); }
 
 void CommandMenu::Click(int index) {
   if (index < 0 || index >= Count()) return;

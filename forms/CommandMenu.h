@@ -48,7 +48,8 @@ class CommandMenu : public Component {
   HMENU Handle() const { return menu_.get(); }
 
   // Rebuilds one item of the Win32 menu from its CommandItem (a plain text or separator item:
-  // an owner-drawing component marks it again afterwards, as it does after Refresh).
+  // an owner-drawing component marks it again afterwards, as it does after Refresh). A
+  // hidden item is not in the Win32 menu at all; a change of `visible` rebuilds the menu.
   void UpdateItem(int index);
   void Refresh();
 
@@ -64,6 +65,10 @@ class CommandMenu : public Component {
   int Popup(HWND owner, POINT at);
 
  private:
+  bool InWin32Menu(int index) const;
+  void SetWin32Item(int index);
+  void Rebuild();
+
   static constexpr UINT kFirstCommand = 100;
   std::vector<CommandItem> items_;
   orv::win::UniqueMenu menu_;

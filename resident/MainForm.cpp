@@ -30,7 +30,12 @@ MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
   BindDragMessages();
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+  // The tray frees its icon, menu and menu drawing while this form and its members are
+  // whole; then every other component, before the members below go.
+  tray_.reset();
+  DestroyComponents();
+}
 
 bool MainForm::Create() {
   orv::forms::FormParams params;

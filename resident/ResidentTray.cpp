@@ -43,7 +43,11 @@ ResidentTray::ResidentTray(orv::forms::Form& form, Handlers handlers)
 }
 
 ResidentTray::~ResidentTray() {
+  // Ours to free, in the reverse order of making: the icon, the menu's drawing, the menu.
   FreeTrayIcon();
+  if (cool_) form_.Free(*cool_);
+  cool_ = nullptr;
+  form_.Free(menu_);
   if (images_) ImageList_Destroy(images_);
 }
 

@@ -99,6 +99,7 @@ void TPopupCool::SetLargeImage(bool large) {
 void TPopupCool::OwnerDrawItem(int item) {
   if (!menu_ || item < 0 || item >= menu_->Count()) return;
   const orv::forms::CommandItem& source = menu_->Item(item);
+  if (!source.visible) return;  // not in the Win32 menu
   MENUITEMINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_DATA;

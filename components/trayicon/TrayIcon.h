@@ -61,6 +61,7 @@ class TTrayIcon : public orv::forms::Component {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  static LRESULT HandleMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void OnCallback(UINT mouseMessage);
   void Popup(orv::forms::CommandMenu& menu);
 

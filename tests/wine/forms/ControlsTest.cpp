@@ -139,6 +139,27 @@ TEST_F(ControlsTest, AnOpaqueGraphicControlGetsNoBackgroundPaintedBeneathIt) {
   ::ReleaseDC(panel.Handle(), dc);
 }
 
+// A component that asks its owner's window once more while it is being freed, as a menu
+// drawing component unbinds its handlers or a tray icon removes itself.
+class AsksOwnerWhenFreed : public Component {
+ public:
+  AsksOwnerWhenFreed(Window& owner, LRESULT& answer) : owner_(owner), answer_(answer) {}
+  ~AsksOwnerWhenFreed() override { answer_ = owner_.Send(WM_APP + 7); }
+
+ private:
+  Window& owner_;
+  LRESULT& answer_;
+};
+
+TEST_F(ControlsTest, AFormsComponentsAreFreedWhileTheFormIsWhole) {
+  HostForm& other = app.Own<HostForm>(app);
+  other.On(WM_APP + 7, [](const Message&) { return Handled(42); });
+  LRESULT answer = -1;
+  other.Own<AsksOwnerWhenFreed>(other, answer);
+  ASSERT_TRUE(app.Free(other));
+  EXPECT_EQ(answer, 42) << "the form's window and handler were gone before its component";
+}
+
 TEST_F(ControlsTest, TabControlShowsTheSheetOfTheClickedTab) {
   TabControl& tabs = form.Own<TabControl>();
   ASSERT_TRUE(tabs.Create(At(0, 0, 300, 200), {L"ﾒｲﾝ", L"ｵﾌﾟｼｮﾝ"}));
