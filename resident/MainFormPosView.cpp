@@ -103,7 +103,10 @@ void MainForm::ApplyGradation() {
 void MainForm::ShowPosition() {
   const std::string text =
       orv::posview::PositionText(FTarget.Left, FTarget.Top, FTarget.Width, FTarget.Height);
-  GradBox->SetCaption(orv::win::WideFromCp932(text));
+  const std::wstring shown = orv::win::WideFromCp932(text);
+  GradBox->SetCaption(shown);
+  // Also the panel's window text, for screen readers and tools; only the box draws it.
+  static_cast<orv::forms::Window&>(*PanelBase).SetCaption(shown);
 
   RECT r{};
   ::GetWindowRect(Handle(), &r);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 #include "hooklib/HookMessages.h"
@@ -33,6 +34,24 @@ RECT RectOf(HWND wnd) {
 }
 
 RECT Moved(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// The text the display gives its inner panel as window text (what a screen reader reads).
+std::wstring DisplayText(HWND display) {
+  HWND panel = ::FindWindowExW(display, nullptr, nullptr, nullptr);
+  wchar_t text[128] = L"";
+  if (panel) ::GetWindowTextW(panel, text, 128);
+  return text;
+}
+
+// "(l,t)-(r,b) wxh" for a screen rectangle.
+std::wstring ExpectedText(const RECT& r) {
+  wchar_t text[128];
+  std::swprintf(text, 128, L"(%ld,%ld)-(%ld,%ld) %ldx%ld", r.left, r.top, r.right, r.bottom,
+                r.right - r.left, r.bottom - r.top);
+  return text;
+}
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 class DragTest : public ResidentTest {
  protected:
@@ -301,6 +320,86 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
     looked = true;
   }));
   EXPECT_TRUE(looked);
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, TheDisplaysTextFollowsTheDragIntoNegativeCoordinates) {
+  StartWithWindow(L"top 40 300 301 201 Dragged");
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x - 90, from.y + 30}, 3, 60, [&](int step) {
+    // The text of the position the window has now, once the resident has shown it.
+    std::wstring expected;
+    EXPECT_TRUE(PumpUntil([&] {
+      expected = ExpectedText(RectOf(wnd_));
+      return DisplayText(display_) == expected;
+    }, 10000)) << Narrow(DisplayText(display_)) << " for " << Narrow(expected);
+    if (step == 3) EXPECT_EQ(expected.rfind(L"(-50,330)-(251,531) 301x201", 0), 0u) << Narrow(expected);
+  }));
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, AResizeShowsTheNewSizeInTheText) {
+  StartWithWindow();
+  const RECT start = RectOf(wnd_);
+  const POINT corner{start.right - 2, start.bottom - 2};
+  EXPECT_TRUE(DragFrame(wnd_, corner, POINT{corner.x + 40, corner.y + 22}, 2, 60, [&](int step) {
+    if (step != 2) return;
+    std::wstring expected;
+    EXPECT_TRUE(PumpUntil([&] {
+      expected = ExpectedText(RectOf(wnd_));
+      return DisplayText(display_) == expected && RectOf(wnd_).right != start.right;
+    }, 10000)) << Narrow(DisplayText(display_)) << " for " << Narrow(expected);
+  }));
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, WithViewPosOffNothingIsShownOrWritten) {
+  WriteSettingDword(L"ViewPos", 0);
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook moving"); }, 10000));
+    CaughtUp(*resident_);
+    EXPECT_FALSE(::IsWindowVisible(display_));
+    EXPECT_EQ(DisplayText(display_), L"");
+  }));
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, AnEntryOutOfTheDisplayShowsNothing) {
+  WriteGroup(L"0", L"(Default)");
+  WriteEntry(L"0", 0, L"Dragged", L"", 0x01);
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook moving"); }, 10000));
+    CaughtUp(*resident_);
+    EXPECT_FALSE(::IsWindowVisible(display_));
+    EXPECT_EQ(DisplayText(display_), L"");
+  }));
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, ATwentyPointFontGrowsTheDisplayAtTheNextReload) {
+  StartWithWindow();
+  const RECT small = RectOf(display_);
+  WriteSettingDword(L"PosViewFontSize", 20);
+  ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32773, 0), 0);
+  ASSERT_TRUE(resident_->WaitForLine("design style=0"));
+  CaughtUp(*resident_);
+  const RECT large = RectOf(display_);
+  // The sample text plus 10 pixels each way: about twice as wide and high as at 10 points.
+  EXPECT_GT(large.right - large.left, (small.right - small.left) * 3 / 2) << Text(small) << " " << Text(large);
+  EXPECT_GT(large.bottom - large.top, (small.bottom - small.top) * 3 / 2) << Text(small) << " " << Text(large);
+  // A drag shows it at that size, with its text.
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 2, 60, [&](int step) {
+    if (step != 2) return;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) && DisplayText(display_) == ExpectedText(RectOf(wnd_)); }, 10000));
+    EXPECT_EQ(RectOf(display_).bottom - RectOf(display_).top, large.bottom - large.top);
+  }));
   WaitForDragEnd();
 }
 
