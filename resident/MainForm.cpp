@@ -152,7 +152,7 @@ void MainForm::PauseMenuClick() {
   SetPause(pause);
   UpdateDefaultMenu();
   if (orv::win::TraceEnabled()) {
-    const orv::forms::CommandItem& item = tray_->PauseItem();
+    const orv::forms::MenuItem& item = tray_->PauseItem();
     orv::win::TraceLine(
         std::string("pause item checked=") + (item.checked ? "1" : "0") +
         " caption=" + orv::text::QuoteForTrace(orv::win::Cp932FromWide(item.caption)));

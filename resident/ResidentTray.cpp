@@ -38,7 +38,7 @@ constexpr const wchar_t* kImageNames[] = {
 }  // namespace
 
 ResidentTray::ResidentTray(orv::forms::Form& form, Handlers handlers)
-    : form_(form), handlers_(std::move(handlers)), menu_(form.Own<orv::forms::CommandMenu>()) {
+    : form_(form), handlers_(std::move(handlers)), menu_(form.Own<orv::forms::PopupMenu>()) {
   BuildMenu();
 }
 
@@ -53,7 +53,7 @@ ResidentTray::~ResidentTray() {
 
 void ResidentTray::BuildMenu() {
   for (const ItemSpec& row : kItems) {
-    orv::forms::CommandItem item;
+    orv::forms::MenuItem item;
     item.caption = row.caption;
     item.tag = row.tag;
     item.hint = row.hint;
@@ -65,7 +65,7 @@ void ResidentTray::BuildMenu() {
   }
   // As designed: the pause item checked and disabled until the hooks work; properties is
   // the default until the settings say otherwise.
-  orv::forms::CommandItem& pause = PauseItem();
+  orv::forms::MenuItem& pause = PauseItem();
   pause.checked = true;
   pause.enabled = false;
   menu_.Item(IndexOfTag(kTagProperties)).isDefault = true;
@@ -86,7 +86,7 @@ void ResidentTray::EnablePauseItem() {
 }
 
 bool ResidentTray::TogglePauseItem() {
-  orv::forms::CommandItem& item = PauseItem();
+  orv::forms::MenuItem& item = PauseItem();
   item.checked = !item.checked;
   item.caption = item.checked ? kPauseCaptionResume : kPauseCaptionPause;
   const int index = IndexOfTag(kTagPause);
@@ -102,7 +102,7 @@ bool ResidentTray::TogglePauseItem() {
 
 void ResidentTray::UpdateDefaultMenu(int defaultMenu) {
   for (int i = 0; i < menu_.Count(); ++i) {
-    orv::forms::CommandItem& item = menu_.Item(i);
+    orv::forms::MenuItem& item = menu_.Item(i);
     item.isDefault = !item.IsSeparator() && item.tag == defaultMenu;
   }
   menu_.Refresh();

@@ -130,7 +130,7 @@ void TTrayIcon::Delete() {
   ::Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
-void TTrayIcon::Popup(orv::forms::CommandMenu& menu) {
+void TTrayIcon::Popup(orv::forms::PopupMenu& menu) {
   // In front first, so that the menu closes when the user clicks elsewhere.
   ::SetForegroundWindow(foreground_);
   menu.Popup(foreground_, CursorPos());

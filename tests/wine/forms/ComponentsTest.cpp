@@ -12,7 +12,7 @@
 #include "components/multilinelabel/MultiLineLabel.h"
 #include "components/trayicon/TrayIcon.h"
 #include "forms/Application.h"
-#include "forms/CommandMenu.h"
+#include "forms/PopupMenu.h"
 #include "tests/wine/common/MessagePump.h"
 
 namespace orv::components {
@@ -44,9 +44,9 @@ class ComponentsTest : public ::testing::Test {
 };
 
 TEST_F(ComponentsTest, AHiddenMenuItemIsAbsentAndTypedLettersRunTheRightItem) {
-  orv::forms::CommandMenu& menu = host.Own<orv::forms::CommandMenu>();
+  orv::forms::PopupMenu& menu = host.Own<orv::forms::PopupMenu>();
   for (const wchar_t* caption : {L"&Alpha", L"&Beta", L"&Gamma", L"-", L"&Delta"}) {
-    orv::forms::CommandItem item;
+    orv::forms::MenuItem item;
     item.caption = caption;
     menu.Add(std::move(item));
   }
@@ -55,7 +55,7 @@ TEST_F(ComponentsTest, AHiddenMenuItemIsAbsentAndTypedLettersRunTheRightItem) {
   menu.Item(1).visible = false;
   menu.UpdateItem(1);
   ASSERT_EQ(::GetMenuItemCount(menu.Handle()), 4);
-  EXPECT_EQ(::GetMenuItemID(menu.Handle(), 1), orv::forms::CommandMenu::CommandOf(2));
+  EXPECT_EQ(::GetMenuItemID(menu.Handle(), 1), orv::forms::PopupMenu::CommandOf(2));
   cool.OwnerDrawAll();
   // The answer to a typed letter is a position of the Win32 menu: it must hold that item.
   for (const auto& [letter, index] : {std::pair{L'g', 2}, std::pair{L'd', 4}, std::pair{L'a', 0}}) {
@@ -63,7 +63,7 @@ TEST_F(ComponentsTest, AHiddenMenuItemIsAbsentAndTypedLettersRunTheRightItem) {
                                      reinterpret_cast<LPARAM>(menu.Handle()));
     EXPECT_EQ(HIWORD(answer), MNC_EXECUTE) << static_cast<char>(letter);
     EXPECT_EQ(::GetMenuItemID(menu.Handle(), LOWORD(answer)),
-              orv::forms::CommandMenu::CommandOf(index))
+              orv::forms::PopupMenu::CommandOf(index))
         << static_cast<char>(letter);
   }
   // A hidden item answers to nothing; shown again, it is back in its place.
@@ -73,7 +73,7 @@ TEST_F(ComponentsTest, AHiddenMenuItemIsAbsentAndTypedLettersRunTheRightItem) {
   menu.Item(1).visible = true;
   menu.UpdateItem(1);
   EXPECT_EQ(::GetMenuItemCount(menu.Handle()), 5);
-  EXPECT_EQ(::GetMenuItemID(menu.Handle(), 1), orv::forms::CommandMenu::CommandOf(1));
+  EXPECT_EQ(::GetMenuItemID(menu.Handle(), 1), orv::forms::PopupMenu::CommandOf(1));
 }
 
 TEST_F(ComponentsTest, AnErrorInATrayIconHandlerStaysInsideItsWindowProcedure) {

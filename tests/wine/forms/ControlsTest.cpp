@@ -227,7 +227,11 @@ TEST_F(ControlsTest, PopupMenuShortcutsCaptionsAndHints) {
   wchar_t text[64] = {};
   ::GetMenuStringW(built, 0, text, 64, MF_BYPOSITION);
   EXPECT_STREQ(text, L"ｳｨﾝﾄﾞｳの検索\tCtrl+F");
-  EXPECT_EQ(menu.HintOfCommand(1), L"find hint");
+  EXPECT_EQ(menu.HintOfCommand(PopupMenu::CommandOf(0)), L"find hint");
+  // The sub-menu's item has an identifier of its own, with its hint.
+  HMENU sub = ::GetSubMenu(built, 2);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(menu.HintOfCommand(::GetMenuItemID(sub, 0)), L"save hint");
 
   // Ctrl+S, also in a sub-menu; S alone is no shortcut.
   BYTE keys[256] = {};
