@@ -163,6 +163,61 @@ TEST_F(DragTest, WithoutResizePosSnapAResizeKeepsThePosition) {
   EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
 }
 
+// SnapAction is stored as one byte.
+void WriteSnapAction(BYTE action) {
+  ::RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", L"SnapAction",
+                    REG_BINARY, &action, 1);
+}
+
+// The move of the first test, (203,152) to (224,164), under other snap settings.
+class DragSnapTest : public DragTest {
+ protected:
+  void MoveEndsAt(const RECT& expected) {
+    StartWithWindow();
+    const POINT from = CaptionPoint(wnd_);
+    EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6));
+    WaitForDragEnd();
+    EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_)) << " not " << Text(expected);
+  }
+};
+
+TEST_F(DragSnapTest, SmallerGoesUpAndLeftToTheGrid) {
+  WriteSnapAction(1);
+  MoveEndsAt(RECT{220, 160, 220 + 301, 160 + 201});
+}
+
+TEST_F(DragSnapTest, LargerGoesDownAndRightToTheGrid) {
+  WriteSnapAction(2);
+  MoveEndsAt(RECT{225, 165, 225 + 301, 165 + 201});
+}
+
+TEST_F(DragSnapTest, MoveSizeSnapAlsoSnapsTheSizeOfAMovedWindow) {
+  WriteSettingDword(L"MoveSizeSnap", 1);
+  MoveEndsAt(RECT{225, 165, 225 + 300, 165 + 200});
+}
+
+TEST_F(DragSnapTest, AResizeByTheLeftEdgeSnapsPositionAndSize) {
+  StartWithWindow();
+  const RECT r = RectOf(wnd_);
+  const POINT from{r.left + 2, (r.top + r.bottom) / 2};
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x - 21, from.y}, 6));
+  WaitForDragEnd();
+  // (182,152) 322 x 201 goes to (180,150) 320 x 200.
+  const RECT expected{180, 150, 180 + 320, 150 + 200};
+  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+}
+
+TEST_F(DragSnapTest, AResizeByTheTopEdgeSnapsPositionAndSize) {
+  StartWithWindow();
+  const RECT r = RectOf(wnd_);
+  const POINT from{(r.left + r.right) / 2, r.top + 2};
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x, from.y - 13}, 6));
+  WaitForDragEnd();
+  // (203,139) 301 x 214 goes to (205,140) 300 x 215.
+  const RECT expected{205, 140, 205 + 300, 140 + 215};
+  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+}
+
 TEST_F(DragTest, AWindowOutOfSnapIsLeftWhereItWasDropped) {
   WriteGroup(L"0", L"(Default)");
   WriteEntry(L"0", 0, L"Dragged", L"", 0x02);
