@@ -105,8 +105,10 @@ void MainForm::ShowPosition() {
       orv::posview::PositionText(FTarget.Left, FTarget.Top, FTarget.Width, FTarget.Height);
   const std::wstring shown = orv::win::WideFromCp932(text);
   GradBox->SetCaption(shown);
-  // Also the panel's window text, for screen readers and tools; only the box draws it.
-  static_cast<orv::forms::Window&>(*PanelBase).SetCaption(shown);
+  // Also the panel's window text, for screen readers and tools; only the box draws it. Set
+  // by the default procedure itself: as a sent WM_SETTEXT every drag step would also be
+  // reported by the hook library as a caption change, to ourselves.
+  ::DefWindowProcW(PanelBase->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
 
   RECT r{};
   ::GetWindowRect(Handle(), &r);

@@ -380,6 +380,7 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
 
 TEST_F(DragTest, TheDisplaysTextFollowsTheDragIntoNegativeCoordinates) {
   StartWithWindow(L"top 40 300 301 201 Dragged");
+  const size_t captionChanges = resident_->LinesWith("hook settext").size();
   const POINT from = CaptionPoint(wnd_);
   EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x - 90, from.y + 30}, 3, 60, [&](int step) {
     // The text of the position the window has now, once the resident has shown it.
@@ -391,6 +392,8 @@ TEST_F(DragTest, TheDisplaysTextFollowsTheDragIntoNegativeCoordinates) {
     if (step == 3) EXPECT_EQ(expected.rfind(L"(-50,330)-(251,531) 301x201", 0), 0u) << Narrow(expected);
   }));
   WaitForDragEnd();
+  // The display's own text is no caption change that the hooks report back to us.
+  EXPECT_EQ(resident_->LinesWith("hook settext").size(), captionChanges);
 }
 
 TEST_F(DragTest, AResizeShowsTheNewSizeInTheText) {
