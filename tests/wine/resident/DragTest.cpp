@@ -389,7 +389,9 @@ TEST_F(DragTest, TheDisplaysTextFollowsTheDragIntoNegativeCoordinates) {
       expected = ExpectedText(RectOf(wnd_));
       return DisplayText(display_) == expected;
     }, 10000)) << Narrow(DisplayText(display_)) << " for " << Narrow(expected);
-    if (step == 3) EXPECT_EQ(expected.rfind(L"(-50,330)-(251,531) 301x201", 0), 0u) << Narrow(expected);
+    if (step == 3) {
+      EXPECT_EQ(expected.rfind(L"(-50,330)-(251,531) 301x201", 0), 0u) << Narrow(expected);
+    }
   }));
   WaitForDragEnd();
   // The display's own text is no caption change that the hooks report back to us.

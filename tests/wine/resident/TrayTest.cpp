@@ -107,22 +107,21 @@ TEST_F(TrayTest, DoubleClickRunsTheDefaultItemAndThePauseIconFollows) {
   EXPECT_FALSE(IconShown());
 }
 
+BOOL CALLBACK FindVisibleBox(HWND wnd, LPARAM param) {
+  wchar_t cls[16] = L"";
+  ::GetClassNameW(wnd, cls, 16);
+  if (std::wstring(cls) == L"#32770" && ::IsWindowVisible(wnd)) {
+    *reinterpret_cast<HWND*>(param) = wnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // A visible dialog box (a message box) of the resident's thread, or nullptr.
 HWND ResidentBox() {
   DWORD thread = ::GetWindowThreadProcessId(FindResidentWindow(), nullptr);
   HWND found = nullptr;
-  ::EnumThreadWindows(
-      thread,
-      [](HWND wnd, LPARAM param) {
-        wchar_t cls[16] = L"";
-        ::GetClassNameW(wnd, cls, 16);
-        if (std::wstring(cls) == L"#32770" && ::IsWindowVisible(wnd)) {
-          *reinterpret_cast<HWND*>(param) = wnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  ::EnumThreadWindows(thread, FindVisibleBox, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
