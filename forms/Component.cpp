@@ -4,7 +4,9 @@
 
 namespace orv::forms {
 
-Component::~Component() {
+Component::~Component() { DestroyComponents(); }
+
+void Component::DestroyComponents() {
   // Last-made first; a child freed here may still reach its older siblings.
   while (!owned_.empty()) {
     std::unique_ptr<Component> child = std::move(owned_.back());

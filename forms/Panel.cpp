@@ -19,12 +19,7 @@ bool Panel::CreateWithClass(const wchar_t* className, const Placement& at, const
   params.exStyle = WS_EX_CONTROLPARENT;
   params.background = nullptr;
   On(WM_ERASEBKGND, [](const Message&) { return Handled(1); });
-  OnPaint([this](HDC dc) {
-    RECT client{};
-    ::GetClientRect(Handle(), &client);
-    Paint(dc, client);
-    PaintGraphics(dc);
-  });
+  OnPaint([this](HDC dc) { PaintAll(dc); });
   On(WM_SIZE, [this](const Message&) {
     Realign();
     if (onResize) onResize();
@@ -32,10 +27,7 @@ bool Panel::CreateWithClass(const wchar_t* className, const Placement& at, const
     return Handled();
   });
   On(WM_PRINTCLIENT, [this](const Message& msg) {
-    RECT client{};
-    ::GetClientRect(Handle(), &client);
-    Paint(reinterpret_cast<HDC>(msg.wParam), client);
-    PaintGraphics(reinterpret_cast<HDC>(msg.wParam));
+    PaintAll(reinterpret_cast<HDC>(msg.wParam));
     return Handled();
   });
   ClickOnRelease();
@@ -93,6 +85,21 @@ int Panel::Inset() const {
 void Panel::Realign() {
   AlignChildren(Handle(), AlignRect());
   RealignGraphics();
+}
+
+void Panel::PaintAll(HDC dc) {
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  {
+    // Opaque graphic controls cover their rectangles: the face filled beneath them first
+    // would show for a moment at every repaint (a flicker while the display follows a drag).
+    const int saved = ::SaveDC(dc);
+    ForEachOpaqueGraphic(
+        [dc](const RECT& b) { ::ExcludeClipRect(dc, b.left, b.top, b.right, b.bottom); });
+    Paint(dc, client);
+    ::RestoreDC(dc, saved);
+  }
+  PaintGraphics(dc);
 }
 
 void Panel::Paint(HDC dc, const RECT& client) {

@@ -49,6 +49,9 @@ class Panel : public Control {
   bool CreateWithClass(const wchar_t* className, const Placement& at, const PanelStyle& style);
 
  private:
+  // Paint, then the graphic controls; nothing is painted beneath the opaque ones.
+  void PaintAll(HDC dc);
+
   PanelStyle style_;
   COLORREF color_ = 0x80000000u | COLOR_BTNFACE;
 };

@@ -99,7 +99,9 @@ void Window::DestroyHandle() {
 }
 
 Window::~Window() {
-  // Graphic controls may outlive this window's members (their owner frees them later).
+  // The window's own components first, while the handle and the handlers are still there.
+  DestroyComponents();
+  // Graphic controls owned elsewhere may outlive this window (their owner frees them later).
   for (GraphicControl* control : graphics_) control->DetachFromParent();
   graphics_.clear();
   if (!handle_) return;

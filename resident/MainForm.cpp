@@ -27,9 +27,15 @@ MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
   BindOwnMessages();
   BindReflectMessages();
   BindFollowMessages();
+  BindDragMessages();
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+  // The tray frees its icon, menu and menu drawing while this form and its members are
+  // whole; then every other component, before the members below go.
+  tray_.reset();
+  DestroyComponents();
+}
 
 bool MainForm::Create() {
   orv::forms::FormParams params;
@@ -151,7 +157,7 @@ void MainForm::PauseMenuClick() {
   SetPause(pause);
   UpdateDefaultMenu();
   if (orv::win::TraceEnabled()) {
-    const orv::forms::CommandItem& item = tray_->PauseItem();
+    const orv::forms::MenuItem& item = tray_->PauseItem();
     orv::win::TraceLine(
         std::string("pause item checked=") + (item.checked ? "1" : "0") +
         " caption=" + orv::text::QuoteForTrace(orv::win::Cp932FromWide(item.caption)));

@@ -93,6 +93,10 @@ class MainForm : public orv::forms::Form {
   void OnDisplayChange();
 
   // Move/size tracking (MainFormDrag.cpp).
+  void BindDragMessages();
+  void StartDragWatch();
+  void StopDragWatch();
+  void WatchOpenDrag();  // ends an open drag whose window is gone
   void OnEnterSizeMove(HWND wnd);
   void OnMoving(HWND wnd, LPARAM param);
   void OnSizing(HWND wnd, LPARAM param);

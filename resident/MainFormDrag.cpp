@@ -22,6 +22,11 @@ std::string HandleText(HWND wnd) {
 
 bool KeyHeld(int vk) { return (::GetAsyncKeyState(vk) & 0x8000) != 0; }
 
+// While a drag is open its window is looked at this often: a program that is killed sends
+// no end message, and while the looping sound plays no idle check runs.
+constexpr UINT_PTR kDragWatchTimer = 1;
+constexpr UINT kDragWatchMs = 250;
+
 }  // namespace
 
 const orv::settings::TEstablishWindowInfo* MainForm::FindDragEntry(
@@ -65,6 +70,26 @@ void MainForm::MoveResizeStillIdle() {
   TryStillSound();
 }
 
+void MainForm::BindDragMessages() {
+  On(WM_TIMER, [this](const orv::forms::Message& msg) {
+    if (msg.wParam != kDragWatchTimer) return orv::forms::NotHandled();
+    WatchOpenDrag();
+    return orv::forms::Handled();
+  });
+}
+
+void MainForm::StartDragWatch() { ::SetTimer(Handle(), kDragWatchTimer, kDragWatchMs, nullptr); }
+
+void MainForm::StopDragWatch() { ::KillTimer(Handle(), kDragWatchTimer); }
+
+void MainForm::WatchOpenDrag() {
+  if (!FTarget.Open()) {
+    StopDragWatch();
+    return;
+  }
+  if (FTarget.Dragged && !::IsWindow(FTarget.Dragged)) EndOpenDrag("window gone");
+}
+
 void MainForm::OnEnterSizeMove(HWND wnd) {
   if (!orv::win::IsFrameWindow(wnd)) return;
   PlayEventSound(kSoundMoveStart);
@@ -79,6 +104,7 @@ void MainForm::OnEnterSizeMove(HWND wnd) {
   SetDisplayedPosition(wnd);
   FTarget.Width = FTarget.StartRect.right - FTarget.StartRect.left;
   FTarget.Height = FTarget.StartRect.bottom - FTarget.StartRect.top;
+  StartDragWatch();
   TraceWith([&] {
     return "drag start h=" + HandleText(wnd) + " caption=" +
            orv::text::QuoteForTrace(FTarget.Caption) + " class=" +
@@ -160,6 +186,7 @@ void MainForm::OnWindowDestroyed(HWND wnd) {
 void MainForm::EndOpenDrag(const char* why) {
   if (!FTarget.Open()) return;
   RemoveStillIdle();
+  StopDragWatch();
   StopSounds();
   SetPosViewVisible(false);
   TraceWith([&] { return "drag abandoned h=" + HandleText(FTarget.Dragged) + " why=" + why; });
@@ -169,6 +196,7 @@ void MainForm::EndOpenDrag(const char* why) {
 void MainForm::OnExitSizeMove(HWND wnd) {
   if (!orv::win::IsFrameWindow(wnd)) return;  // an open drag stays open
   RemoveStillIdle();
+  StopDragWatch();
   StopSounds();
   PlayEventSound(kSoundMoveEnd);
   SetPosViewVisible(false);

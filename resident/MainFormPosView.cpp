@@ -75,12 +75,12 @@ void MainForm::ApplyDesign() {
   ::GetWindowRect(Handle(), &current);
   const int width = sample.cx + 10;
   const int height = digit.cy + 10;
-  // Centred by its previous size, topmost and hidden until a drag shows it.
+  // Centred by its previous size, topmost and hidden until a drag shows it. Whether it is
+  // "shown" stays as it was: during a drag that already showed it (or whose window hid
+  // itself) the display stays away until that drag ends, and the next drag shows it.
   ::SetWindowPos(Handle(), HWND_TOPMOST, (ScreenWidth() - (current.right - current.left)) / 2,
                  (ScreenHeight() - (current.bottom - current.top)) / 2, width, height,
                  SWP_HIDEWINDOW | SWP_NOACTIVATE);
-  // Hidden now: the next position of a drag shows it again.
-  FPosViewShown = false;
   ApplyGradation();
   TraceWith([&] {
     return "design style=" + std::to_string(design.PosViewStyle) + " font=" +
@@ -103,7 +103,12 @@ void MainForm::ApplyGradation() {
 void MainForm::ShowPosition() {
   const std::string text =
       orv::posview::PositionText(FTarget.Left, FTarget.Top, FTarget.Width, FTarget.Height);
-  GradBox->SetCaption(orv::win::WideFromCp932(text));
+  const std::wstring shown = orv::win::WideFromCp932(text);
+  GradBox->SetCaption(shown);
+  // Also the panel's window text, for screen readers and tools; only the box draws it. Set
+  // by the default procedure itself: as a sent WM_SETTEXT every drag step would also be
+  // reported by the hook library as a caption change, to ourselves.
+  ::DefWindowProcW(PanelBase->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
 
   RECT r{};
   ::GetWindowRect(Handle(), &r);

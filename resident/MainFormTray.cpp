@@ -40,7 +40,8 @@ void MainForm::RunTrayItem(TrayTag tag) {
       HelpMenuClick();
       break;
     case kTagQuit:
-      Close();
+      // Posted: closing frees the tray icon, whose callback (the menu's) is still running.
+      Post(WM_CLOSE);
       break;
     case kTagNone:
       break;

@@ -38,18 +38,22 @@ constexpr const wchar_t* kImageNames[] = {
 }  // namespace
 
 ResidentTray::ResidentTray(orv::forms::Form& form, Handlers handlers)
-    : form_(form), handlers_(std::move(handlers)), menu_(form.Own<orv::forms::CommandMenu>()) {
+    : form_(form), handlers_(std::move(handlers)), menu_(form.Own<orv::forms::PopupMenu>()) {
   BuildMenu();
 }
 
 ResidentTray::~ResidentTray() {
+  // Ours to free, in the reverse order of making: the icon, the menu's drawing, the menu.
   FreeTrayIcon();
+  if (cool_) form_.Free(*cool_);
+  cool_ = nullptr;
+  form_.Free(menu_);
   if (images_) ImageList_Destroy(images_);
 }
 
 void ResidentTray::BuildMenu() {
   for (const ItemSpec& row : kItems) {
-    orv::forms::CommandItem item;
+    orv::forms::MenuItem item;
     item.caption = row.caption;
     item.tag = row.tag;
     item.hint = row.hint;
@@ -61,7 +65,7 @@ void ResidentTray::BuildMenu() {
   }
   // As designed: the pause item checked and disabled until the hooks work; properties is
   // the default until the settings say otherwise.
-  orv::forms::CommandItem& pause = PauseItem();
+  orv::forms::MenuItem& pause = PauseItem();
   pause.checked = true;
   pause.enabled = false;
   menu_.Item(IndexOfTag(kTagProperties)).isDefault = true;
@@ -82,7 +86,7 @@ void ResidentTray::EnablePauseItem() {
 }
 
 bool ResidentTray::TogglePauseItem() {
-  orv::forms::CommandItem& item = PauseItem();
+  orv::forms::MenuItem& item = PauseItem();
   item.checked = !item.checked;
   item.caption = item.checked ? kPauseCaptionResume : kPauseCaptionPause;
   const int index = IndexOfTag(kTagPause);
@@ -98,7 +102,7 @@ bool ResidentTray::TogglePauseItem() {
 
 void ResidentTray::UpdateDefaultMenu(int defaultMenu) {
   for (int i = 0; i < menu_.Count(); ++i) {
-    orv::forms::CommandItem& item = menu_.Item(i);
+    orv::forms::MenuItem& item = menu_.Item(i);
     item.isDefault = !item.IsSeparator() && item.tag == defaultMenu;
   }
   menu_.Refresh();

@@ -14,7 +14,7 @@
 #include "components/coolmenu/CoolMenu.h"
 #include "components/trayicon/TrayIcon.h"
 #include "forms/Form.h"
-#include "forms/CommandMenu.h"
+#include "forms/PopupMenu.h"
 #include "win/base/Handles.h"
 
 namespace orv::resident {
@@ -48,14 +48,14 @@ class ResidentTray {
   ResidentTray(const ResidentTray&) = delete;
   ResidentTray& operator=(const ResidentTray&) = delete;
 
-  orv::forms::CommandMenu& Menu() { return menu_; }
+  orv::forms::PopupMenu& Menu() { return menu_; }
   // The first item with that tag (the command items have one each).
   int IndexOfTag(TrayTag tag) const;
   void ClickTag(TrayTag tag) { menu_.Click(IndexOfTag(tag)); }
 
   // The pause item: enabled once the hook library works; a click toggles its check mark
   // and caption and returns the new check state (the pause to set).
-  orv::forms::CommandItem& PauseItem() { return menu_.Item(IndexOfTag(kTagPause)); }
+  orv::forms::MenuItem& PauseItem() { return menu_.Item(IndexOfTag(kTagPause)); }
   void EnablePauseItem();
   bool TogglePauseItem();
 
@@ -88,7 +88,7 @@ class ResidentTray {
 
   orv::forms::Form& form_;
   Handlers handlers_;
-  orv::forms::CommandMenu& menu_;
+  orv::forms::PopupMenu& menu_;
   orv::components::TPopupCool* cool_ = nullptr;
   orv::components::TTrayIcon* trayIcon_ = nullptr;
   bool showImages_ = false;

@@ -43,7 +43,7 @@ void ResidentTray::SetupCoolMenu(bool showImages) {
   };
   cool_->SetMenu(&menu_);
   for (int i = 0; i < menu_.Count(); ++i) {
-    const orv::forms::CommandItem& item = menu_.Item(i);
+    const orv::forms::MenuItem& item = menu_.Item(i);
     int image = item.hint == L"NoIcon" ? -1 : item.tag;
     if (i == IndexOfTag(kTagPause) && item.checked && item.enabled) image = kPausedImage;
     cool_->ItemImages.push_back({item.hint, i, image});
@@ -100,7 +100,7 @@ void ResidentTray::PopupCoolDrawItem(orv::components::TPopupCool& menu, int item
   }
   // 2. The rest in the state's brush.
   ::FillRect(dc, &rest, static_cast<HBRUSH>(::GetCurrentObject(dc, OBJ_BRUSH)));
-  const orv::forms::CommandItem& source = menu_.Item(item);
+  const orv::forms::MenuItem& source = menu_.Item(item);
   if (source.IsSeparator()) {
     menu.DrawSeparator(rest);
     return;

@@ -69,7 +69,7 @@ TPopupCool::~TPopupCool() {
   }
 }
 
-void TPopupCool::SetMenu(orv::forms::CommandMenu* menu) {
+void TPopupCool::SetMenu(orv::forms::PopupMenu* menu) {
   if (menu_ && menu_ != menu) menu_->onPopup = nullptr;
   menu_ = menu;
   ItemImages.clear();
@@ -98,7 +98,8 @@ void TPopupCool::SetLargeImage(bool large) {
 
 void TPopupCool::OwnerDrawItem(int item) {
   if (!menu_ || item < 0 || item >= menu_->Count()) return;
-  const orv::forms::CommandItem& source = menu_->Item(item);
+  const orv::forms::MenuItem& source = menu_->Item(item);
+  if (!source.visible) return;  // not in the Win32 menu
   MENUITEMINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_DATA;
@@ -106,7 +107,7 @@ void TPopupCool::OwnerDrawItem(int item) {
   info.fState = (source.checked ? MFS_CHECKED : 0) | (source.enabled ? 0 : MFS_DISABLED) |
                 (source.isDefault ? MFS_DEFAULT : 0);
   info.dwItemData = reinterpret_cast<ULONG_PTR>(this);
-  if (!::SetMenuItemInfoW(menu_->Handle(), orv::forms::CommandMenu::CommandOf(item), FALSE, &info)) {
+  if (!::SetMenuItemInfoW(menu_->Handle(), orv::forms::PopupMenu::CommandOf(item), FALSE, &info)) {
     ::OutputDebugStringW((source.caption + L" のオーナードローに失敗しました").c_str());
   }
 }
@@ -198,7 +199,7 @@ Reply TPopupCool::MenuChar(const Message& msg) {
   const wchar_t typed = static_cast<wchar_t>(std::towupper(LOWORD(msg.wParam)));
   int position = 0;  // among the visible items
   for (int i = 0; i < menu_->Count(); ++i) {
-    const orv::forms::CommandItem& item = menu_->Item(i);
+    const orv::forms::MenuItem& item = menu_->Item(i);
     if (!item.visible) continue;
     wchar_t c = MenuCharacter(item.caption);
     if (c && static_cast<wchar_t>(std::towupper(c)) == typed) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "forms/Component.h"
-#include "forms/CommandMenu.h"
+#include "forms/PopupMenu.h"
 #include "forms/Window.h"
 #include "win/base/Handles.h"
 
@@ -75,8 +75,8 @@ class TPopupCool : public orv::forms::Component {
   MeasureItemEvent OnMeasureItem;
   MenuSelectEvent OnMenuSelect;
 
-  void SetMenu(orv::forms::CommandMenu* menu);
-  orv::forms::CommandMenu* Menu() const { return menu_; }
+  void SetMenu(orv::forms::PopupMenu* menu);
+  orv::forms::PopupMenu* Menu() const { return menu_; }
   void SetItemHeight(int height);  // at least 18, with LargeImage at least 34
   int ItemHeight() const { return itemHeight_; }
   void SetLargeImage(bool large);
@@ -115,7 +115,7 @@ class TPopupCool : public orv::forms::Component {
   void BuildFonts();
 
   orv::forms::Window& owner_;
-  orv::forms::CommandMenu* menu_ = nullptr;
+  orv::forms::PopupMenu* menu_ = nullptr;
   int itemHeight_ = 20;
   bool largeImage_ = false;
   HDC canvas_ = nullptr;

@@ -81,7 +81,7 @@ void TPopupCool::DrawCheck(const RECT& cell, bool enabled, bool selected) const 
 }
 
 void TPopupCool::DrawItemText(int item, RECT rect, bool enabled, bool selected) const {
-  const orv::forms::CommandItem& source = menu_->Item(item);
+  const orv::forms::MenuItem& source = menu_->Item(item);
   std::wstring caption = source.caption, shortcut;
   size_t tab = caption.find(L'\t');
   if (tab != std::wstring::npos) {
@@ -103,7 +103,7 @@ void TPopupCool::DrawItemText(int item, RECT rect, bool enabled, bool selected) 
 }
 
 void TPopupCool::DrawItem(int item, const RECT& rect, UINT state) {
-  const orv::forms::CommandItem& source = menu_->Item(item);
+  const orv::forms::MenuItem& source = menu_->Item(item);
   const bool selected = (state & ODS_SELECTED) != 0;
   const bool enabled = !(state & (ODS_DISABLED | ODS_GRAYED));
   RECT row = rect;

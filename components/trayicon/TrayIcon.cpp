@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "win/base/GuardedCall.h"
+
 namespace orv::components {
 namespace {
 
@@ -128,7 +130,7 @@ void TTrayIcon::Delete() {
   ::Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
-void TTrayIcon::Popup(orv::forms::CommandMenu& menu) {
+void TTrayIcon::Popup(orv::forms::PopupMenu& menu) {
   // In front first, so that the menu closes when the user clicks elsewhere.
   ::SetForegroundWindow(foreground_);
   menu.Popup(foreground_, CursorPos());
@@ -173,6 +175,11 @@ void TTrayIcon::OnCallback(UINT mouseMessage) {
 }
 
 LRESULT CALLBACK TTrayIcon::WindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return orv::win::GuardedCall("tray icon", msg, 0,
+                               [&] { return HandleMessage(wnd, msg, wParam, lParam); });
+}
+
+LRESULT TTrayIcon::HandleMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     ::SetWindowLongPtrW(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "forms/Component.h"
-#include "forms/CommandMenu.h"
+#include "forms/PopupMenu.h"
 #include "win/base/Handles.h"
 
 namespace orv::components {
@@ -36,8 +36,8 @@ class TTrayIcon : public orv::forms::Component {
   ~TTrayIcon() override;
 
   bool AutoPopup = true;
-  orv::forms::CommandMenu* LBPopupMenu = nullptr;
-  orv::forms::CommandMenu* RBPopupMenu = nullptr;
+  orv::forms::PopupMenu* LBPopupMenu = nullptr;
+  orv::forms::PopupMenu* RBPopupMenu = nullptr;
 
   std::function<void()> OnDblClick;
   std::function<void(TrayButton, POINT)> OnMouseDown;
@@ -61,8 +61,9 @@ class TTrayIcon : public orv::forms::Component {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  static LRESULT HandleMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void OnCallback(UINT mouseMessage);
-  void Popup(orv::forms::CommandMenu& menu);
+  void Popup(orv::forms::PopupMenu& menu);
 
   NOTIFYICONDATAW Record(UINT flags) const;
   void Add();

@@ -60,7 +60,7 @@ struct TEstablishDesignInfo {
 
 // Everything is zero until loaded.
 struct TEstablishEtcInfo {
-  int32_t DefaultMenu = 0;  // tray command of a double click, 0..7
+  int32_t DefaultMenu = 0;  // tray command of a double click, 0..7 (any other: none)
   bool SaveAndRef = false;
   bool QuickSave = false;
   uint8_t GroupDblClickAction = 0;

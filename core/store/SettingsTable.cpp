@@ -32,7 +32,6 @@ SettingRow Byte(const char* name, F (*field)(R), int64_t max, SettingScope scope
 constexpr int64_t kFontStyles = settings::kFontBold | settings::kFontItalic |
                                 settings::kFontUnderline | settings::kFontStrikeOut;
 constexpr int64_t kDefaultMenuProperties = 5;
-constexpr int64_t kLastMenuCommand = 7;
 
 std::vector<SettingRow> MakeTable() {
   using namespace settings;
@@ -60,8 +59,10 @@ std::vector<SettingRow> MakeTable() {
       Int("GradationEndColor", [](R r) -> F { return &r.design.GradationEndColor; }, 0),
       Int("GradationSmooth", [](R r) -> F { return &r.design.GradationSmooth; }, 30),
       Byte("GroupDblClickAction", [](R r) -> F { return &r.etc.GroupDblClickAction; }, 1),
-      Int("DefaultMenu", [](R r) -> F { return &r.etc.DefaultMenu; }, kDefaultMenuProperties, 0,
-          kLastMenuCommand),
+      // Any number is kept as stored: one that names no tray command makes no item the
+      // default (a double click then does nothing), and the settings program shows its first
+      // choice for it.
+      Int("DefaultMenu", [](R r) -> F { return &r.etc.DefaultMenu; }, kDefaultMenuProperties),
       Bool("SaveAndRef", [](R r) -> F { return &r.etc.SaveAndRef; }, false),
       Bool("QuickSave", [](R r) -> F { return &r.etc.QuickSave; }, false),
       Bool("AgreementSelect", [](R r) -> F { return &r.etc.AgreementSelect; }, false),

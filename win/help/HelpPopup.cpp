@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "win/base/GuardedCall.h"
 #include "win/help/Help.h"
 #include "win/help/HelpInternal.h"
 
@@ -38,7 +39,7 @@ void Paint(HWND wnd) {
   ::EndPaint(wnd, &ps);
 }
 
-LRESULT CALLBACK PopupProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT HandlePopupMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_PAINT:
       Paint(wnd);
@@ -61,6 +62,11 @@ LRESULT CALLBACK PopupProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return ::DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK PopupProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return orv::win::GuardedCall("help popup", msg, 0,
+                               [&] { return HandlePopupMessage(wnd, msg, wParam, lParam); });
 }
 
 bool RegisterPopupClass(HINSTANCE instance) {

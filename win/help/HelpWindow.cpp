@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "win/base/GuardedCall.h"
 #include "win/help/Help.h"
 #include "win/help/HelpInternal.h"
 
@@ -92,8 +93,7 @@ void Layout() {
 
 // Tab, Enter and Escape inside the controls, since the programs' message loops do not run
 // dialog navigation.
-LRESULT CALLBACK ControlProc(HWND control, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR) {
+LRESULT HandleControlMessage(HWND control, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_GETDLGCODE && control == state.text) {
     // The read-only text would otherwise select everything when it gets the focus.
     return ::DefSubclassProc(control, msg, wParam, lParam) & ~DLGC_HASSETSEL;
@@ -124,6 +124,12 @@ LRESULT CALLBACK ControlProc(HWND control, UINT msg, WPARAM wParam, LPARAM lPara
   return ::DefSubclassProc(control, msg, wParam, lParam);
 }
 
+LRESULT CALLBACK ControlProc(HWND control, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR) {
+  return orv::win::GuardedCall("help control", msg, 0,
+                               [&] { return HandleControlMessage(control, msg, wParam, lParam); });
+}
+
 HWND Child(const wchar_t* cls, DWORD style, DWORD exStyle, int id) {
   HWND child = ::CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                  state.wnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -133,7 +139,7 @@ HWND Child(const wchar_t* cls, DWORD style, DWORD exStyle, int id) {
   return child;
 }
 
-LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleWindowMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_CREATE:
       state.wnd = wnd;
@@ -173,6 +179,11 @@ LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return ::DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return orv::win::GuardedCall("help window", msg, 0,
+                               [&] { return HandleWindowMessage(wnd, msg, wParam, lParam); });
 }
 
 bool RegisterWindowClass(HINSTANCE instance) {

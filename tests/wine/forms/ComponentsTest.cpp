@@ -1,12 +1,18 @@
 // The configurator's own controls: what each adds to the standard one.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "components/centform/CenterForm.h"
 #include "components/checkboxex/CheckBoxEx.h"
+#include "components/coolmenu/CoolMenu.h"
 #include "components/imagedx/ImageDx.h"
 #include "components/imagepanel/ImagePanel.h"
 #include "components/multilinelabel/MultiLineLabel.h"
+#include "components/trayicon/TrayIcon.h"
 #include "forms/Application.h"
+#include "forms/PopupMenu.h"
 #include "tests/wine/common/MessagePump.h"
 
 namespace orv::components {
@@ -36,6 +42,57 @@ class ComponentsTest : public ::testing::Test {
   bool initialized = app.Initialize(L"components test");
   Host& host = app.Own<Host>(app);
 };
+
+TEST_F(ComponentsTest, AHiddenMenuItemIsAbsentAndTypedLettersRunTheRightItem) {
+  orv::forms::PopupMenu& menu = host.Own<orv::forms::PopupMenu>();
+  for (const wchar_t* caption : {L"&Alpha", L"&Beta", L"&Gamma", L"-", L"&Delta"}) {
+    orv::forms::MenuItem item;
+    item.caption = caption;
+    menu.Add(std::move(item));
+  }
+  TPopupCool& cool = host.Own<TPopupCool>(host);
+  cool.SetMenu(&menu);
+  menu.Item(1).visible = false;
+  menu.UpdateItem(1);
+  ASSERT_EQ(::GetMenuItemCount(menu.Handle()), 4);
+  EXPECT_EQ(::GetMenuItemID(menu.Handle(), 1), orv::forms::PopupMenu::CommandOf(2));
+  cool.OwnerDrawAll();
+  // The answer to a typed letter is a position of the Win32 menu: it must hold that item.
+  for (const auto& [letter, index] : {std::pair{L'g', 2}, std::pair{L'd', 4}, std::pair{L'a', 0}}) {
+    const LRESULT answer = host.Send(WM_MENUCHAR, MAKEWPARAM(letter, MF_POPUP),
+                                     reinterpret_cast<LPARAM>(menu.Handle()));
+    EXPECT_EQ(HIWORD(answer), MNC_EXECUTE) << static_cast<char>(letter);
+    EXPECT_EQ(::GetMenuItemID(menu.Handle(), LOWORD(answer)),
+              orv::forms::PopupMenu::CommandOf(index))
+        << static_cast<char>(letter);
+  }
+  // A hidden item answers to nothing; shown again, it is back in its place.
+  EXPECT_EQ(HIWORD(host.Send(WM_MENUCHAR, MAKEWPARAM(L'b', MF_POPUP),
+                             reinterpret_cast<LPARAM>(menu.Handle()))),
+            MNC_IGNORE);
+  menu.Item(1).visible = true;
+  menu.UpdateItem(1);
+  EXPECT_EQ(::GetMenuItemCount(menu.Handle()), 5);
+  EXPECT_EQ(::GetMenuItemID(menu.Handle(), 1), orv::forms::PopupMenu::CommandOf(1));
+}
+
+TEST_F(ComponentsTest, AnErrorInATrayIconHandlerStaysInsideItsWindowProcedure) {
+  TTrayIcon& icon = host.Own<TTrayIcon>(host.Handle());
+  int clicks = 0;
+  icon.OnDblClick = [&] {
+    ++clicks;
+    throw std::runtime_error("handler failed");
+  };
+  LRESULT answer = -1;
+  EXPECT_NO_THROW(answer = ::SendMessageW(icon.MessageWindow(), TTrayIcon::kCallbackMessage, 1,
+                                          WM_LBUTTONDBLCLK));
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(clicks, 1);
+  // The icon's window goes on answering.
+  icon.OnDblClick = [&] { ++clicks; };
+  ::SendMessageW(icon.MessageWindow(), TTrayIcon::kCallbackMessage, 1, WM_LBUTTONDBLCLK);
+  EXPECT_EQ(clicks, 2);
+}
 
 TEST_F(ComponentsTest, CheckBoxExStyleRecreatesThePushLikeButtonKeepingItsState) {
   TCheckBoxEx& box = host.Own<TCheckBoxEx>();

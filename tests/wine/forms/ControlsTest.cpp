@@ -10,6 +10,7 @@
 #include "forms/CheckBox.h"
 #include "forms/Edit.h"
 #include "forms/Form.h"
+#include "forms/GraphicControl.h"
 #include "forms/ImageList.h"
 #include "forms/ListView.h"
 #include "forms/Panel.h"
@@ -97,6 +98,68 @@ TEST_F(ControlsTest, AlignedChildrenFillThePanelInsideBevelsAndBorder) {
   EXPECT_EQ(rest.PixelBounds().left, 7);
 }
 
+// An opaque graphic control that paints itself red and remembers what lay beneath it
+// when it was painted.
+class UnderProbe : public GraphicControl {
+ public:
+  explicit UnderProbe(Window& parent) : GraphicControl(parent, true) {}
+  void Paint(HDC dc) override {
+    under = ::GetPixel(dc, 2, 2);
+    HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+    RECT r = ClientRect();
+    ::FillRect(dc, &r, red);
+    ::DeleteObject(red);
+    ++paints;
+  }
+  COLORREF under = CLR_INVALID;
+  int paints = 0;
+};
+
+TEST_F(ControlsTest, AnOpaqueGraphicControlGetsNoBackgroundPaintedBeneathIt) {
+  Panel& panel = form.Own<Panel>();
+  PanelStyle style;
+  style.bevelOuter = Bevel::kRaised;
+  ASSERT_TRUE(panel.Create(At(0, 0, 120, 60), style));
+  panel.SetColor(RGB(0, 255, 0));
+  UnderProbe& probe = panel.Own<UnderProbe>(panel);
+  probe.SetAlign(Align::kClient);
+  ::UpdateWindow(panel.Handle());
+  ASSERT_GE(probe.paints, 1);
+  // Painted again (as at every step of a drag): beneath it is its own last picture, never
+  // the panel's green; the bevel around it is still the panel's.
+  for (int i = 0; i < 3; ++i) {
+    probe.Repaint();
+    EXPECT_EQ(probe.under, RGB(255, 0, 0)) << std::hex << probe.under;
+  }
+  ::InvalidateRect(panel.Handle(), nullptr, FALSE);
+  ::UpdateWindow(panel.Handle());
+  EXPECT_EQ(probe.under, RGB(255, 0, 0)) << std::hex << probe.under;
+  HDC dc = ::GetDC(panel.Handle());
+  EXPECT_EQ(::GetPixel(dc, 60, 30), RGB(255, 0, 0));
+  ::ReleaseDC(panel.Handle(), dc);
+}
+
+// A component that asks its owner's window once more while it is being freed, as a menu
+// drawing component unbinds its handlers or a tray icon removes itself.
+class AsksOwnerWhenFreed : public Component {
+ public:
+  AsksOwnerWhenFreed(Window& owner, LRESULT& answer) : owner_(owner), answer_(answer) {}
+  ~AsksOwnerWhenFreed() override { answer_ = owner_.Send(WM_APP + 7); }
+
+ private:
+  Window& owner_;
+  LRESULT& answer_;
+};
+
+TEST_F(ControlsTest, AFormsComponentsAreFreedWhileTheFormIsWhole) {
+  HostForm& other = app.Own<HostForm>(app);
+  other.On(WM_APP + 7, [](const Message&) { return Handled(42); });
+  LRESULT answer = -1;
+  other.Own<AsksOwnerWhenFreed>(other, answer);
+  ASSERT_TRUE(app.Free(other));
+  EXPECT_EQ(answer, 42) << "the form's window and handler were gone before its component";
+}
+
 TEST_F(ControlsTest, TabControlShowsTheSheetOfTheClickedTab) {
   TabControl& tabs = form.Own<TabControl>();
   ASSERT_TRUE(tabs.Create(At(0, 0, 300, 200), {L"ﾒｲﾝ", L"ｵﾌﾟｼｮﾝ"}));
@@ -164,7 +227,11 @@ TEST_F(ControlsTest, PopupMenuShortcutsCaptionsAndHints) {
   wchar_t text[64] = {};
   ::GetMenuStringW(built, 0, text, 64, MF_BYPOSITION);
   EXPECT_STREQ(text, L"ｳｨﾝﾄﾞｳの検索\tCtrl+F");
-  EXPECT_EQ(menu.HintOfCommand(1), L"find hint");
+  EXPECT_EQ(menu.HintOfCommand(PopupMenu::CommandOf(0)), L"find hint");
+  // The sub-menu's item has an identifier of its own, with its hint.
+  HMENU sub = ::GetSubMenu(built, 2);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(menu.HintOfCommand(::GetMenuItemID(sub, 0)), L"save hint");
 
   // Ctrl+S, also in a sub-menu; S alone is no shortcut.
   BYTE keys[256] = {};

@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
+#include "hooklib/HookMessages.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
@@ -32,6 +34,24 @@ RECT RectOf(HWND wnd) {
 }
 
 RECT Moved(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// The text the display gives its inner panel as window text (what a screen reader reads).
+std::wstring DisplayText(HWND display) {
+  HWND panel = ::FindWindowExW(display, nullptr, nullptr, nullptr);
+  wchar_t text[128] = L"";
+  if (panel) ::GetWindowTextW(panel, text, 128);
+  return text;
+}
+
+// "(l,t)-(r,b) wxh" for a screen rectangle.
+std::wstring ExpectedText(const RECT& r) {
+  wchar_t text[128];
+  std::swprintf(text, 128, L"(%ld,%ld)-(%ld,%ld) %ldx%ld", r.left, r.top, r.right, r.bottom,
+                r.right - r.left, r.bottom - r.top);
+  return text;
+}
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 class DragTest : public ResidentTest {
  protected:
@@ -140,6 +160,61 @@ TEST_F(DragTest, WithoutResizePosSnapAResizeKeepsThePosition) {
   ResizeBottomRight(wnd_);
   WaitForDragEnd();
   const RECT expected{203, 152, 203 + 320, 152 + 215};
+  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+}
+
+// SnapAction is stored as one byte.
+void WriteSnapAction(BYTE action) {
+  ::RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", L"SnapAction",
+                    REG_BINARY, &action, 1);
+}
+
+// The move of the first test, (203,152) to (224,164), under other snap settings.
+class DragSnapTest : public DragTest {
+ protected:
+  void MoveEndsAt(const RECT& expected) {
+    StartWithWindow();
+    const POINT from = CaptionPoint(wnd_);
+    EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6));
+    WaitForDragEnd();
+    EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_)) << " not " << Text(expected);
+  }
+};
+
+TEST_F(DragSnapTest, SmallerGoesUpAndLeftToTheGrid) {
+  WriteSnapAction(1);
+  MoveEndsAt(RECT{220, 160, 220 + 301, 160 + 201});
+}
+
+TEST_F(DragSnapTest, LargerGoesDownAndRightToTheGrid) {
+  WriteSnapAction(2);
+  MoveEndsAt(RECT{225, 165, 225 + 301, 165 + 201});
+}
+
+TEST_F(DragSnapTest, MoveSizeSnapAlsoSnapsTheSizeOfAMovedWindow) {
+  WriteSettingDword(L"MoveSizeSnap", 1);
+  MoveEndsAt(RECT{225, 165, 225 + 300, 165 + 200});
+}
+
+TEST_F(DragSnapTest, AResizeByTheLeftEdgeSnapsPositionAndSize) {
+  StartWithWindow();
+  const RECT r = RectOf(wnd_);
+  const POINT from{r.left + 2, (r.top + r.bottom) / 2};
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x - 21, from.y}, 6));
+  WaitForDragEnd();
+  // (182,152) 322 x 201 goes to (180,150) 320 x 200.
+  const RECT expected{180, 150, 180 + 320, 150 + 200};
+  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+}
+
+TEST_F(DragSnapTest, AResizeByTheTopEdgeSnapsPositionAndSize) {
+  StartWithWindow();
+  const RECT r = RectOf(wnd_);
+  const POINT from{(r.left + r.right) / 2, r.top + 2};
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x, from.y - 13}, 6));
+  WaitForDragEnd();
+  // (203,139) 301 x 214 goes to (205,140) 300 x 215.
+  const RECT expected{205, 140, 205 + 300, 140 + 215};
   EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
 }
 
@@ -303,6 +378,91 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
   WaitForDragEnd();
 }
 
+TEST_F(DragTest, TheDisplaysTextFollowsTheDragIntoNegativeCoordinates) {
+  StartWithWindow(L"top 40 300 301 201 Dragged");
+  const size_t captionChanges = resident_->LinesWith("hook settext").size();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x - 90, from.y + 30}, 3, 60, [&](int step) {
+    // The text of the position the window has now, once the resident has shown it.
+    std::wstring expected;
+    EXPECT_TRUE(PumpUntil([&] {
+      expected = ExpectedText(RectOf(wnd_));
+      return DisplayText(display_) == expected;
+    }, 10000)) << Narrow(DisplayText(display_)) << " for " << Narrow(expected);
+    if (step == 3) {
+      EXPECT_EQ(expected.rfind(L"(-50,330)-(251,531) 301x201", 0), 0u) << Narrow(expected);
+    }
+  }));
+  WaitForDragEnd();
+  // The display's own text is no caption change that the hooks report back to us.
+  EXPECT_EQ(resident_->LinesWith("hook settext").size(), captionChanges);
+}
+
+TEST_F(DragTest, AResizeShowsTheNewSizeInTheText) {
+  StartWithWindow();
+  const RECT start = RectOf(wnd_);
+  const POINT corner{start.right - 2, start.bottom - 2};
+  EXPECT_TRUE(DragFrame(wnd_, corner, POINT{corner.x + 40, corner.y + 22}, 2, 60, [&](int step) {
+    if (step != 2) return;
+    std::wstring expected;
+    EXPECT_TRUE(PumpUntil([&] {
+      expected = ExpectedText(RectOf(wnd_));
+      return DisplayText(display_) == expected && RectOf(wnd_).right != start.right;
+    }, 10000)) << Narrow(DisplayText(display_)) << " for " << Narrow(expected);
+  }));
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, WithViewPosOffNothingIsShownOrWritten) {
+  WriteSettingDword(L"ViewPos", 0);
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook moving"); }, 10000));
+    CaughtUp(*resident_);
+    EXPECT_FALSE(::IsWindowVisible(display_));
+    EXPECT_EQ(DisplayText(display_), L"");
+  }));
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, AnEntryOutOfTheDisplayShowsNothing) {
+  WriteGroup(L"0", L"(Default)");
+  WriteEntry(L"0", 0, L"Dragged", L"", 0x01);
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook moving"); }, 10000));
+    CaughtUp(*resident_);
+    EXPECT_FALSE(::IsWindowVisible(display_));
+    EXPECT_EQ(DisplayText(display_), L"");
+  }));
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, ATwentyPointFontGrowsTheDisplayAtTheNextReload) {
+  StartWithWindow();
+  const RECT small = RectOf(display_);
+  WriteSettingDword(L"PosViewFontSize", 20);
+  ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32773, 0), 0);
+  ASSERT_TRUE(resident_->WaitForLine("design style=0"));
+  CaughtUp(*resident_);
+  const RECT large = RectOf(display_);
+  // The sample text plus 10 pixels each way: about twice as wide and high as at 10 points.
+  EXPECT_GT(large.right - large.left, (small.right - small.left) * 3 / 2) << Text(small) << " " << Text(large);
+  EXPECT_GT(large.bottom - large.top, (small.bottom - small.top) * 3 / 2) << Text(small) << " " << Text(large);
+  // A drag shows it at that size, with its text.
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 2, 60, [&](int step) {
+    if (step != 2) return;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) && DisplayText(display_) == ExpectedText(RectOf(wnd_)); }, 10000));
+    EXPECT_EQ(RectOf(display_).bottom - RectOf(display_).top, large.bottom - large.top);
+  }));
+  WaitForDragEnd();
+}
+
 TEST_F(DragTest, ADragWhoseWindowIsDestroyedEndsAndHidesTheDisplay) {
   StartWithWindow();
   const POINT from = CaptionPoint(wnd_);
@@ -313,6 +473,51 @@ TEST_F(DragTest, ADragWhoseWindowIsDestroyedEndsAndHidesTheDisplay) {
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
   }));
   EXPECT_FALSE(::IsWindowVisible(display_));
+}
+
+TEST_F(DragTest, AReloadDuringTheDragOfAWindowThatHidItselfLeavesTheDisplayHidden) {
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 40, from.y + 40}, 3, 60, [&](int step) {
+    if (step != 2) return;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
+    host_.Command(L"hide " + HandleArg(wnd_));
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
+    ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32773, 0), 0);
+    EXPECT_TRUE(resident_->WaitForLine("command reload all"));
+    // Windows goes on with the move loop of a hidden window, Wine ends it without an end
+    // message: the further steps come as the hook library reports them.
+    for (int i = 1; i <= 3; ++i) {
+      ::PostMessageW(display_, hook::WM_HOOK_MOVING, reinterpret_cast<WPARAM>(wnd_),
+                     hook::PositionParam(230 + i, 170 + i));
+      CaughtUp(*resident_);
+      EXPECT_FALSE(::IsWindowVisible(display_)) << "step " << i;
+    }
+    ::PostMessageW(display_, hook::WM_HOOK_EXITSIZEMOVE, reinterpret_cast<WPARAM>(wnd_), 0);
+  }));
+  WaitForDragEnd();
+  EXPECT_FALSE(::IsWindowVisible(display_));
+}
+
+TEST_F(DragTest, ADragWhoseProgramIsKilledWhileTheLoopPlaysEnds) {
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 40, from.y + 30}, 4, 60, [&](int step) {
+    if (step != 2) return;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
+    ASSERT_TRUE(resident_->WaitForLine("sound MoveResizeStill loop result=1"));
+    // Killed: its windows go without a word from the program.
+    HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, host_.processId());
+    ASSERT_NE(process, nullptr);
+    ::TerminateProcess(process, 9);
+    ::WaitForSingleObject(process, 10000);
+    ::CloseHandle(process);
+    // Nothing else happens meanwhile: the resident notices the vanished window on its own.
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
+  }));
+  EXPECT_FALSE(::IsWindowVisible(display_));
+  EXPECT_TRUE(resident_->WaitForLine("drag abandoned"));
+  EXPECT_TRUE(resident_->HasLine("sound stop"));
 }
 
 TEST_F(DragTest, PausingDuringADragEndsItAndHidesTheDisplay) {

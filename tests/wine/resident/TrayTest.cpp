@@ -12,6 +12,8 @@
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/common/WindowHostProcess.h"
+#include "win/help/Help.h"
 #include "tests/wine/resident/ResidentFixture.h"
 
 namespace orv::test {
@@ -105,6 +107,40 @@ TEST_F(TrayTest, DoubleClickRunsTheDefaultItemAndThePauseIconFollows) {
   EXPECT_FALSE(IconShown());
 }
 
+BOOL CALLBACK FindVisibleBox(HWND wnd, LPARAM param) {
+  wchar_t cls[16] = L"";
+  ::GetClassNameW(wnd, cls, 16);
+  if (std::wstring(cls) == L"#32770" && ::IsWindowVisible(wnd)) {
+    *reinterpret_cast<HWND*>(param) = wnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// A visible dialog box (a message box) of the resident's thread, or nullptr.
+HWND ResidentBox() {
+  DWORD thread = ::GetWindowThreadProcessId(FindResidentWindow(), nullptr);
+  HWND found = nullptr;
+  ::EnumThreadWindows(thread, FindVisibleBox, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(TrayTest, DefaultMenuNamingNoItemMakesNoDefaultAndNoWarningBox) {
+  // One past the last command and one below the first: both are kept as stored.
+  for (DWORD stored : {8u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(static_cast<int>(stored));
+    WriteSettingDword(L"DefaultMenu", stored);
+    auto resident = StartAndSettle();
+    Ping(*resident);
+    EXPECT_EQ(ResidentBox(), nullptr) << resident->Transcript();
+    ClickTray(WM_LBUTTONDBLCLK);
+    Ping(*resident);
+    EXPECT_TRUE(resident->LinesWith("tray item").empty()) << resident->Transcript();
+    if (HWND box = ResidentBox()) ::PostMessageW(box, WM_CLOSE, 0, 0);
+    CloseResident(*resident);
+  }
+}
+
 TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   WriteSettingDword(L"ShowMenuIcon", 1);
   WriteSettingDword(L"ShowMenuEmblem", 1);
@@ -155,6 +191,64 @@ TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   Ping(*resident);
   EXPECT_EQ(resident->LinesWith("tray item").size(), 1u);
   CloseResident(*resident);
+}
+
+TEST_F(TrayTest, EveryItemChosenFromTheOpenMenuDoesItsWork) {
+  // With item images, so that the menu's drawing is made and freed with the resident.
+  WriteSettingDword(L"ShowMenuIcon", 1);
+  auto resident = StartAndSettle();
+  WindowHostProcess host;
+  ASSERT_TRUE(host.ok());
+  HWND other = host.CreateWindowCommand(L"top 203 152 301 201 Other");
+  ASSERT_NE(other, nullptr);
+  auto choose = [&](wchar_t letter, int tag) {
+    ClickTray(WM_RBUTTONUP);
+    ASSERT_NE(OpenMenu(), nullptr);
+    Press(static_cast<WORD>(letter));
+    EXPECT_TRUE(resident->WaitForLine("tray item " + std::to_string(tag))) << static_cast<char>(letter);
+    EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }, 10000));
+  };
+  auto rect = [&] {
+    RECT r{};
+    ::GetWindowRect(other, &r);
+    return r;
+  };
+
+  choose(L'S', 1);  // positions onto the grid of 5
+  EXPECT_TRUE(resident->WaitForLine("sound AllPosSnap"));
+  ASSERT_TRUE(host.PingPosted(5000));
+  EXPECT_TRUE(rect().left % 5 == 0 && rect().top % 5 == 0);
+  EXPECT_EQ(rect().right - rect().left, 301);
+
+  choose(L'Z', 2);  // sizes onto the grid
+  EXPECT_TRUE(resident->WaitForLine("sound AllSizeSnap"));
+  ASSERT_TRUE(host.PingPosted(5000));
+  EXPECT_EQ((rect().right - rect().left) % 5, 0);
+  EXPECT_EQ((rect().bottom - rect().top) % 5, 0);
+
+  choose(L'F', 3);  // no entries: nothing moves
+  const RECT before = rect();
+  ASSERT_TRUE(host.PingPosted(5000));
+  EXPECT_EQ(rect().left, before.left);
+
+  choose(L'R', 5);  // the settings program opens
+  HWND cfg = nullptr;
+  EXPECT_TRUE(PumpUntil([&] { return (cfg = ::FindWindowW(L"TFormOrvanCfgMain", nullptr)) != nullptr; }, 10000));
+  if (cfg) ::PostMessageW(cfg, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(PumpUntil([] { return ::FindWindowW(L"TFormOrvanCfgMain", nullptr) == nullptr; }, 10000));
+
+  choose(L'H', 6);  // the help opens
+  HWND help = nullptr;
+  EXPECT_TRUE(PumpUntil([&] { return (help = ::FindWindowW(orv::help::kHelpWindowClass, nullptr)) != nullptr; }, 10000));
+  if (help) ::PostMessageW(help, WM_CLOSE, 0, 0);
+  host.Close();
+
+  // Quit: the program ends cleanly and takes its icon along.
+  choose(L'X', 7);
+  EXPECT_EQ(resident->WaitForExit(), 0u);
+  EXPECT_FALSE(IconShown());
+  EXPECT_TRUE(resident->HasLine("destroyed"));
+  EXPECT_TRUE(resident->LinesWith("error").empty()) << resident->Transcript();
 }
 
 TEST_F(TrayTest, HiddenIconAtTheNextReloadWhileTheCommandsStillWork) {
