@@ -144,6 +144,9 @@ void MainForm::FormResize() {
     orv::win::TraceLine(wide ? "configurator: entry page wide" : "configurator: entry page narrow");
   }
   StatusBar->ShowSizeGrip(!::IsZoomed(Handle()));
+  // The status bar paints only what a resize uncovers: the grip drawn at its old right
+  // edge would stay there.
+  ::InvalidateRect(StatusBar->Handle(), nullptr, TRUE);
 }
 
 void MainForm::ShowStatus(const std::wstring& text) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -674,6 +675,54 @@ TEST_F(FinderTest, PanelStateIsSavedAndRestored) {
   ASSERT_NE(CrossHair(floating), nullptr);
   EXPECT_TRUE(Ticked(ButtonNamed(floating, L"ｳｨﾝﾄﾞｳを非表示")));
   EXPECT_TRUE(Ticked(ButtonNamed(floating, L"非表示ｳｨﾝﾄﾞｳ")));
+}
+
+// The status bar's size grip sits in the window's bottom-right corner, in the narrow
+// layout and in the wide one, and nowhere else: a widened window shows no grip left
+// behind at its old edge.
+TEST_F(FinderTest, SizeGripSitsInTheWindowsCornerInBothLayouts) {
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  HWND bar = Bar(main);
+  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+  const LONG height = WindowRect(main).bottom - WindowRect(main).top;
+  const COLORREF grip = RGB(0xBD, 0xBD, 0xBD);  // the grip's dots
+  // The grip's square left of a status bar's right edge at x.
+  auto gripSquare = [&](LONG x) {
+    const RECT r = WindowRect(bar);
+    return RECT{x - 16, r.bottom - 14, x, r.bottom};
+  };
+  struct Layout {
+    const char* what;
+    int width;
+    bool wide;
+  };
+  const Layout layouts[] = {{"narrow", 830, false}, {"wide", 1010, true}, {"narrow again", 830, false}};
+  LONG oldEdge = -1;
+  for (const Layout& l : layouts) {
+    ::SetWindowPos(main, nullptr, 0, 0, l.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PumpUntil([&] { return (::IsWindowVisible(tabs) == FALSE) == l.wide; }, 10000)) << l.what;
+    RECT client{};
+    ::GetClientRect(main, &client);
+    POINT corner{client.right, client.bottom};
+    ::ClientToScreen(main, &corner);
+    EXPECT_TRUE(PumpUntil([&] {
+      const RECT r = WindowRect(bar);
+      return r.right == corner.x && r.bottom == corner.y;
+    }, 10000)) << l.what << ": the status bar reaches the corner";
+    EXPECT_TRUE(PumpUntil([&] { return PixelsNear(gripSquare(corner.x), grip) > 5; }, 10000))
+        << l.what << ": the grip is in the corner";
+    if (oldEdge > 0 && oldEdge < corner.x) {
+      EXPECT_TRUE(PumpUntil([&] { return PixelsNear(gripSquare(oldEdge), grip) == 0; }, 10000))
+          << l.what << ": no grip left at the old edge";
+    }
+    if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) {
+      std::printf("shot: %s\n", l.what);
+      std::fflush(stdout);
+      PumpFor(static_cast<DWORD>(std::atoi(pause)));
+    }
+    oldEdge = corner.x;
+  }
 }
 
 }  // namespace
