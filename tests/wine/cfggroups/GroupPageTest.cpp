@@ -703,7 +703,8 @@ TEST_F(GroupPageTest, EntryDragEndsOnEscapeAndOnLosingTheMouseAndDropsOnTheWhole
     DragFrom(rowAt, onOther, [&](int step) {
       if (step != kDragSteps) return;
       // Over the group: the drag is under way with the tree holding the mouse.
-      EXPECT_TRUE(PumpUntil([&] { return cfg_->LinesWith("configurator: tree drag cursor drop").size() > drops; },
+      // (The move is given again until it is seen: Wine may put the pointer back.)
+      EXPECT_TRUE(MoveUntil(onOther, [&] { return cfg_->LinesWith("configurator: tree drag cursor drop").size() > drops; },
                             kAwaitMs)) << c.what;
       c.beforeRelease();
       EXPECT_TRUE(PumpUntil([&] {
@@ -765,8 +766,9 @@ TEST_F(GroupPageTest, SplitterBetweenTreeAndListResizesBothLiveAndIsKept) {
   for (const Case& c : cases) {
     const POINT from = CentreOf(bar);
     bool liveDuringDrag = false;
-    DragFrom(from, {from.x + c.offset, from.y}, [&](int step) {
-      if (step == kDragSteps) liveDuringDrag = PumpUntil(c.holds, kAwaitMs);
+    const POINT to{from.x + c.offset, from.y};
+    DragFrom(from, to, [&](int step) {
+      if (step == kDragSteps) liveDuringDrag = MoveUntil(to, c.holds, kAwaitMs);
     });
     EXPECT_TRUE(liveDuringDrag) << c.what << ": the sides follow the bar before the release";
     EXPECT_TRUE(PumpUntil(c.holds, kAwaitMs)) << c.what << ": tree " << width(tree) << ", list " << width(list);

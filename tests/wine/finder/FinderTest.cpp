@@ -502,7 +502,9 @@ TEST_F(FinderTest, AgreementSelectShowsTheFittingEntryElseTheWindow) {
     HWND focusDuringDrag = nullptr;
     DragCross(main, CentreOf(target), [&](int step) {
       if (step != 8) return;
-      EXPECT_TRUE(WaitCaption(main, L"Finder target")) << "the page follows the drag";
+      // The move given again until the page follows (Wine may put the pointer back).
+      EXPECT_TRUE(MoveUntil(CentreOf(target), [&] { return TextOf(CaptionBox(main)) == L"Finder target"; }))
+          << "the page follows the drag";
       focusDuringDrag = ThreadStateOf(main).hwndFocus;
     });
     EXPECT_EQ(focusDuringDrag, focusBefore) << "the keyboard focus stays where it was";
@@ -525,6 +527,29 @@ TEST_F(FinderTest, AgreementSelectShowsTheFittingEntryElseTheWindow) {
     CloseCfg(*cfg_);
     cfg_.reset();
   }
+
+  // From the floating finder the settings window is not brought forward during the drag.
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  PressCtrl('T');
+  HWND floating = FinderForm();
+  ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 10000));
+  PressCtrl('F');
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) != FALSE; }, 10000));
+  // Another window that fits the entry, clear of both settings windows.
+  HWND lower = host_.CreateWindowCommand(L"top 560 620 300 120 Finder target");
+  ASSERT_NE(lower, nullptr);
+  Front(floating);
+  HWND activeDuringDrag = nullptr;
+  DragCross(floating, CentreOf(lower), [&](int step) {
+    if (step != 8) return;
+    EXPECT_TRUE(MoveUntil(CentreOf(lower), [&] { return TextOf(CaptionBox(main)) == L"Finder target"; }))
+        << "the page follows the drag";
+    activeDuringDrag = ThreadStateOf(main).hwndActive;
+  });
+  EXPECT_EQ(activeDuringDrag, floating) << "the floating finder stays the active window";
+  HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
+  EXPECT_GE(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
 }
 
 TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
