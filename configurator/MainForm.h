@@ -114,6 +114,9 @@ class MainForm : public orv::forms::Form, public Frame {
   void FinderPress(int button, POINT screen);
   void FinderMove(POINT screen);
   void FinderRelease(int button, POINT screen);
+  void FinderCaptureLost();
+  void ShowFinderTool();       // the default cursor and the cross-hair picture again
+  void ShowAfterFinderDrag();  // the windows hidden for a drag shown again
   void FinderOwnerClick();
   void LiveFollow();
   void ApplyEntryToWindow(WPARAM wnd16, const orv::settings::TEstablishWindowInfo* entry);

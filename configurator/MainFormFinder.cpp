@@ -37,6 +37,7 @@ bool MainForm::BuildFinder() {
   cross.onPress = [this](int button, POINT at) { FinderPress(button, at); };
   cross.onMove = [this](POINT at) { FinderMove(at); };
   cross.onRelease = [this](int button, POINT at) { FinderRelease(button, at); };
+  cross.onCaptureLost = [this] { FinderCaptureLost(); };
   finder_->OwnerButton().onClick = [this] { FinderOwnerClick(); };
   // A click on an imitation takes its window again even when it is the found one.
   finder_->View().onPick = [this](HWND wnd) {
@@ -130,18 +131,38 @@ void MainForm::FinderMove(POINT at) {
 }
 
 void MainForm::FinderRelease(int button, POINT at) {
-  ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-  finder_->CrossHair().SetPictureVisible(true);
+  ShowFinderTool();
   if (!FFinderDragging) return;
   HWND wnd = PickedAt(at);
   if (button == VK_LBUTTON) FFinderDragging = false;
+  ShowAfterFinderDrag();
+  SetFoundWnd(wnd);
+  orv::win::TraceLine("configurator: finder released");
+}
+
+// The mouse was taken away mid-drag (another program came forward, a system box opened):
+// no release will come. The drag ends without taking a window, and everything it hid
+// shows again.
+void MainForm::FinderCaptureLost() {
+  ShowFinderTool();
+  if (!FFinderDragging) return;
+  FFinderDragging = false;
+  ShowAfterFinderDrag();
+  SetFoundWnd(nullptr);
+  orv::win::TraceLine("configurator: finder drag cancelled");
+}
+
+void MainForm::ShowFinderTool() {
+  ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+  finder_->CrossHair().SetPictureVisible(true);
+}
+
+void MainForm::ShowAfterFinderDrag() {
   ::SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | kQuietFlags);
   if (finderFormHidden_ || FormFinder->Visible()) {
     ::SetWindowPos(FormFinder->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | kQuietFlags);
   }
   finderFormHidden_ = false;
-  SetFoundWnd(wnd);
-  orv::win::TraceLine("configurator: finder released");
 }
 
 void MainForm::FinderOwnerClick() { SetFoundWnd(::GetWindow(FFoundWnd, GW_OWNER)); }
@@ -204,7 +225,9 @@ bool MainForm::SelectFittingEntry(HWND wnd) {
   if (orv::forms::TreeNode node = groupPage_->FindGroupNode(entry->Group())) {
     TreeGroup->Select(node);
   }
-  entryPage_->SelectEntryItem(entryPage_->FindEntryItem(entry), true);
+  // The item is selected and focused; the keyboard focus stays where it is (a drag from
+  // the floating finder must not bring the settings window forward).
+  entryPage_->SelectEntryItem(entryPage_->FindEntryItem(entry), false);
   if (orv::win::DebugMode) {
     wchar_t text[64];
     std::swprintf(text, 64, L"優先度 %d の情報に適合しました.", static_cast<int>(priority));

@@ -146,6 +146,9 @@ void MainForm::FormResize() {
     orv::win::TraceLine(wide ? "configurator: entry page wide" : "configurator: entry page narrow");
   }
   StatusBar->ShowSizeGrip(!::IsZoomed(Handle()));
+  // The status bar paints only what a resize uncovers: the grip drawn at its old right
+  // edge would stay there.
+  ::InvalidateRect(StatusBar->Handle(), nullptr, TRUE);
 }
 
 void MainForm::ShowStatus(const std::wstring& text) {
@@ -157,8 +160,15 @@ void MainForm::ShowDebugStatus(const std::wstring& text) { ShowStatus(L"DEBUG: "
 void MainForm::AppHint(const std::wstring& hint) { ShowStatus(orv::forms::LongHint(hint)); }
 
 // Sees every message of the program before it is dispatched: Alt with a letter on the
-// entry page, and the release of the right and middle buttons.
+// entry page, Escape during a drag onto the group tree, and the release of the right and
+// middle buttons.
 bool MainForm::AppMessage(MSG& msg) {
+  // Escape cancels a drag onto the group tree, wherever the keyboard focus is.
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && groupPage_ &&
+      groupPage_->Dragging()) {
+    groupPage_->CancelDrag();
+    return true;
+  }
   // Alt with a letter of the entry page's hidden tab shows that tab; the dialog navigation
   // then finds the control.
   if (msg.message == WM_SYSCHAR && PageControl->ActivePage() == orv::cfgwindow::kEntryPage &&

@@ -51,6 +51,7 @@ bool TImitationWnd::Create(orv::forms::Window& parent, int left, int top) {
   orv::forms::WindowParams params;
   params.className = kClass;
   params.style = 0;  // no frame of the system's: the control draws its own
+  params.classStyle = 0;  // every press picks: a quick second one is no double-click
   params.background = nullptr;
   if (!CreateControl(nullptr, params, orv::forms::Placement{&parent, 0, 0, 10, 10})) return false;
   ::SetWindowPos(Handle(), nullptr, left, top, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);

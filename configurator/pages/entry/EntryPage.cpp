@@ -102,6 +102,10 @@ bool EntryPage::BuildList(orv::forms::Panel& area) {
   PanelEntryGroupTree = &area.Own<orv::forms::Panel>();
   if (!PanelEntryGroupTree->Create(Placement{&area, 0, 0, 150, 100}, Plain())) return false;
   PanelEntryGroupTree->SetAlign(Align::kLeft);
+  // Between the tree and the list: dragged, it resizes both; neither below 60 pixels.
+  auto& splitter = area.Own<orv::forms::Splitter>();
+  if (!splitter.Create(Placement{&area, 150, 0, 3, 100}, *PanelEntryGroupTree, 60)) return false;
+  splitter.SetAlign(Align::kLeft);
   ListViewWndInfo = &area.Own<orv::forms::ListView>();
   if (!ListViewWndInfo->Create(Placement{&area, 0, 0, 300, 100},
                                {{L"登録内容", 60},

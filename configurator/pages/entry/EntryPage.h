@@ -24,6 +24,7 @@
 #include "forms/GroupBox.h"
 #include "forms/Label.h"
 #include "forms/ListView.h"
+#include "forms/Splitter.h"
 #include "forms/Panel.h"
 #include "forms/TabControl.h"
 #include "forms/UpDown.h"

@@ -22,8 +22,17 @@ FinderImage::FinderImage() {
   On(WM_RBUTTONDOWN, [this](const Message& m) { return Pressed(VK_RBUTTON, m.lParam); });
   On(WM_MBUTTONDOWN, [this](const Message& m) { return Pressed(VK_MBUTTON, m.lParam); });
   On(WM_LBUTTONUP, [this](const Message& m) { return Released(VK_LBUTTON, m.wParam, m.lParam); });
-  On(WM_RBUTTONUP, [this](const Message& m) { return Released(VK_RBUTTON, m.wParam, m.lParam); });
+  // A right release outside a drag (a drag's own is taken before it comes here) then goes
+  // on to the system, which asks the form for its context menu.
+  On(WM_RBUTTONUP, [this](const Message& m) {
+    Released(VK_RBUTTON, m.wParam, m.lParam);
+    return orv::forms::NotHandled();
+  });
   On(WM_MBUTTONUP, [this](const Message& m) { return Released(VK_MBUTTON, m.wParam, m.lParam); });
+  On(WM_CAPTURECHANGED, [this](const Message&) {
+    if (!releasing_ && onCaptureLost) onCaptureLost();
+    return Handled();
+  });
   On(WM_MOUSEMOVE, [this](const Message& m) {
     if (::GetCapture() == Handle() && onMove) onMove(ScreenPoint(m.lParam));
     return Handled();
@@ -76,7 +85,11 @@ orv::forms::Reply FinderImage::Pressed(int button, LPARAM lParam) {
 orv::forms::Reply FinderImage::Released(int button, WPARAM keys, LPARAM lParam) {
   POINT at = ScreenPoint(lParam);
   // The keys of a release are those still held after it.
-  if (!AnyButtonDown(keys) && ::GetCapture() == Handle()) ::ReleaseCapture();
+  if (!AnyButtonDown(keys) && ::GetCapture() == Handle()) {
+    releasing_ = true;
+    ::ReleaseCapture();
+    releasing_ = false;
+  }
   if (onRelease) onRelease(button, at);
   return Handled();
 }

@@ -1,7 +1,9 @@
 // The finder tool's pictures: a small window picture (BaseImage) with the cross-hair
 // (ImageFinder) lying exactly over it. The cross-hair is the control the user drags: a
 // press takes the mouse, the moves and the releases that follow are reported in screen
-// coordinates wherever the pointer is, until every button is up again.
+// coordinates wherever the pointer is, until every button is up again. Should the mouse be
+// taken away before that (another program comes forward, a system box opens), onCaptureLost
+// says so: no release follows then.
 #pragma once
 
 #include <functional>
@@ -27,6 +29,7 @@ class FinderImage : public orv::forms::Control {
   std::function<void(int button, POINT screen)> onPress;
   std::function<void(POINT screen)> onMove;
   std::function<void(int button, POINT screen)> onRelease;
+  std::function<void()> onCaptureLost;
 
  private:
   void Paint(HDC dc);
@@ -37,6 +40,7 @@ class FinderImage : public orv::forms::Control {
   HICON picture_ = nullptr;
   HICON underlay_ = nullptr;
   bool pictureVisible_ = true;
+  bool releasing_ = false;  // the control gives the mouse back itself
 };
 
 }  // namespace orv::configurator

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <string>
+
 #include "configurator/Frame.h"
 #include "configurator/pages/group/QueryGrpDel.h"
 #include "core/grouppage/GroupRules.h"
@@ -9,6 +11,7 @@
 #include "forms/Font.h"
 #include "forms/Form.h"
 #include "win/base/Cp932.h"
+#include "win/base/Trace.h"
 
 namespace orv::configurator {
 
@@ -24,6 +27,24 @@ namespace {
 
 constexpr int kModifiedMark = 0;  // overlay image 0
 constexpr int kNoMark = -1;
+// Posted to the tree: take the mouse for the entry drag that has begun.
+constexpr UINT kTakeMouse = WM_APP + 0x32;
+// The system's drag-and-drop "move" cursor, kept with the drag-and-drop library.
+constexpr WORD kSystemMoveCursor = 2;
+
+// The system's drag cursor (the one its drag and drop shows for a move), read from the
+// library in the system folder; nullptr when it cannot be had.
+HCURSOR LoadSystemDragCursor() {
+  wchar_t folder[MAX_PATH] = {};
+  const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  const std::wstring path = std::wstring(folder) + L"\\ole32.dll";
+  orv::win::UniqueModule library(::LoadLibraryExW(
+      path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  if (!library) return nullptr;
+  return static_cast<HCURSOR>(::LoadImageW(library.get(), MAKEINTRESOURCEW(kSystemMoveCursor),
+                                           IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+}
 
 TEstablishGroupInfo* GroupOf(const orv::forms::TreeView& tree, TreeNode node) {
   return node ? reinterpret_cast<TEstablishGroupInfo*>(tree.Data(node)) : nullptr;
@@ -128,22 +149,25 @@ void GroupPage::AttachTree(std::initializer_list<orv::forms::Panel*> treePanels)
   // Where the pointer was when the move or the release happened, not where it is by the
   // time the message is handled: a drop lands where the button was let go.
   tree.On(WM_MOUSEMOVE, [this](const orv::forms::Message& m) {
-    if (drag_ != Drag::None) {
-      TreeView_SelectDropTarget(frame_.GroupTree().Handle(),
-                                NodeAt({GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)}));
-    }
+    if (drag_ != Drag::None) DragMoved({GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)});
     return orv::forms::NotHandled();
   });
   tree.onMouseUp = [this](int button, POINT at) {
     if (button == VK_LBUTTON && drag_ != Drag::None) EndDrag(&at);
   };
-  // A group drag ends when the tree loses the mouse (Escape, another window). The list
-  // may take the mouse back once an entry drag has begun; the release over the tree still
-  // reaches the tree.
+  tree.On(kTakeMouse, [this](const orv::forms::Message&) {
+    TakeMouseForEntryDrag();
+    return orv::forms::Handled();
+  });
+  // A drag ends without a drop when the tree loses the mouse (another program came
+  // forward, a system box opened): no release will come.
   tree.On(WM_CAPTURECHANGED, [this](const orv::forms::Message&) {
-    if (drag_ == Drag::Group) EndDrag(nullptr);
+    if (drag_ != Drag::None && dragHasMouse_) EndDrag(nullptr);
     return orv::forms::NotHandled();
   });
+  ownDragCursor_.reset(LoadSystemDragCursor());
+  dragCursor_ = ownDragCursor_ ? ownDragCursor_.get() : ::LoadCursorW(nullptr, IDC_ARROW);
+  if (!ownDragCursor_) orv::win::TraceLine("configurator: no system drag cursor, the arrow stands in");
 }
 
 void GroupPage::BuildGroupTree() {
@@ -331,6 +355,8 @@ orv::forms::Reply GroupPage::TreeNotify(const orv::forms::Message& msg) {
       tree.Select(reinterpret_cast<const NMTREEVIEWW*>(hdr)->itemNew.hItem);
       drag_ = Drag::Group;
       ::SetCapture(tree.Handle());
+      dragHasMouse_ = ::GetCapture() == tree.Handle();
+      DragMoved(reinterpret_cast<const NMTREEVIEWW*>(hdr)->ptDrag);
       return orv::forms::Handled(0);
     }
     default:
@@ -374,27 +400,72 @@ TreeNode GroupPage::NodeAt(POINT client) const {
   TVHITTESTINFO hit{};
   hit.pt = client;
   TreeNode node = TreeView_HitTest(tree.Handle(), &hit);
-  return node && (hit.flags & TVHT_ONITEM) ? node : nullptr;
+  constexpr UINT kOnRow = TVHT_ONITEM | TVHT_ONITEMINDENT | TVHT_ONITEMBUTTON | TVHT_ONITEMRIGHT;
+  return node && (hit.flags & kOnRow) ? node : nullptr;
+}
+
+bool GroupPage::DropAccepted(POINT client, TreeNode target) const {
+  const orv::forms::TreeView& tree = frame_.GroupTree();
+  RECT area{};
+  ::GetClientRect(tree.Handle(), &area);
+  if (!::PtInRect(&area, client)) return false;  // a drop elsewhere changes nothing
+  if (drag_ == Drag::Entry) return target != nullptr;
+  const TEstablishGroupInfo* group = GroupOf(tree, tree.Selected());
+  return group && gp::DecideGroupDrop(*group, GroupOf(tree, target)) != gp::GroupDrop::Nothing;
+}
+
+void GroupPage::DragMoved(POINT client) {
+  orv::forms::TreeView& tree = frame_.GroupTree();
+  TreeNode target = NodeAt(client);
+  const bool accepted = DropAccepted(client, target);
+  TreeView_SelectDropTarget(tree.Handle(), accepted ? target : nullptr);
+  ::SetCursor(accepted ? dragCursor_ : ::LoadCursorW(nullptr, IDC_NO));
+  const DropCursor shown = accepted ? DropCursor::kDrop : DropCursor::kNoDrop;
+  if (shown != dropCursor_) {
+    dropCursor_ = shown;
+    orv::win::TraceLine(accepted ? "configurator: tree drag cursor drop"
+                                 : "configurator: tree drag cursor no-drop");
+  }
 }
 
 void GroupPage::BeginEntryDrag() {
   drag_ = Drag::Entry;
-  ::SetCapture(frame_.GroupTree().Handle());
+  dragHasMouse_ = false;
+  // The list is still inside its own press, which may give up the mouse on its way out.
+  frame_.GroupTree().Post(kTakeMouse);
+}
+
+void GroupPage::TakeMouseForEntryDrag() {
+  if (drag_ != Drag::Entry || dragHasMouse_) return;
+  // The button let go before this came (as far as the input handled so far tells): the
+  // drag is over without a drop.
+  if ((::GetKeyState(VK_LBUTTON) & 0x8000) == 0) {
+    EndDrag(nullptr);
+    return;
+  }
+  orv::forms::TreeView& tree = frame_.GroupTree();
+  ::SetCapture(tree.Handle());
+  dragHasMouse_ = ::GetCapture() == tree.Handle();
+  POINT at{};
+  ::GetCursorPos(&at);
+  ::ScreenToClient(tree.Handle(), &at);
+  DragMoved(at);
 }
 
 void GroupPage::EndDrag(const POINT* dropAt) {
   Drag kind = drag_;
   drag_ = Drag::None;
+  dragHasMouse_ = false;
+  dropCursor_ = DropCursor::kNone;
   orv::forms::TreeView& tree = frame_.GroupTree();
   TreeView_SelectDropTarget(tree.Handle(), nullptr);
   if (::GetCapture() == tree.Handle()) ::ReleaseCapture();
+  ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
   if (!dropAt) return;
   // Over the tree at all? A drop elsewhere on the window changes nothing.
-  POINT at = *dropAt;
-  ::ClientToScreen(tree.Handle(), &at);
-  RECT treeRect{};
-  ::GetWindowRect(tree.Handle(), &treeRect);
-  if (!::PtInRect(&treeRect, at)) return;
+  RECT area{};
+  ::GetClientRect(tree.Handle(), &area);
+  if (!::PtInRect(&area, *dropAt)) return;
   TreeNode target = NodeAt(*dropAt);
   if (kind == Drag::Group) DropGroup(target);
   if (kind == Drag::Entry) DropEntry(target);

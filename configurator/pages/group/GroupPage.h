@@ -59,6 +59,9 @@ class GroupPage : public Page {
   std::function<void()> entryMoved;
   // Starts a drag of the entry list's selected entry onto the tree.
   void BeginEntryDrag();
+  // A group or entry drag is under way; CancelDrag ends it without a drop (Escape).
+  bool Dragging() const { return drag_ != Drag::None; }
+  void CancelDrag() { EndDrag(nullptr); }
 
  private:
   void AddGroupNodes(orv::forms::TreeNode parent, const orv::settings::TEstablishGroupInfo& group);
@@ -70,8 +73,15 @@ class GroupPage : public Page {
   void TreeKey(WORD key);
   void TreeDblClick();
   void ExpandAll(orv::forms::TreeNode node);
-  // The node at a point of the tree's client area, or nullptr.
+  // The node whose row lies at a point of the tree's client area (on its label, picture,
+  // indent, button or right of its label), or nullptr.
   orv::forms::TreeNode NodeAt(POINT client) const;
+  // Whether a drop at a point of the tree's client area would change anything: the
+  // highlighted drop target and the cursor follow the pointer with it.
+  bool DropAccepted(POINT client, orv::forms::TreeNode target) const;
+  void DragMoved(POINT client);
+  // The tree takes the mouse for an entry drag once the list has finished its own press.
+  void TakeMouseForEntryDrag();
   // Ends a drag: a drop where the button was released (client coordinates of the tree), or
   // nothing when `dropAt` is nullptr.
   void EndDrag(const POINT* dropAt);
@@ -92,6 +102,11 @@ class GroupPage : public Page {
 
   enum class Drag { None, Group, Entry };
   Drag drag_ = Drag::None;
+  bool dragHasMouse_ = false;  // the tree holds the mouse for the drag under way
+  HCURSOR dragCursor_ = nullptr;
+  enum class DropCursor { kNone, kDrop, kNoDrop };
+  DropCursor dropCursor_ = DropCursor::kNone;  // what the cursor shows during the drag
+  orv::win::UniqueIcon ownDragCursor_;  // when the drag cursor had to be loaded
   bool editing_ = false;  // a label is being edited: the tree's keys are its own
 };
 

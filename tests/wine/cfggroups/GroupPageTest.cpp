@@ -544,6 +544,59 @@ TEST_F(GroupPageTest, DraggingAGroupOntoItsOwnChildChangesNothingOntoEmptySpaceM
   EXPECT_EQ(stored.Root().Groups(1)->Groups(0)->Actions, settings::kFollowExit);
 }
 
+// A drop counts for the node whose row is under the pointer: right of its label and on its
+// indent as on the label. While dragging, the cursor says whether a drop would be taken.
+TEST_F(GroupPageTest, GroupDropOnAnyPartOfANodesRowMakesASubGroup) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo& root = ctrl.GroupCtrl().Root();
+    root.AddGroup("(Default)", 0);
+    root.AddGroup("Parent", 0)->AddGroup("Child", 0);
+    root.AddGroup("G1", 0);
+    root.AddGroup("G2", 0);
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = OpenOnGroupPage();
+  ASSERT_NE(main, nullptr);
+  HWND tree = Tree(main);
+  auto row = [&](const wchar_t* name) { return TreeItemRect(tree, NodeNamed(TreeNodes(tree), name)->item); };
+  RECT client{};
+  ::GetClientRect(tree, &client);
+  POINT clientCorner{0, 0};
+  ::ClientToScreen(tree, &clientCorner);
+  struct Case {
+    const char* what;
+    const wchar_t* dragged;
+    bool rightOfLabel;  // else on the indent, left of the picture
+    std::vector<std::wstring> expected;
+  };
+  const Case cases[] = {
+      {"right of the label", L"G1", true, {L"(Default)", L"Parent", L"  Child", L"  G1", L"G2"}},
+      {"on the indent", L"G2", false, {L"(Default)", L"Parent", L"  Child", L"  G1", L"  G2"}},
+  };
+  for (const Case& c : cases) {
+    const RECT parent = row(L"Parent");
+    const LONG y = (parent.top + parent.bottom) / 2;
+    const POINT to = c.rightOfLabel ? POINT{clientCorner.x + client.right - 6, y} : POINT{clientCorner.x + 3, y};
+    const size_t dropCursors = cfg_->LinesWith("configurator: tree drag cursor drop").size();
+    DragFrom(NodeCentre(tree, NodeNamed(TreeNodes(tree), c.dragged)->item), to);
+    ExpectNames(tree, c.expected);
+    EXPECT_GT(cfg_->LinesWith("configurator: tree drag cursor drop").size(), dropCursors) << c.what;
+    MoveAwayTo({2, 2});
+  }
+
+  // Onto its own child: refused, and the cursor says so before the release.
+  const size_t noDrops = cfg_->LinesWith("configurator: tree drag cursor no-drop").size();
+  const std::vector<std::wstring> before = Names(tree);
+  DragFrom(NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Parent")->item),
+           NodeCentre(tree, NodeNamed(TreeNodes(tree), L"Child")->item));
+  PingTree(tree);
+  EXPECT_EQ(Names(tree), before);
+  EXPECT_GT(cfg_->LinesWith("configurator: tree drag cursor no-drop").size(), noDrops);
+  EXPECT_TRUE(cfg_->LinesWith("configurator: no system drag cursor").empty())
+      << "the system's drag cursor is shown";
+}
+
 TEST_F(GroupPageTest, DoubleClickSwitchesPagesWhenSetSo) {
   HKEY key = nullptr;
   ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0, nullptr, 0,
@@ -607,6 +660,130 @@ TEST_F(GroupPageTest, DraggingAnEntryOntoAnotherGroupMovesItThereAndOntoItsOwnGr
   EXPECT_EQ(stored.Root().Groups(0)->Entries(0)->Caption, "e1");
   ASSERT_EQ(stored.Root().Groups(1)->EntryCount(), 2);
   EXPECT_EQ(stored.Root().Groups(1)->Entries(1)->Caption, "e0") << "appended at the end";
+}
+
+// An entry drag ends without a drop on Escape and when the tree loses the mouse (as when a
+// system box opens); a drop right of a group's label moves the entry there.
+TEST_F(GroupPageTest, EntryDragEndsOnEscapeAndOnLosingTheMouseAndDropsOnTheWholeRow) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo& root = ctrl.GroupCtrl().Root();
+    root.AddGroup("(Default)", 0)->AddEntry("e0", "");
+    root.AddGroup("Other", 0);
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = StartAndWait(cfg_);  // opens on the entry page, (Default) selected
+  ASSERT_NE(main, nullptr);
+  Activate(main);
+  HWND tree = Tree(main);
+  HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
+  ASSERT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1);
+  RECT r = ListItemRect(list, 0);
+  const POINT rowAt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  const RECT other = TreeItemRect(tree, NodeNamed(TreeNodes(tree), L"Other")->item);
+  RECT client{};
+  ::GetClientRect(tree, &client);
+  POINT clientCorner{0, 0};
+  ::ClientToScreen(tree, &clientCorner);
+  const POINT rightOfOther{clientCorner.x + client.right - 6, (other.top + other.bottom) / 2};
+  const POINT onOther{(other.left + other.right) / 2, (other.top + other.bottom) / 2};
+
+  struct Case {
+    const char* what;
+    std::function<void()> beforeRelease;
+  };
+  const Case cancels[] = {
+      {"the mouse taken away", [&] { ::PostMessageW(tree, WM_CANCELMODE, 0, 0); }},
+      {"Escape", [] { Press(VK_ESCAPE); }},
+  };
+  for (const Case& c : cancels) {
+    SingleClickAt(rowAt);
+    EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 0 && FocusOf(main) == list; }, kAwaitMs));
+    const size_t drops = cfg_->LinesWith("configurator: tree drag cursor drop").size();
+    DragFrom(rowAt, onOther, [&](int step) {
+      if (step != kDragSteps) return;
+      // Over the group: the drag is under way with the tree holding the mouse.
+      // (The move is given again until it is seen: Wine may put the pointer back.)
+      EXPECT_TRUE(MoveUntil(onOther, [&] { return cfg_->LinesWith("configurator: tree drag cursor drop").size() > drops; },
+                            kAwaitMs)) << c.what;
+      c.beforeRelease();
+      EXPECT_TRUE(PumpUntil([&] {
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof gui;
+        ::GetGUIThreadInfo(::GetWindowThreadProcessId(tree, nullptr), &gui);
+        return gui.hwndCapture == nullptr;
+      }, kAwaitMs)) << c.what << ": the drag is over";
+    });
+    // The release after the end moves nothing: End in the list has been handled after it.
+    Press(VK_END);
+    EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 0; }, kAwaitMs));
+    EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1) << c.what;
+    MoveAwayTo({2, 2});
+  }
+
+  SingleClickAt(rowAt);
+  EXPECT_TRUE(PumpUntil([&] { return ListSelectedRow(list) == 0 && FocusOf(main) == list; }, kAwaitMs));
+  DragFrom(rowAt, rightOfOther);
+  EXPECT_TRUE(PumpUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 0; }, kAwaitMs))
+      << "dropped right of the group's label";
+  Save(main);
+  Stored stored;
+  ASSERT_EQ(stored.Root().GroupCount(), 2);
+  EXPECT_EQ(stored.Root().Groups(0)->EntryCount(), 0);
+  EXPECT_EQ(stored.Root().Groups(1)->EntryCount(), 1);
+}
+
+// The bar between the group tree and the entry list on the entry page: dragged, it resizes
+// both at once; neither side gets narrower than 60 pixels; the tree's width is kept for
+// the next start.
+TEST_F(GroupPageTest, SplitterBetweenTreeAndListResizesBothLiveAndIsKept) {
+  HWND main = StartAndWait(cfg_);  // opens on the entry page
+  ASSERT_NE(main, nullptr);
+  Activate(main);
+  HWND tree = Tree(main);
+  HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
+  std::vector<HWND> bars = ChildrenOfClass(main, L"TSplitter");
+  ASSERT_EQ(bars.size(), 1u);
+  HWND bar = bars[0];
+  auto width = [](HWND w) { return WindowRect(w).right - WindowRect(w).left; };
+  EXPECT_LE(WindowRect(tree).right, WindowRect(bar).left);
+  EXPECT_LE(WindowRect(bar).right, WindowRect(list).left);
+  const LONG treeLeft = WindowRect(tree).left;
+  const LONG listRight = WindowRect(list).right;
+
+  struct Case {
+    const char* what;
+    int offset;  // how far the bar is dragged
+    std::function<bool()> holds;
+  };
+  const LONG start = width(tree);
+  const Case cases[] = {
+      {"80 pixels to the right", 80, [&] { return width(tree) == start + 80; }},
+      {"far to the left", -2000, [&] { return width(tree) == 60; }},
+      {"far to the right", 2000, [&] { return width(list) == 60; }},
+      {"back a little", -100, [&] { return width(list) == 160; }},
+  };
+  for (const Case& c : cases) {
+    const POINT from = CentreOf(bar);
+    bool liveDuringDrag = false;
+    const POINT to{from.x + c.offset, from.y};
+    DragFrom(from, to, [&](int step) {
+      if (step == kDragSteps) liveDuringDrag = MoveUntil(to, c.holds, kAwaitMs);
+    });
+    EXPECT_TRUE(liveDuringDrag) << c.what << ": the sides follow the bar before the release";
+    EXPECT_TRUE(PumpUntil(c.holds, kAwaitMs)) << c.what << ": tree " << width(tree) << ", list " << width(list);
+    EXPECT_EQ(WindowRect(tree).left, treeLeft) << c.what;
+    EXPECT_EQ(WindowRect(list).right, listRight) << c.what;
+    EXPECT_EQ(WindowRect(bar).right, WindowRect(list).left) << c.what;
+    MoveAwayTo({2, 2});
+  }
+  const LONG kept = width(tree);
+  CloseCfg(*cfg_);
+  cfg_.reset();
+  EXPECT_EQ(SettingDword(L"GroupTreeWidth"), kept);
+  main = StartAndWait(cfg_);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(width(Tree(main)), kept) << "restored at the next start";
 }
 
 // ORV_SHOT_PAUSE_MS=n leaves the window on the screen for a screenshot.

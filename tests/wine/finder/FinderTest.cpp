@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -40,13 +41,13 @@ HWND ButtonNamed(HWND root, const std::wstring& caption) {
 
 // The edit box of a label: the nearest one below it or to its right on the same parent
 // (the order of the windows changes when the layout moves them between the sheets).
-HWND EditAfter(HWND root, const std::wstring& label) {
+HWND ControlAfter(HWND root, const std::wstring& label, const wchar_t* cls) {
   HWND tag = Labelled(root, L"Static", label);
   if (!tag) return nullptr;
   RECT t = WindowRect(tag);
   HWND best = nullptr;
   LONG bestGap = 0;
-  for (HWND e : ChildrenOfClass(::GetParent(tag), L"Edit")) {
+  for (HWND e : ChildrenOfClass(::GetParent(tag), cls)) {
     RECT r = WindowRect(e);
     LONG gap = 0;
     if (r.top < t.bottom && t.top < r.bottom && r.left >= t.left) {
@@ -63,6 +64,8 @@ HWND EditAfter(HWND root, const std::wstring& label) {
   }
   return best;
 }
+
+HWND EditAfter(HWND root, const std::wstring& label) { return ControlAfter(root, label, L"Edit"); }
 
 std::vector<std::wstring> RectTexts(HWND main) {
   std::vector<std::wstring> texts;
@@ -94,6 +97,16 @@ bool MenuShown() {
 }
 
 HWND FinderForm() { return ::FindWindowW(L"TFormFinder", nullptr); }
+
+// One mouse event (MOUSEEVENTF_… button flag) at a screen point.
+void MouseEventAt(DWORD flag, POINT screen) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = static_cast<LONG>(screen.x * 65535LL / (::GetSystemMetrics(SM_CXSCREEN) - 1));
+  in.mi.dy = static_cast<LONG>(screen.y * 65535LL / (::GetSystemMetrics(SM_CYSCREEN) - 1));
+  in.mi.dwFlags = flag | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  ::SendInput(1, &in, sizeof in);
+}
 
 // Keys need no pause between them: the settings program handles them in order. The
 // callers wait for what the keys do.
@@ -315,7 +328,9 @@ TEST_F(FinderTest, PointingAtTheSettingsWindowItselfCapturesNothing) {
   EXPECT_EQ(TextOf(ClassBox(main)), L"");
 }
 
-TEST_F(FinderTest, RightPressDuringTheDragTakesTheWindowAtOnceAndEndsTheDrag) {
+// A right or middle press during the drag takes the window under the pointer at once; its
+// release ends the drag.
+TEST_F(FinderTest, RightOrMiddlePressDuringTheDragTakesTheWindowAtOnceAndEndsTheDrag) {
   ASSERT_TRUE(host_.ok());
   HWND main = OpenOnEntryPage();
   ASSERT_NE(main, nullptr);
@@ -327,30 +342,99 @@ TEST_F(FinderTest, RightPressDuringTheDragTakesTheWindowAtOnceAndEndsTheDrag) {
   ClickAt(CentreOf(hideBox));
   ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 10000));
   POINT onFirst = CentreOf(first), onSecond = CentreOf(second);
-  bool hiddenBefore = false, shownAtPress = false, leftUpHandled = false;
-  std::wstring afterLeftUp;
-  DragCross(main, onFirst, [&](int step) {
-    if (step != 8) return;
-    hiddenBefore = PumpUntil([&] { return !::IsWindowVisible(main); }, 10000);
-    RightButtonAt(onFirst, true);
-    // Taken with the left button still down: the settings window is back.
-    shownAtPress = PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000);
-    RightButtonAt(onFirst, false);
-    // The drag is over: moving on and letting go of the left button over another window
-    // takes nothing. The cross-hair keeps the mouse until that release, so the capture
-    // gone says the program has handled the move and the release. (Drag's own release
-    // that follows finds the button up and reaches the window under the pointer.)
-    MouseMoveTo(onSecond);
-    MouseButtonAt(onSecond, false);
-    leftUpHandled = PumpUntil([&] { return ThreadStateOf(main).hwndCapture == nullptr; }, 10000);
-    afterLeftUp = TextOf(CaptionBox(main));
-  });
-  EXPECT_TRUE(hiddenBefore);
-  EXPECT_TRUE(shownAtPress);
-  EXPECT_TRUE(leftUpHandled);
-  EXPECT_EQ(afterLeftUp, L"First target");
-  EXPECT_EQ(TextOf(CaptionBox(main)), L"First target");
-  EXPECT_TRUE(::IsWindowVisible(main));
+  struct Button {
+    const char* name;
+    DWORD down, up;
+  };
+  const Button buttons[] = {{"right", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+                            {"middle", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}};
+  for (const Button& button : buttons) {
+    SCOPED_TRACE(button.name);
+    Front(main);
+    bool hiddenBefore = false, shownAtPress = false, leftUpHandled = false;
+    std::wstring atPress, afterLeftUp;
+    DragCross(main, onFirst, [&](int step) {
+      if (step != 8) return;
+      hiddenBefore = PumpUntil([&] { return !::IsWindowVisible(main); }, 10000);
+      MouseEventAt(button.down, onFirst);
+      // Taken with the left button still down: the settings window is back.
+      shownAtPress = PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000);
+      atPress = TextOf(CaptionBox(main));
+      MouseEventAt(button.up, onFirst);
+      // The drag is over: moving on and letting go of the left button over another window
+      // takes nothing. The cross-hair keeps the mouse until that release, so the capture
+      // gone says the program has handled the move and the release. (Drag's own release
+      // that follows finds the button up and reaches the window under the pointer.)
+      MouseMoveTo(onSecond);
+      MouseButtonAt(onSecond, false);
+      leftUpHandled = PumpUntil([&] { return ThreadStateOf(main).hwndCapture == nullptr; }, 10000);
+      afterLeftUp = TextOf(CaptionBox(main));
+    });
+    EXPECT_TRUE(hiddenBefore);
+    EXPECT_TRUE(shownAtPress);
+    EXPECT_EQ(atPress, L"First target");
+    EXPECT_TRUE(leftUpHandled);
+    EXPECT_EQ(afterLeftUp, L"First target");
+    EXPECT_EQ(TextOf(CaptionBox(main)), L"First target");
+    EXPECT_TRUE(::IsWindowVisible(main));
+    EXPECT_FALSE(MenuShown()) << "the right release of a drag opens no menu";
+  }
+}
+
+// The system takes the mouse from the window that holds it when a system box opens (it
+// cancels that window's mode). Mid-drag that ends the drag: no window is taken, the
+// cross-hair, the hidden settings window and live following are back.
+TEST_F(FinderTest, LosingTheMouseMidDragCancelsItAndShowsEverythingAgain) {
+  ASSERT_TRUE(host_.ok());
+  HWND target = host_.CreateWindowCommand(L"top 30 580 300 150 Follow target");
+  ASSERT_NE(target, nullptr);
+  HWND main = OpenOnEntryPage(L"/FOLLOW");
+  ASSERT_NE(main, nullptr);
+  HWND imitation = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (imitation = ImitationOf(main, L"Follow target")) != nullptr; }, 10000));
+  HWND hideBox = ButtonNamed(main, L"ｳｨﾝﾄﾞｳを非表示");
+  ClickAt(CentreOf(hideBox));
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(hideBox); }, 10000));
+
+  HWND cross = CrossHair(main);
+  ASSERT_NE(cross, nullptr);
+  const RECT picture = WindowRect(cross);
+  const RECT crossRows{picture.left, picture.top + 11, picture.right, picture.top + 27};
+  const COLORREF marks = RGB(0x1E, 0x6F, 0xD9);  // the cross-hair's corner marks
+  const POINT onTarget = CentreOf(target);
+  MouseButtonAt(CentreOf(cross), true);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(main); }, 10000)) << "hidden for the drag";
+  ASSERT_TRUE(MoveUntil(onTarget, [&] { return TextOf(CaptionBox(main)) == L"Follow target"; }))
+      << "the page follows the drag";
+
+  ::PostMessageW(cross, WM_CANCELMODE, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(main) != FALSE; }, 10000))
+      << "the settings window is back";
+  EXPECT_TRUE(PumpUntil([&] { return ThreadStateOf(main).hwndCapture == nullptr; }, 10000));
+  EXPECT_TRUE(WaitCaption(main, L"")) << "no window is taken";
+  EXPECT_TRUE(PumpUntil([&] { return PixelsNear(crossRows, marks) > 20; }, 10000)) << "the cross-hair is back";
+  // The release that follows reaches the other program and takes nothing either.
+  MouseButtonAt(onTarget, false);
+  EXPECT_TRUE(host_.PingPosted(10000));
+  EXPECT_TRUE(TabPing(main));
+  EXPECT_EQ(TextOf(CaptionBox(main)), L"");
+
+  // Live following works again for a window picked from the viewer.
+  ClickAt(CentreOf(imitation));
+  ASSERT_TRUE(WaitCaption(main, L"Follow target"));
+  Type(EditAfter(main, L"&X"), L"120");
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).left == 120; }, 10000));
+}
+
+// A right click on the cross-hair (no drag) opens the settings window's popup menu.
+TEST_F(FinderTest, RightClickOnTheCrossHairOpensThePopupMenu) {
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  ClickAt(CentreOf(CrossHair(main)), true);
+  EXPECT_TRUE(PumpUntil(MenuShown, 10000));
+  Key(VK_ESCAPE, true);
+  Key(VK_ESCAPE, false);
+  EXPECT_TRUE(PumpUntil([] { return !MenuShown(); }, 10000));
 }
 
 TEST_F(FinderTest, ControlInsideAWindowGivesTheWindowAndTheOwnerButtonTakesTheOwner) {
@@ -378,7 +462,9 @@ TEST_F(FinderTest, ControlInsideAWindowGivesTheWindowAndTheOwnerButtonTakesTheOw
       << "the owner has no owner of its own";
 }
 
-// A registered entry that fits the picked window is selected, with its group.
+// A registered entry that fits the picked window is selected, with its group; the item is
+// selected and focused while the keyboard focus stays where it was. The status bar says
+// an entry is shown, or with "/DEBUG" the priority it fitted with.
 TEST_F(FinderTest, AgreementSelectShowsTheFittingEntryElseTheWindow) {
   ASSERT_TRUE(host_.ok());
   {
@@ -391,32 +477,79 @@ TEST_F(FinderTest, AgreementSelectShowsTheFittingEntryElseTheWindow) {
     ctrl.EtcInfo.AgreementSelect = true;
     ASSERT_FALSE(ctrl.SaveAll().failed);
   }
-  HWND main = OpenOnEntryPage(L"/DEBUG");
-  ASSERT_NE(main, nullptr);
   HWND target = host_.CreateWindowCommand(L"top 20 20 300 150 Finder target");
   HWND unknown = host_.CreateWindowCommand(L"top 20 560 300 150 Not registered");
   ASSERT_TRUE(target && unknown);
-  Front(main);
-  HWND tree = ChildrenOfClass(main, L"SysTreeView32").at(0);
+  struct Start {
+    const wchar_t* arguments;
+    const wchar_t* fittedStatus;
+  };
+  const Start starts[] = {
+      {L"", L"登録済みのウィンドウ情報を表示しています。"},
+      {L"/DEBUG", L"DEBUG: 優先度 6 の情報に適合しました."},  // caption and class both exact
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE(win::Cp932FromWide(start.arguments));
+    HWND main = OpenOnEntryPage(start.arguments);
+    ASSERT_NE(main, nullptr);
+    HWND tree = ChildrenOfClass(main, L"SysTreeView32").at(0);
+    HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
+    // The keyboard focus in the caption box, away from the list.
+    ClickAt(CentreOf(CaptionBox(main)));
+    ASSERT_TRUE(PumpUntil([&] { return ThreadStateOf(main).hwndFocus == CaptionBox(main); }, 10000));
+    const HWND focusBefore = ThreadStateOf(main).hwndFocus;
+
+    HWND focusDuringDrag = nullptr;
+    DragCross(main, CentreOf(target), [&](int step) {
+      if (step != 8) return;
+      // The move given again until the page follows (Wine may put the pointer back).
+      EXPECT_TRUE(MoveUntil(CentreOf(target), [&] { return TextOf(CaptionBox(main)) == L"Finder target"; }))
+          << "the page follows the drag";
+      focusDuringDrag = ThreadStateOf(main).hwndFocus;
+    });
+    EXPECT_EQ(focusDuringDrag, focusBefore) << "the keyboard focus stays where it was";
+    ASSERT_TRUE(WaitCaption(main, L"Finder target"));
+    std::wstring selectedGroup;
+    for (const RemoteNode& n : TreeNodes(tree))
+      if (n.item == TreeSelected(tree)) selectedGroup = n.text;
+    EXPECT_EQ(selectedGroup, L"Apps");
+    int row = static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    ASSERT_GE(row, 0) << "the entry is selected in the list";
+    EXPECT_EQ(::SendMessageW(list, LVM_GETITEMSTATE, row, LVIS_FOCUSED), LVIS_FOCUSED);
+    EXPECT_NE(ThreadStateOf(main).hwndFocus, list);
+    EXPECT_EQ(StatusText(Bar(main), 1), start.fittedStatus);
+
+    DragCross(main, CentreOf(unknown));
+    EXPECT_TRUE(WaitCaption(main, L"Not registered")) << "no fitting entry: the window is taken";
+    EXPECT_EQ(StatusText(Bar(main), 1), kCapturedStatus);
+    EXPECT_EQ(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), -1)
+        << "the page shows a window, not an entry";
+    CloseCfg(*cfg_);
+    cfg_.reset();
+  }
+
+  // From the floating finder the settings window is not brought forward during the drag.
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  PressCtrl('T');
+  HWND floating = FinderForm();
+  ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 10000));
+  PressCtrl('F');
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) != FALSE; }, 10000));
+  // Another window that fits the entry, clear of both settings windows.
+  HWND lower = host_.CreateWindowCommand(L"top 560 620 300 120 Finder target");
+  ASSERT_NE(lower, nullptr);
+  Front(floating);
+  HWND activeDuringDrag = nullptr;
+  DragCross(floating, CentreOf(lower), [&](int step) {
+    if (step != 8) return;
+    EXPECT_TRUE(MoveUntil(CentreOf(lower), [&] { return TextOf(CaptionBox(main)) == L"Finder target"; }))
+        << "the page follows the drag";
+    activeDuringDrag = ThreadStateOf(main).hwndActive;
+  });
+  EXPECT_EQ(activeDuringDrag, floating) << "the floating finder stays the active window";
   HWND list = ChildrenOfClass(main, L"SysListView32").at(0);
-
-  DragCross(main, CentreOf(target));
-  ASSERT_TRUE(WaitCaption(main, L"Finder target"));
-  std::wstring selectedGroup;
-  for (const RemoteNode& n : TreeNodes(tree))
-    if (n.item == TreeSelected(tree)) selectedGroup = n.text;
-  EXPECT_EQ(selectedGroup, L"Apps");
-  int row = static_cast<int>(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-  ASSERT_GE(row, 0) << "the entry is selected in the list";
-  EXPECT_EQ(::SendMessageW(list, LVM_GETITEMSTATE, row, LVIS_FOCUSED), LVIS_FOCUSED);
-  EXPECT_EQ(StatusText(Bar(main), 1), L"DEBUG: 優先度 6 の情報に適合しました.")
-      << "caption and class both exact";
-
-  DragCross(main, CentreOf(unknown));
-  EXPECT_TRUE(WaitCaption(main, L"Not registered")) << "no fitting entry: the window is taken";
-  EXPECT_EQ(StatusText(Bar(main), 1), kCapturedStatus);
-  EXPECT_EQ(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), -1)
-      << "the page shows a window, not an entry";
+  EXPECT_GE(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
 }
 
 TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
@@ -569,6 +702,54 @@ TEST_F(FinderTest, PanelStateIsSavedAndRestored) {
   EXPECT_TRUE(Ticked(ButtonNamed(floating, L"非表示ｳｨﾝﾄﾞｳ")));
 }
 
+// The status bar's size grip sits in the window's bottom-right corner, in the narrow
+// layout and in the wide one, and nowhere else: a widened window shows no grip left
+// behind at its old edge.
+TEST_F(FinderTest, SizeGripSitsInTheWindowsCornerInBothLayouts) {
+  HWND main = OpenOnEntryPage();
+  ASSERT_NE(main, nullptr);
+  HWND bar = Bar(main);
+  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+  const LONG height = WindowRect(main).bottom - WindowRect(main).top;
+  const COLORREF grip = RGB(0xBD, 0xBD, 0xBD);  // the grip's dots
+  // The grip's square left of a status bar's right edge at x.
+  auto gripSquare = [&](LONG x) {
+    const RECT r = WindowRect(bar);
+    return RECT{x - 16, r.bottom - 14, x, r.bottom};
+  };
+  struct Layout {
+    const char* what;
+    int width;
+    bool wide;
+  };
+  const Layout layouts[] = {{"narrow", 830, false}, {"wide", 1010, true}, {"narrow again", 830, false}};
+  LONG oldEdge = -1;
+  for (const Layout& l : layouts) {
+    ::SetWindowPos(main, nullptr, 0, 0, l.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PumpUntil([&] { return (::IsWindowVisible(tabs) == FALSE) == l.wide; }, 10000)) << l.what;
+    RECT client{};
+    ::GetClientRect(main, &client);
+    POINT corner{client.right, client.bottom};
+    ::ClientToScreen(main, &corner);
+    EXPECT_TRUE(PumpUntil([&] {
+      const RECT r = WindowRect(bar);
+      return r.right == corner.x && r.bottom == corner.y;
+    }, 10000)) << l.what << ": the status bar reaches the corner";
+    EXPECT_TRUE(PumpUntil([&] { return PixelsNear(gripSquare(corner.x), grip) > 5; }, 10000))
+        << l.what << ": the grip is in the corner";
+    if (oldEdge > 0 && oldEdge < corner.x) {
+      EXPECT_TRUE(PumpUntil([&] { return PixelsNear(gripSquare(oldEdge), grip) == 0; }, 10000))
+          << l.what << ": no grip left at the old edge";
+    }
+    if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) {
+      std::printf("shot: %s\n", l.what);
+      std::fflush(stdout);
+      PumpFor(static_cast<DWORD>(std::atoi(pause)));
+    }
+    oldEdge = corner.x;
+  }
+}
+
 }  // namespace
 }  // namespace orv::test
 
@@ -622,6 +803,58 @@ TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
   EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(target) != FALSE; }, 10000)) << "shown again";
   ClickAt(CentreOf(tool));
   EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0; }, 10000));
+}
+
+// The always-on-top and frame boxes and the display state follow onto the picked window.
+TEST_F(LiveFollowTest, AlwaysOnTopFrameBitsAndDisplayStateReachThePickedWindow) {
+  ASSERT_TRUE(host_.ok());
+  HWND target = nullptr;
+  HWND main = PickTarget(target);
+  ASSERT_NE(main, nullptr);
+  // Wide: the attribute boxes stand beside the main ones.
+  ::SetWindowPos(main, nullptr, 0, 0, 1010, WindowRect(main).bottom - WindowRect(main).top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 10000));
+  Front(main);
+  HWND attrs = ButtonNamed(main, L"属性(&A)");
+  ASSERT_NE(attrs, nullptr);
+  ClickAt(CentreOf(attrs));
+  HWND topmost = ButtonNamed(main, L"常に手前表示");
+  HWND titleBar = ButtonNamed(main, L"ﾀｲﾄﾙﾊﾞｰ");
+  ASSERT_TRUE(topmost && titleBar);
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(topmost) != FALSE; }, 10000));
+  struct Case {
+    const char* what;
+    HWND box;
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {"always on top", topmost, [&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }},
+      {"no title bar", titleBar, [&] { return (::GetWindowLongW(target, GWL_STYLE) & WS_CAPTION) != WS_CAPTION; }},
+  };
+  for (const Case& c : cases) {
+    ClickAt(CentreOf(c.box));
+    EXPECT_TRUE(PumpUntil(c.holds, 10000)) << c.what;
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(target) != FALSE; }, 10000)) << c.what << ": shown again";
+  }
+
+  // The display state registered and set to "最大化" from the keyboard.
+  HWND state = ButtonNamed(main, L"表示状態(&D)");
+  ASSERT_NE(state, nullptr);
+  ClickAt(CentreOf(state));
+  HWND combo = ControlAfter(main, L"表示状態(&S)", L"ComboBox");
+  ASSERT_NE(combo, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return Ticked(state) && ::IsWindowEnabled(combo); }, 10000));
+  ASSERT_EQ(::SendMessageW(combo, CB_GETCURSEL, 0, 0), 0) << "a normal window";
+  ClickAt(CentreOf(combo));
+  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 10000));
+  for (WORD vk : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+    Key(vk, true);
+    Key(vk, false);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return ::SendMessageW(combo, CB_GETCURSEL, 0, 0) == 2; }, 10000));
+  EXPECT_TRUE(PumpUntil([&] { return ::IsZoomed(target) != FALSE; }, 10000)) << "maximised";
 }
 
 // With agreement select the picked window stays found while its entry is shown, so the

@@ -299,6 +299,22 @@ TEST_F(DesktopViewTest, AClickPicksTheWindowAndMovesItsImitationToTheFrontOrBack
             std::find(desktop.begin(), desktop.end(), alpha) - desktop.begin());
 }
 
+// Every press picks: a second click at once on the same spot is no double-click here.
+TEST_F(DesktopViewTest, TwoPlainClicksInARowPickTwice) {
+  HWND alpha = Window(40, 40, 400, 300, L"Alpha");
+  ::SetForegroundWindow(form_->Handle());
+  Refresh(false);
+  TImitationWnd* a = ImitationOf(alpha);
+  ASSERT_NE(a, nullptr);
+  const POINT at = OnScreen(*a, 4, 4);
+  picked_.clear();
+  Click(at, true, false);
+  Click(at, true, false);
+  EXPECT_TRUE(test::PumpUntil([&] { return picked_.size() == 2; }, 10000))
+      << "picks seen: " << picked_.size();
+  EXPECT_EQ(picked_, (std::vector<HWND>{alpha, alpha}));
+}
+
 TEST_F(DesktopViewTest, AClickOnAClosedWindowsImitationRemovesIt) {
   HWND gone = Window(40, 40, 400, 300, L"Gone");
   ::SetForegroundWindow(form_->Handle());
