@@ -100,7 +100,8 @@ TEST_F(HookHostTest, EventsOfAnotherProgramArriveThroughTheHost) {
   // The host's memory against a minimal window program under the same Wine.
   win::UniqueKernelHandle hostProcess(
       ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, HostProcessId()));
-  STARTUPINFOW si{sizeof(si)};
+  STARTUPINFOW si{};
+  si.cb = sizeof(si);
   PROCESS_INFORMATION pi{};
   std::wstring minimal = ProgramFolder() + L"MinimalWindow.exe";
   if (hostProcess && ::CreateProcessW(minimal.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {

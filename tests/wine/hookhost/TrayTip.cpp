@@ -40,7 +40,13 @@ void SaveScreenIfAsked() {
   HGDIOBJ old = ::SelectObject(memory, bitmap);
   ::BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
   ::SelectObject(memory, old);
-  BITMAPINFOHEADER info{sizeof(info), w, h, 1, 24, BI_RGB};
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof(info);
+  info.biWidth = w;
+  info.biHeight = h;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
   const DWORD stride = (w * 3 + 3) & ~3u;
   std::vector<char> pixels(stride * h);
   ::GetDIBits(memory, bitmap, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
