@@ -104,6 +104,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
   form.ShowRestored();
   orv::win::TraceLine("configurator: started");
+  form.ShowLoadProblems();
   int exitCode = app.Run();
   orv::win::TraceLine("configurator: ended");
   return exitCode;
