@@ -1,6 +1,8 @@
 // The position/snap, design and other-settings pages and the version box inside the real
 // settings program: what Ctrl+S stores, uninstall from the page, the About command.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <shlobj.h>
 
 #include <cstdlib>
 #include <string>
@@ -144,6 +146,47 @@ TEST_F(ConfiguratorTest, UninstallFromThePageRemovesTheSettingsAndClosesWithoutS
   cfg->WaitForExit();
   EXPECT_TRUE(cfg->Exited());
   EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel")) << "closing did not save them back";
+}
+
+// A shortcut that cannot be deleted (read-only) is named instead of the done message; the
+// settings still go and the window still closes without saving them back.
+TEST_F(ConfiguratorTest, UninstallNamesWhatItCouldNotDeleteAndStillClosesWithoutSaving) {
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_STARTUP | CSIDL_FLAG_CREATE, nullptr,
+                                           SHGFP_TYPE_CURRENT, folder)));
+  const std::wstring link = std::wstring(folder) + L"\\ｵﾙﾊﾞﾝﾃﾞﾙ.lnk";
+  HANDLE file = ::CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_READONLY, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ::CloseHandle(file);
+  struct Cleanup {
+    std::wstring path;
+    ~Cleanup() {
+      ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      ::DeleteFileW(path.c_str());
+    }
+  } cleanup{link};
+  ASSERT_FALSE(::DeleteFileW(link.c_str())) << "the shortcut must resist deletion here";
+
+  WriteSettingDword(L"SnapGridW", 7);
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ShowPage(main, 4);
+  HWND uninstall = ButtonWithText(main, L"ｱﾝｲﾝｽﾄｰﾙ...");
+  ASSERT_NE(uninstall, nullptr);
+  std::vector<std::wstring> texts;
+  std::thread answers([&] { AnswerBoxes({IDOK, IDCANCEL, IDOK}, &texts); });
+  ::PostMessageW(uninstall, BM_CLICK, 0, 0);
+  answers.join();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2].rfind(L"次のものを削除できませんでした。", 0), 0u);
+  EXPECT_NE(texts[2].find(link), std::wstring::npos) << "names the shortcut left";
+  EXPECT_EQ(texts[2].find(L"設定値などを削除しました"), std::wstring::npos);
+  cfg->WaitForExit();
+  EXPECT_TRUE(cfg->Exited());
+  EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel")) << "closing did not save them back";
+  EXPECT_NE(::GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(ConfiguratorTest, AboutCommandOpensANewVersionBoxEachTime) {
