@@ -725,5 +725,52 @@ TEST_F(EntryPageTest, TextBoxesTakeTypingAndPastesUpToTheStoredBytesAtLetterBoun
   }
 }
 
+// A display state and a reflect action stored outside the lists (by another version or a
+// hand edit) select no item, and an update that leaves the lists alone stores them again.
+TEST_F(EntryPageTest, ListValuesOutsideTheListsSelectNothingAndSurviveAnUpdate) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo* def = ctrl.GroupCtrl().Root().AddGroup("(Default)", 0);
+    TEstablishWindowInfo* entry = def->AddEntry("odd", "");
+    entry->DispMode = 7;
+    entry->RefAction = 9;
+    entry->EntryParts |= settings::kPartDispMode;  // the display-state list is enabled
+    ctrl.EtcInfo.QuickSave = true;
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  HWND dispMode = AfterLabel(main, L"表示状態(&S)");
+  HWND refAction = AfterLabel(main, L"情報の反映動作(&T)：");
+  ASSERT_TRUE(Becomes([&] { return TextOf(AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)")); }, std::wstring(L"odd")));
+  EXPECT_EQ(::SendMessageW(dispMode, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(::SendMessageW(refAction, CB_GETCURSEL, 0, 0), CB_ERR);
+
+  HWND update = ButtonNamed(main, L"更新(&U)");
+  Alt('M');
+  Type(L"memo");
+  ASSERT_TRUE(Becomes([&] { return Enabled(update); }, true));
+  size_t saves = Saves();
+  Alt('U');
+  ASSERT_TRUE(SavedAgain(saves));
+  {
+    Stored stored;
+    const TEstablishWindowInfo& e = *stored.Default().Entries(0);
+    EXPECT_EQ(e.Memo, "memo");
+    EXPECT_EQ(e.DispMode, 7) << "kept, not rewritten to the first item";
+    EXPECT_EQ(e.RefAction, 9);
+  }
+  // A choice in a list is stored.
+  Alt('S');
+  Press(VK_DOWN);
+  ASSERT_TRUE(Becomes([&] { return ::SendMessageW(dispMode, CB_GETCURSEL, 0, 0); }, LRESULT{0}));
+  saves = Saves();
+  Alt('U');
+  ASSERT_TRUE(SavedAgain(saves));
+  Stored stored;
+  EXPECT_EQ(stored.Default().Entries(0)->DispMode, 0);
+  EXPECT_EQ(stored.Default().Entries(0)->RefAction, 9);
+}
+
 }  // namespace
 }  // namespace orv::test
