@@ -8,9 +8,12 @@
 #include <string>
 #include <thread>
 
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
+#include "tests/wine/resident/ResidentFixture.h"
+#include "win/base/Cp932.h"
 
 namespace orv::test {
 namespace {
@@ -146,6 +149,45 @@ TEST_F(ConfiguratorTest, UninstallFromThePageRemovesTheSettingsAndClosesWithoutS
   cfg->WaitForExit();
   EXPECT_TRUE(cfg->Exited());
   EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel")) << "closing did not save them back";
+}
+
+// The design page's colour buttons: a system colour's swatch shows the colour it stands for
+// (not its raw value, which would be near black), as the preview shows it.
+TEST_F(ConfiguratorTest, ColourButtonsShowSystemColoursAsTheColoursTheyStandFor) {
+  const DWORD kSystem = 0x80000000u;
+  const struct {
+    const wchar_t* setting;
+    DWORD stored;
+    COLORREF shown;
+  } colours[] = {
+      {L"PosViewFontColor", kSystem | COLOR_HIGHLIGHT, ::GetSysColor(COLOR_HIGHLIGHT)},
+      {L"GradationStartColor", kSystem | COLOR_WINDOW, ::GetSysColor(COLOR_WINDOW)},
+      {L"GradationEndColor", RGB(255, 0, 0), RGB(255, 0, 0)},
+  };
+  for (const auto& c : colours) WriteSettingDword(c.setting, c.stored);
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ShowPage(main, 3);
+  ::SetForegroundWindow(main);
+  std::vector<HWND> buttons;  // in the page's order: font, gradient start, gradient end
+  for (HWND b : ChildrenOfClass(main, L"Button")) {
+    if (::IsWindowVisible(b) && (::GetWindowLongPtrW(b, GWL_STYLE) & BS_ICON)) buttons.push_back(b);
+  }
+  ASSERT_EQ(buttons.size(), 3u);
+  HDC screen = ::GetDC(nullptr);
+  for (size_t i = 0; i < 3; ++i) {
+    // The 45x16 picture is centred on the button; its swatch's middle lies 4 pixels left
+    // of the picture's.
+    RECT r{};
+    ::GetClientRect(buttons[i], &r);
+    POINT swatch{(r.right - r.left) / 2 - 4, (r.bottom - r.top) / 2};
+    ::ClientToScreen(buttons[i], &swatch);
+    EXPECT_TRUE(Becomes([&] { return ::GetPixel(screen, swatch.x, swatch.y); }, colours[i].shown))
+        << win::Cp932FromWide(colours[i].setting);
+  }
+  ::ReleaseDC(nullptr, screen);
+  CloseCfg(*cfg);
 }
 
 // A shortcut that cannot be deleted (read-only) is named instead of the done message; the
