@@ -150,5 +150,51 @@ TEST_F(ConfiguratorTest, LoadProblemsAreListedInABoxOverTheShownWindow) {
   CloseCfg(*cfg);
 }
 
+// Two starts at once: the second comes while the first has its atom but not yet its
+// settings window (held there by the settings store's lock, taken by the test: the first
+// waits for it to read the settings). The second tells the first is live, waits for its
+// window, brings it forward (the window was stored minimised: it is restored) and ends:
+// one settings window.
+TEST_F(ConfiguratorTest, QuickDoubleStartOpensOneSettingsWindowAndBringsItForward) {
+  {
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0,
+                                nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const BYTE minimised = 1;
+    ::RegSetValueExW(key, L"WndState", 0, REG_BINARY, &minimised, 1);
+    ::RegCloseKey(key);
+  }
+  struct StoreHeld {
+    HANDLE mutex = ::CreateMutexW(nullptr, TRUE, L"Local\\OrvandelSettingsStore");
+    void Release() {
+      if (!mutex) return;
+      ::ReleaseMutex(mutex);
+      ::CloseHandle(mutex);
+      mutex = nullptr;
+    }
+    ~StoreHeld() { Release(); }
+  } store;
+  ASSERT_NE(store.mutex, nullptr);
+  auto first = StartCfg(L"");
+  ASSERT_TRUE(PumpUntil([] { return ::GlobalFindAtomW(L"OrvanCfg") != 0 && FindCfgApplication(); },
+                        kProcessStartMs));
+  auto second = StartCfg(L"");
+  PumpUntil([&] {
+    return second->HasLine("waiting for its window") || second->HasLine("stale instance atom") ||
+           second->Exited();
+  }, kProcessStartMs);
+  store.Release();  // the first reads the settings and makes its window
+  EXPECT_EQ(second->WaitForExit(), 0u) << second->Transcript();
+  EXPECT_TRUE(second->HasLine("second start"));
+  EXPECT_FALSE(second->HasLine("window created"));
+  ASSERT_TRUE(first->WaitForLine("configurator: started", kProcessStartMs));
+  EXPECT_EQ(AllCfgMains().size(), 1u);
+  HWND main = FindCfgMain();
+  EXPECT_TRUE(PumpUntil([&] { return !::IsIconic(main) && ::GetForegroundWindow() == main; }, kAwaitMs))
+      << "the first is restored and in front";
+  CloseCfg(*first);
+}
+
 }  // namespace
 }  // namespace orv::test
