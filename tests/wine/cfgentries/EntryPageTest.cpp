@@ -24,6 +24,7 @@
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
+#include "tests/wine/resident/ResidentFixture.h"
 #include "win/base/Cp932.h"
 #include "win/registry/UserRegistry.h"
 
@@ -770,6 +771,44 @@ TEST_F(EntryPageTest, ListValuesOutsideTheListsSelectNothingAndSurviveAnUpdate) 
   Stored stored;
   EXPECT_EQ(stored.Default().Entries(0)->DispMode, 0);
   EXPECT_EQ(stored.Default().Entries(0)->RefAction, 9);
+}
+
+// With quick save off an update writes nothing and marks the entry's row; 適用 stores it
+// and the mark goes; the next change marks the row again.
+TEST_F(EntryPageTest, WithoutQuickSaveAnUpdateIsMarkedUntilAppliedAndWrittenOnlyThen) {
+  StoreEntries({"one"}, /*quickSave=*/false);
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  HWND list = List(main);
+  auto marked = [&] {
+    return (::SendMessageW(list, LVM_GETITEMSTATE, 0, LVIS_OVERLAYMASK) & LVIS_OVERLAYMASK) != 0;
+  };
+  auto storedMemo = [] { return Stored().Default().Entries(0)->Memo; };
+  HWND update = ButtonNamed(main, L"更新(&U)");
+  ASSERT_FALSE(marked());
+  Alt('M');
+  Type(L"memo");
+  ASSERT_TRUE(Becomes([&] { return Enabled(update); }, true));
+  Alt('U');
+  EXPECT_TRUE(Becomes(marked, true)) << "the updated entry carries the mark";
+  EXPECT_TRUE(Becomes([&] { return Enabled(update); }, false));
+  EXPECT_EQ(storedMemo(), "") << "nothing written before 適用";
+
+  HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
+  HWND apply = ::FindWindowExW(bar, nullptr, L"TPanel", L"適用");
+  ASSERT_NE(apply, nullptr);
+  ::PostMessageW(apply, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::PostMessageW(apply, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_TRUE(Becomes(storedMemo, std::string("memo")));
+  EXPECT_TRUE(Becomes(marked, false)) << "applied: the mark goes";
+
+  Alt('M');
+  Type(L"2");
+  ASSERT_TRUE(Becomes([&] { return Enabled(update); }, true));
+  Alt('U');
+  EXPECT_TRUE(Becomes(marked, true)) << "the next change marks it again";
+  // 適用 started the resident: its window is awaited, so that the fixture closes it.
+  EXPECT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, kProcessStartMs));
 }
 
 }  // namespace
