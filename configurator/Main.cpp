@@ -1,6 +1,6 @@
 // Program entry of OrvanCfg.exe: the removal switches, one configurator at a time (kept by
-// the global atom "OrvanCfg"; a second start brings the first one to the front and ends),
-// then the settings window.
+// the global atom "OrvanCfg", and told live by a named mutex held while it runs; a second
+// start brings the first one to the front and ends), then the settings window.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -24,6 +24,12 @@ using namespace orv::configurator;
 
 constexpr int kHintPauseMs = 100;
 constexpr int kHintHidePauseMs = 2000;
+// Owned by the configurator that runs, from its start until its atom is gone (the system
+// frees it also after a crash): a live first start is told from an atom left over.
+constexpr wchar_t kRunningMutex[] = L"OrvanCfgRunning";
+// How long a second start waits for a live first one's window to appear.
+constexpr DWORD kFirstWindowWaitMs = 2000;
+constexpr DWORD kFirstWindowPollMs = 20;
 
 // The running configurator's application window, or nullptr.
 HWND RunningConfigurator() { return ::FindWindowW(L"TApplication", kApplicationTitle); }
@@ -48,6 +54,48 @@ void BringToFront(HWND running) {
   ::SetForegroundWindow(form ? form : running);
 }
 
+// The mark of the running configurator: owned by the first start, not by a second one.
+class RunningMark {
+ public:
+  RunningMark() : mutex_(::CreateMutexW(nullptr, TRUE, kRunningMutex)) {
+    owned_ = mutex_ && ::GetLastError() != ERROR_ALREADY_EXISTS;
+  }
+  ~RunningMark() {
+    if (owned_) ::ReleaseMutex(mutex_.get());
+  }
+  RunningMark(const RunningMark&) = delete;
+  RunningMark& operator=(const RunningMark&) = delete;
+
+  // True when this start holds the mark: it is the only configurator.
+  bool Owned() const { return owned_; }
+  // Takes the mark when the one who held it ends within `ms` (or ended abnormally).
+  bool TakeWithin(DWORD ms) {
+    if (!owned_ && mutex_) {
+      DWORD r = ::WaitForSingleObject(mutex_.get(), ms);
+      owned_ = r == WAIT_OBJECT_0 || r == WAIT_ABANDONED;
+    }
+    return owned_;
+  }
+
+ private:
+  orv::win::UniqueKernelHandle mutex_;
+  bool owned_ = false;
+};
+
+// The live first configurator's application window once its settings window is shown,
+// waited for up to kFirstWindowWaitMs while it is being made. Nothing when the first ends
+// meanwhile (this start then holds the mark) or its window does not come in time.
+HWND AwaitFirstConfigurator(RunningMark& mark) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    HWND running = RunningConfigurator();
+    HWND form = running ? MainFormOf(running) : nullptr;
+    if (form && ::IsWindowVisible(form)) return running;
+    if (mark.TakeWithin(kFirstWindowPollMs)) return nullptr;
+    if (::GetTickCount() - start >= kFirstWindowWaitMs) return running;
+  }
+}
+
 std::vector<std::string> Arguments() {
   std::vector<std::string> args;
   int count = 0;
@@ -67,27 +115,42 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     return 0;
   }
 
+  RunningMark mark;  // released after the atom is deleted (declared before it)
   ATOM found = ::GlobalFindAtomW(kInstanceAtom);
-  orv::win::UniqueAtom atom;
-  if (found != 0 && !switches.debugMode) {
-    if (HWND running = RunningConfigurator()) {
-      BringToFront(running);
+  auto step = orv::cfgwindow::DecideInstance(switches.debugMode, !mark.Owned(), found != 0);
+  if (step == orv::cfgwindow::InstanceStep::kBringFirstForward) {
+    // The first may have just started: its window can still be in the making.
+    orv::win::TraceLine("configurator: a live first start, waiting for its window");
+    HWND first = AwaitFirstConfigurator(mark);
+    if (!mark.Owned()) {
+      if (first) BringToFront(first);
       orv::win::TraceLine("configurator: second start, brought the first to the front");
       return 0;
     }
-    // The atom outlived a configurator that ended abnormally (atoms last until the user
-    // logs off): without this start the settings could never be edited again. This start
-    // takes the atom over.
-    orv::win::TraceLine("configurator: stale instance atom, starting anyway");
-    atom.reset(found);
-  } else if (found != 0) {
-    atom.reset(found);  // with /DEBUG: the first one's atom goes when this one ends
-  } else {
-    atom.reset(::GlobalAddAtomW(kInstanceAtom));
-    if (!atom) {
-      ::MessageBoxW(nullptr, kCannotStart, nullptr, MB_OK);
-      return 1;
-    }
+    // The first was ending: this start is the only one now.
+    orv::win::TraceLine("configurator: the first start ended meanwhile");
+    found = ::GlobalFindAtomW(kInstanceAtom);
+    step = orv::cfgwindow::DecideInstance(switches.debugMode, false, found != 0);
+  }
+  orv::win::UniqueAtom atom;
+  switch (step) {
+    case orv::cfgwindow::InstanceStep::kTakeOverAtom:
+      // The atom outlived a configurator that ended abnormally (atoms last until the user
+      // logs off): without this start the settings could never be edited again.
+      orv::win::TraceLine("configurator: stale instance atom, starting anyway");
+      atom.reset(found);
+      break;
+    case orv::cfgwindow::InstanceStep::kShareAtom:
+      atom.reset(found);  // with /DEBUG: the first one's atom goes when this one ends
+      break;
+    case orv::cfgwindow::InstanceStep::kAddAtom:
+    case orv::cfgwindow::InstanceStep::kBringFirstForward:  // not after the wait above
+      atom.reset(::GlobalAddAtomW(kInstanceAtom));
+      if (!atom) {
+        ::MessageBoxW(nullptr, kCannotStart, nullptr, MB_OK);
+        return 1;
+      }
+      break;
   }
 
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
@@ -104,6 +167,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
   form.ShowRestored();
   orv::win::TraceLine("configurator: started");
+  form.ShowLoadProblems();
   int exitCode = app.Run();
   orv::win::TraceLine("configurator: ended");
   return exitCode;

@@ -211,12 +211,10 @@ void MainForm::LoadSettings() {
   FEstablish = std::make_unique<orv::settings::TEstablishCfgCtrl>(&orv::win::OpenUserRegistry);
   FEstablish->FollowDefault = switches_.followDefault;
   orv::store::StoreResult result = FEstablish->LoadAll();
-  if (!result.problems.empty()) {
-    ShowStatus(orv::win::WideFromCp932(orv::store::ProblemUserText(result.problems.front())));
-    for (const auto& problem : result.problems) {
-      orv::win::TraceLine("configurator: load " + orv::store::ProblemTraceText(problem));
-    }
+  for (const auto& problem : result.problems) {
+    orv::win::TraceLine("configurator: load " + orv::store::ProblemTraceText(problem));
   }
+  loadProblems_ = std::move(result.problems);
 }
 
 // The stored restored rectangle is in screen coordinates; the window opens there when it

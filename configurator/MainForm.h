@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "configurator/Frame.h"
 #include "configurator/PageSelector.h"
@@ -20,6 +21,7 @@
 #include "core/cfgwindow/StartSwitches.h"
 #include "core/settings/EstablishCfgCtrl.h"
 #include "core/settings/EstablishWindowInfo.h"
+#include "core/store/StoreProblem.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/ImageList.h"
@@ -49,6 +51,8 @@ class MainForm : public orv::forms::Form, public Frame {
   bool Create();
   // Shows the window in its restored state.
   void ShowRestored();
+  // What could not be read at the start, in a message box over the shown window (once).
+  void ShowLoadProblems();
 
   // Frame
   orv::settings::TEstablishCfgCtrl& Establish() override { return *FEstablish; }
@@ -124,6 +128,7 @@ class MainForm : public orv::forms::Form, public Frame {
   orv::cfgwindow::CfgSwitches switches_;
   std::unique_ptr<orv::settings::TEstablishWindowInfo> FScratchEntry;
   std::unique_ptr<orv::settings::TEstablishCfgCtrl> FEstablish;
+  std::vector<orv::store::StoreProblem> loadProblems_;  // until ShowLoadProblems
   bool FSaveOnClose = false;
   bool FGroupModified = false;
   bool FEntryModified = false;

@@ -1,5 +1,6 @@
 // Saving: the window's own state, the full save and the quick save with notice to the
-// resident, Apply, OK, Cancel and the close rule, and the modified flags and marks.
+// resident, Apply, OK, Cancel and the close rule, and the modified flags and marks; and
+// what the start could not read, shown once the window is up.
 #include "configurator/MainForm.h"
 #include "configurator/ResidentLink.h"
 #include "core/cfgwindow/WindowRules.h"
@@ -75,6 +76,14 @@ bool MainForm::SaveSettings(bool all) {
   TreeGroup->ForEach([this](orv::forms::TreeNode node) { TreeGroup->SetOverlay(node, -1); });
   entryPage_->RefreshEntryOverlays();
   return true;
+}
+
+void MainForm::ShowLoadProblems() {
+  if (loadProblems_.empty()) return;
+  std::string text = orv::store::ProblemListText(orv::store::kLoadProblemsHeading, loadProblems_);
+  loadProblems_.clear();
+  ::MessageBoxW(Handle(), orv::win::WideFromCp932(text).c_str(), App().Title().c_str(),
+                MB_OK | MB_ICONWARNING);
 }
 
 bool MainForm::IsQuickSave() { return FEstablish->EtcInfo.QuickSave; }

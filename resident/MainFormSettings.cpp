@@ -12,9 +12,6 @@
 namespace orv::resident {
 namespace {
 
-// More lines would make the box taller than the screen; the trace has them all.
-constexpr size_t kProblemsShown = 10;
-
 int CountGroups(const orv::settings::TEstablishGroupInfo& group, int& entries) {
   int groups = 0;
   entries += group.EntryCount();
@@ -88,14 +85,7 @@ bool MainForm::DeferCommandWhileBusy(const orv::forms::Message& msg, const char*
 void MainForm::ShowLoadProblems() {
   const auto& problems = startProblems_.problems;
   if (problems.empty()) return;
-  std::string text = "設定の一部を読み込めなかったため、既定値を使います。\r\n\r\n";
-  for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-    text += orv::store::ProblemUserText(problems[i]);
-    text += "\r\n";
-  }
-  if (problems.size() > kProblemsShown) {
-    text += "ほか " + std::to_string(problems.size() - kProblemsShown) + " 件\r\n";
-  }
+  std::string text = orv::store::ProblemListText(orv::store::kLoadProblemsHeading, problems);
   startProblems_.problems.clear();
   // Modal to our hidden window only: the resident's own messages are still handled while
   // the box is open.

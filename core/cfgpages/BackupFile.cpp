@@ -37,6 +37,8 @@ const MessageRow kMessages[] = {
     {kMsgUninstallWithoutBackup,
      "設定情報のバックアップができませんでした。\rバックアップなしで設定情報を削除しますか？"},
     {kMsgBackupNoSettings, "保存する設定情報がありません。"},
+    {kMsgUninstallIncomplete,
+     "次のものを削除できませんでした。\r%s当画面は設定を保存せずに終了します。"},
 };
 
 }  // namespace

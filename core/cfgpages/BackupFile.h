@@ -26,6 +26,7 @@ enum MessageId : unsigned {
   kMsgBackupFailed = 65345,        // "%s" = the backup file name without its folder
   kMsgUninstallWithoutBackup = 65346,
   kMsgBackupNoSettings = 65347,
+  kMsgUninstallIncomplete = 65348,  // "%s" = what is left, one line each
 };
 
 // The text of a message (code page 932); "%s" marks where a name goes. Empty for an

@@ -1,5 +1,7 @@
 #include "core/cfgpages/EtcCommands.h"
 
+#include "core/store/StoreProblem.h"
+
 namespace orv::cfgpages {
 
 void RegisterStartup(EtcCommandHost& host) {
@@ -33,10 +35,13 @@ bool Uninstall(EtcCommandHost& host) {
   if (BackupSettings(host) == BackupOutcome::Failed &&
       !host.Confirm(MessageText(kMsgUninstallWithoutBackup)))
     return false;
-  host.DeleteStartupShortcut();
-  host.DeleteSettings();
-  host.DeleteSoundEvents();
-  host.Inform(MessageText(kMsgUninstallDone));
+  std::vector<std::string> left = host.DeleteStartupShortcut();
+  for (const auto& more : {host.DeleteSettings(), host.DeleteSoundEvents()})
+    left.insert(left.end(), more.begin(), more.end());
+  if (left.empty())
+    host.Inform(MessageText(kMsgUninstallDone));
+  else
+    host.ReportError(FormatMessageText(kMsgUninstallIncomplete, store::ShownLines(left, "\r")));
   host.CloseWithoutSaving();
   return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cfgpages/BackupFile.h"
 
@@ -23,14 +24,16 @@ class EtcCommandHost {
   // Creates the Startup-folder shortcut; true only when the shortcut file was saved.
   // `linkPath` names the shortcut (for the error message) whether or not it worked.
   virtual bool CreateStartupShortcut(std::string& linkPath) = 0;
-  virtual void DeleteStartupShortcut() = 0;
+  // Each removal returns what it could not remove, one line each naming it (nothing when
+  // everything went or was not there).
+  virtual std::vector<std::string> DeleteStartupShortcut() = 0;
 
   virtual LocalTime Now() = 0;
   // Writes the settings tree into `fileName` in the program's folder and checks the file.
   virtual BackupWrite WriteBackup(const std::string& fileName) = 0;
 
-  virtual void DeleteSettings() = 0;
-  virtual void DeleteSoundEvents() = 0;
+  virtual std::vector<std::string> DeleteSettings() = 0;
+  virtual std::vector<std::string> DeleteSoundEvents() = 0;
   // Clears save-on-close and closes the configurator.
   virtual void CloseWithoutSaving() = 0;
 };
@@ -43,7 +46,9 @@ BackupOutcome BackupSettings(EtcCommandHost& host);
 
 // Confirm, offer the backup, then remove the shortcut, the settings and the sound events and
 // close without saving. A backup the user asked for that failed (while there were settings
-// to save) is followed by one more question before anything is deleted. Returns whether anything was removed.
+// to save) is followed by one more question before anything is deleted. What could not be
+// removed is named in an error instead of the done message; the window closes all the
+// same. Returns whether the removal was done.
 bool Uninstall(EtcCommandHost& host);
 
 }  // namespace orv::cfgpages

@@ -32,4 +32,10 @@ CfgSwitches ParseSwitches(const std::vector<std::string>& arguments) {
   return switches;
 }
 
+InstanceStep DecideInstance(bool debugMode, bool liveFirst, bool atomFound) {
+  if (debugMode) return atomFound ? InstanceStep::kShareAtom : InstanceStep::kAddAtom;
+  if (liveFirst) return InstanceStep::kBringFirstForward;
+  return atomFound ? InstanceStep::kTakeOverAtom : InstanceStep::kAddAtom;
+}
+
 }  // namespace orv::cfgwindow

@@ -17,4 +17,15 @@ struct CfgSwitches {
 
 CfgSwitches ParseSwitches(const std::vector<std::string>& arguments);
 
+// How a start deals with another configurator. A live one is told by a mark it holds while
+// it runs (its atom alone cannot tell: the atom is added before the window exists, and it
+// outlives a configurator that ended abnormally).
+enum class InstanceStep {
+  kAddAtom,            // nobody else: add the atom and open
+  kTakeOverAtom,       // a left-over atom, no live configurator: hold it and open
+  kBringFirstForward,  // a live configurator: wait for its window, bring it forward, end
+  kShareAtom,          // /DEBUG beside another: hold the found atom and open all the same
+};
+InstanceStep DecideInstance(bool debugMode, bool liveFirst, bool atomFound);
+
 }  // namespace orv::cfgwindow

@@ -101,4 +101,19 @@ std::string ProblemUserText(const StoreProblem& p) {
   return "'" + Where(p) + "' " + what;
 }
 
+std::string ShownLines(const std::vector<std::string>& lines, const std::string& lineBreak) {
+  std::string text;
+  for (size_t i = 0; i < lines.size() && i < kProblemsShown; ++i) text += lines[i] + lineBreak;
+  if (lines.size() > kProblemsShown) {
+    text += "ほか " + std::to_string(lines.size() - kProblemsShown) + " 件" + lineBreak;
+  }
+  return text;
+}
+
+std::string ProblemListText(const std::string& heading, const std::vector<StoreProblem>& problems) {
+  std::vector<std::string> lines;
+  for (const StoreProblem& problem : problems) lines.push_back(ProblemUserText(problem));
+  return heading + "\r\n\r\n" + ShownLines(lines, "\r\n");
+}
+
 }  // namespace orv::store

@@ -49,4 +49,18 @@ std::string ProblemTraceText(const StoreProblem& problem);
 // 'key\value' の設定に失敗しました.
 std::string ProblemUserText(const StoreProblem& problem);
 
+// More lines would make a message box taller than the screen; the trace has them all.
+inline constexpr size_t kProblemsShown = 10;
+
+// The heading both programs show load problems under.
+inline constexpr char kLoadProblemsHeading[] = "設定の一部を読み込めなかったため、既定値を使います。";
+
+// Up to kProblemsShown of `lines`, each followed by `lineBreak`, then "ほか N 件" and a
+// `lineBreak` for the rest.
+std::string ShownLines(const std::vector<std::string>& lines, const std::string& lineBreak);
+
+// The text of a message box listing problems (code page 932): `heading`, an empty line,
+// then one line per problem up to kProblemsShown, and "ほか N 件" for the rest.
+std::string ProblemListText(const std::string& heading, const std::vector<StoreProblem>& problems);
+
 }  // namespace orv::store

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "core/cfgpages/ColorGlyph.h"
+#include "win/base/Colors.h"
 
 namespace orv::configurator {
 
 win::UniqueIcon MakeColorButtonIcon(COLORREF color) {
   using namespace cfgpages;
-  ColorGlyph glyph = MakeColorGlyph(color);
+  // A system colour shows as the colour it stands for, as everywhere it is drawn.
+  ColorGlyph glyph = MakeColorGlyph(win::ShownColor(color));
   // The colour picture (top-down 32-bit) and the mask: set where the background shows.
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;

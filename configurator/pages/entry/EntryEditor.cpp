@@ -5,6 +5,7 @@
 
 #include "configurator/pages/common/AccelLabel.h"
 #include "configurator/pages/entry/EntryPage.h"
+#include "core/store/WindowRecord.h"
 #include "win/base/Cp932.h"
 
 namespace orv::configurator {
@@ -146,6 +147,14 @@ orv::forms::ComboBox* EntryPage::MakeCombo(orv::forms::Panel& parent, const wcha
   return &combo;
 }
 
+// The box holds at most what an entry's text stores (counted in bytes, not characters).
+void EntryPage::LimitToStoredBytes(orv::forms::Edit& edit) {
+  textLimits_.push_back(std::make_unique<StoredTextLimit>(edit, orv::store::kRecordTextMax));
+  edit.onChange = [this, limit = textLimits_.back().get()] {
+    if (limit->Fit()) EntryPageOnChange();
+  };
+}
+
 bool EntryPage::BuildMainSheet(orv::forms::Panel& sheet) {
   EditWndCaption = MakeEdit(sheet, L"ｷｬﾌﾟｼｮﾝ(&C)", 8, 6, 120, Placement{nullptr, 8, 20, 290, 20},
                             kTextMax,
@@ -157,6 +166,8 @@ bool EntryPage::BuildMainSheet(orv::forms::Panel& sheet) {
                                Placement{nullptr, 90, 90, 140, 120}, orv::entrypage::kDispModeTexts,
                                L"ウィンドウの表示状態です。", kHelpDispMode);
   if (!EditWndCaption || !EditWndClassName || !ComboWndDispMode) return false;
+  LimitToStoredBytes(*EditWndCaption);
+  LimitToStoredBytes(*EditWndClassName);
   EditWndCaption->onDblClick = [this] { CaptionDblClick(); };
 
   GroupWndRect = &sheet.Own<orv::forms::GroupBox>();
@@ -213,7 +224,9 @@ bool EntryPage::BuildSubSheet(orv::forms::Panel& sheet) {
                          kTextMax,
                          L"メモです、ご自由にお使いください。空の時キャプションをダブルクリックするとキャプションが取り込まれます。",
                          kHelpMemo);
-  return ComboWndRefAction && EditWndMemo;
+  if (!ComboWndRefAction || !EditWndMemo) return false;
+  LimitToStoredBytes(*EditWndMemo);
+  return true;
 }
 
 bool EntryPage::BuildChecks(CheckPlace where) {

@@ -10,9 +10,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "configurator/pages/Page.h"
+#include "configurator/pages/entry/StoredTextLimit.h"
 #include "core/entrypage/EntryPageValues.h"
 #include "core/entrypage/EntryRules.h"
 #include "core/settings/EstablishGroupInfo.h"
@@ -115,6 +117,7 @@ class EntryPage : public Page {
                                   orv::forms::Placement at,
                                   const std::array<const char*, 4>& items, const wchar_t* hint,
                                   DWORD help);
+  void LimitToStoredBytes(orv::forms::Edit& edit);
 
   // EntryActions.cpp
   uint8_t Bits(EntryBits field) const;
@@ -158,6 +161,7 @@ class EntryPage : public Page {
   orv::forms::GroupBox* GroupWndOpt = nullptr;
   orv::forms::ComboBox* ComboWndRefAction = nullptr;
   orv::forms::Edit* EditWndMemo = nullptr;
+  std::vector<std::unique_ptr<StoredTextLimit>> textLimits_;  // caption, class, memo
   // Every check box of the page, in the order of the check table (EntryEditor.cpp), with
   // the bit of the entry it stands for.
   struct CheckSlot {

@@ -33,6 +33,16 @@ constexpr int kDefaultMenuCount = 8;
 // Message boxes show the line breaks of the texts ("\r") as line breaks.
 std::wstring BoxText(const std::string& cp932) { return win::WideFromCp932(cp932); }
 
+// What a removal from the registry left behind, one line each.
+std::vector<std::string> LeftOver(const store::StoreResult& result) {
+  std::vector<std::string> left;
+  for (const store::StoreProblem& problem : result.problems) {
+    if (problem.kind == store::ProblemKind::kDeleteFailed) left.push_back(store::ProblemUserText(problem));
+  }
+  if (result.failed && left.empty()) left.push_back("ﾚｼﾞｽﾄﾘ HKEY_CURRENT_USER を開けませんでした");
+  return left;
+}
+
 }  // namespace
 
 bool EtcPage::Build(forms::Panel& sheet) {
@@ -201,8 +211,14 @@ bool EtcPage::CreateStartupShortcut(std::string& linkPath) {
   linkPath = win::Cp932FromWide(path);
   return saved;
 }
-void EtcPage::DeleteStartupShortcut() {
-  ShellLinkFile(win::ProgramFolder(), L"Orvan.exe", false, CSIDL_STARTUP, kStartupLinkName, Owner());
+std::vector<std::string> EtcPage::DeleteStartupShortcut() {
+  std::wstring path;
+  // Without a Startup folder (no path) there is no shortcut to delete.
+  if (ShellLinkFile(win::ProgramFolder(), L"Orvan.exe", false, CSIDL_STARTUP, kStartupLinkName,
+                    Owner(), &path) ||
+      path.empty())
+    return {};
+  return {"ｼｮｰﾄｶｯﾄ " + win::Cp932FromWide(path)};
 }
 
 cfgpages::LocalTime EtcPage::Now() { return LocalNow(); }
@@ -213,9 +229,11 @@ cfgpages::BackupWrite EtcPage::WriteBackup(const std::string& fileName) {
 
 // Removed as the command line's removal switches remove them: through a settings object of
 // their own, so that the edited model stays as it is until the window closes unsaved.
-void EtcPage::DeleteSettings() { settings::TEstablishCfgCtrl(&win::OpenUserRegistry).DeleteSettings(); }
-void EtcPage::DeleteSoundEvents() {
-  settings::TEstablishCfgCtrl(&win::OpenUserRegistry).DeleteSoundEvents();
+std::vector<std::string> EtcPage::DeleteSettings() {
+  return LeftOver(settings::TEstablishCfgCtrl(&win::OpenUserRegistry).DeleteSettings());
+}
+std::vector<std::string> EtcPage::DeleteSoundEvents() {
+  return LeftOver(settings::TEstablishCfgCtrl(&win::OpenUserRegistry).DeleteSoundEvents());
 }
 
 void EtcPage::CloseWithoutSaving() {

@@ -56,11 +56,11 @@ class EtcPage : public forms::Component, private cfgpages::EtcCommandHost {
   void Inform(const std::string& text) override;
   void ReportError(const std::string& text) override;
   bool CreateStartupShortcut(std::string& linkPath) override;
-  void DeleteStartupShortcut() override;
+  std::vector<std::string> DeleteStartupShortcut() override;
   cfgpages::LocalTime Now() override;
   cfgpages::BackupWrite WriteBackup(const std::string& fileName) override;
-  void DeleteSettings() override;
-  void DeleteSoundEvents() override;
+  std::vector<std::string> DeleteSettings() override;
+  std::vector<std::string> DeleteSoundEvents() override;
   void CloseWithoutSaving() override;
 
   HWND Owner() const;

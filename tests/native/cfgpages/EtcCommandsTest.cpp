@@ -15,6 +15,7 @@ struct ScriptedHost : EtcCommandHost {
   bool shortcutSaves = true;
   BackupWrite backup = BackupWrite::Saved;
   std::vector<std::string> log;
+  std::string lastError;  // the last error's whole text
 
   bool Confirm(const std::string& text) override {
     log.push_back("confirm " + text.substr(0, text.find('\r')));
@@ -27,20 +28,31 @@ struct ScriptedHost : EtcCommandHost {
   }
   void ReportError(const std::string& text) override {
     log.push_back("error " + text.substr(0, text.find('\r')));
+    lastError = text;
   }
   bool CreateStartupShortcut(std::string& linkPath) override {
     linkPath = "C:\\Startup\\ｵﾙﾊﾞﾝﾃﾞﾙ.lnk";
     log.push_back("create shortcut");
     return shortcutSaves;
   }
-  void DeleteStartupShortcut() override { log.push_back("delete shortcut"); }
+  std::vector<std::string> shortcutLeft, settingsLeft, soundsLeft;  // refused removals
+  std::vector<std::string> DeleteStartupShortcut() override {
+    log.push_back("delete shortcut");
+    return shortcutLeft;
+  }
   LocalTime Now() override { return {2026, 12, 16, 14, 30, 5}; }
   BackupWrite WriteBackup(const std::string& fileName) override {
     log.push_back("write " + fileName);
     return backup;
   }
-  void DeleteSettings() override { log.push_back("delete settings"); }
-  void DeleteSoundEvents() override { log.push_back("delete sounds"); }
+  std::vector<std::string> DeleteSettings() override {
+    log.push_back("delete settings");
+    return settingsLeft;
+  }
+  std::vector<std::string> DeleteSoundEvents() override {
+    log.push_back("delete sounds");
+    return soundsLeft;
+  }
   void CloseWithoutSaving() override { log.push_back("close"); }
 };
 
@@ -126,6 +138,29 @@ TEST(Uninstall, SavedBackupThenEverythingGoes) {
                           "inform " + FirstLine(kMsgBackupDone, kFile), "delete shortcut",
                           "delete settings", "delete sounds",
                           "inform " + FirstLine(kMsgUninstallDone), "close"}));
+}
+
+TEST(Uninstall, RefusedDeletionsAreNamedInsteadOfDoneAndTheWindowStillCloses) {
+  ScriptedHost host;
+  host.answers = {true, false};
+  host.shortcutLeft = {"ｼｮｰﾄｶｯﾄ C:\\Startup\\ｵﾙﾊﾞﾝﾃﾞﾙ.lnk"};
+  host.soundsLeft = {"'\\AppEvents\\Schemes\\Apps\\Orvan' の削除に失敗しました"};
+  EXPECT_TRUE(Uninstall(host));
+  EXPECT_EQ(host.log, (std::vector<std::string>{
+                          kConfirmUninstall, kConfirmBackup, "delete shortcut", "delete settings",
+                          "delete sounds", "error " + FirstLine(kMsgUninstallIncomplete), "close"}));
+  EXPECT_EQ(host.lastError, FormatMessageText(kMsgUninstallIncomplete,
+                                              host.shortcutLeft[0] + "\r" + host.soundsLeft[0] + "\r"));
+  EXPECT_EQ(host.lastError.find(FirstLine(kMsgUninstallDone)), std::string::npos);
+
+  // Many keys left: ten named, the rest counted.
+  ScriptedHost many;
+  many.answers = {true, false};
+  for (int i = 0; i < 12; ++i) many.settingsLeft.push_back("key " + std::to_string(i));
+  EXPECT_TRUE(Uninstall(many));
+  EXPECT_NE(many.lastError.find("key 9\rほか 2 件\r"), std::string::npos) << many.lastError;
+  EXPECT_EQ(many.lastError.find("key 10"), std::string::npos);
+  EXPECT_EQ(many.log.back(), "close");
 }
 
 }  // namespace

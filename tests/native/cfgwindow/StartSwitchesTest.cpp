@@ -35,5 +35,24 @@ TEST(StartSwitches, CaseInsensitiveRemovalsInOrderOthersIgnored) {
   }
 }
 
+TEST(DecideInstance, ALiveFirstIsBroughtForwardEvenBeforeItsAtomOnlyALeftOverAtomIsTakenOver) {
+  const struct {
+    bool debug, live, atom;
+    InstanceStep step;
+  } cases[] = {
+      {false, false, false, InstanceStep::kAddAtom},
+      {false, true, false, InstanceStep::kBringFirstForward},  // the first has no atom yet
+      {false, true, true, InstanceStep::kBringFirstForward},
+      {false, false, true, InstanceStep::kTakeOverAtom},  // left over by a crash
+      {true, true, true, InstanceStep::kShareAtom},
+      {true, false, true, InstanceStep::kShareAtom},
+      {true, true, false, InstanceStep::kAddAtom},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecideInstance(c.debug, c.live, c.atom), c.step)
+        << "debug=" << c.debug << " live=" << c.live << " atom=" << c.atom;
+  }
+}
+
 }  // namespace
 }  // namespace orv::cfgwindow

@@ -60,25 +60,43 @@ TEST(EntryFromPage, ClearedPageStoresValidListValues) {
   EXPECT_EQ(page.refActionIndex, 0);
   EXPECT_EQ(page.entryParts, kPartPosition | kPartSize);
   EXPECT_EQ(page.rect, (std::array<std::string, 4>{"0", "0", "0", "0"}));
-  // A list without a selection (index -1) must not store 255.
+  // A list without a selection (index -1) never stores 255: a new entry keeps its valid
+  // first values.
   page.dispModeIndex = -1;
   page.refActionIndex = -1;
   page.caption = "c";
   TEstablishWindowInfo entry(nullptr, "", "");
-  entry.DispMode = kDispHidden;
-  entry.RefAction = kRefNever;
   EntryFromPage(page, entry);
   EXPECT_EQ(entry.DispMode, kDispNormal);
   EXPECT_EQ(entry.RefAction, kRefAutoAndManual);
 }
 
-TEST(PageFromEntry, StoredValuesOutsideTheListsSelectTheFirstItem) {
-  TEstablishWindowInfo entry(nullptr, "c", "");
-  entry.DispMode = 255;
-  entry.RefAction = 4;
-  EntryPageValues page = PageFromEntry(entry);
-  EXPECT_EQ(page.dispModeIndex, 0);
-  EXPECT_EQ(page.refActionIndex, 0);
+// A stored value that names no item selects none, and is stored again unchanged as long as
+// its list is left so; choosing an item stores that item.
+TEST(PageFromEntry, StoredValuesOutsideTheListsSelectNothingAndAreKept) {
+  for (uint8_t stored : {uint8_t{4}, uint8_t{7}, uint8_t{255}}) {
+    TEstablishWindowInfo entry(nullptr, "c", "");
+    entry.DispMode = stored;
+    entry.RefAction = stored;
+    EntryPageValues page = PageFromEntry(entry);
+    EXPECT_EQ(page.dispModeIndex, -1);
+    EXPECT_EQ(page.refActionIndex, -1);
+    page.memo = "edited";
+    EntryFromPage(page, entry);
+    EXPECT_EQ(entry.DispMode, stored);
+    EXPECT_EQ(entry.RefAction, stored);
+    EXPECT_EQ(entry.Memo, "edited");
+    page.dispModeIndex = 2;
+    page.refActionIndex = 3;
+    EntryFromPage(page, entry);
+    EXPECT_EQ(entry.DispMode, 2);
+    EXPECT_EQ(entry.RefAction, 3);
+  }
+  TEstablishWindowInfo inRange(nullptr, "c", "");
+  inRange.DispMode = 3;
+  inRange.RefAction = 0;
+  EXPECT_EQ(PageFromEntry(inRange).dispModeIndex, 3);
+  EXPECT_EQ(PageFromEntry(inRange).refActionIndex, 0);
 }
 
 TEST(CanRegister, NeedsCaptionOrClass) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/store/StorePaths.h"
 #include "core/store/StoreProblem.h"
@@ -56,6 +57,21 @@ TEST(ProblemText, TraceIsAsciiAndUserLineHasTheStoresWording) {
     for (char ch : trace) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << static_cast<int>(ch);
     EXPECT_EQ(ProblemUserText(c.problem), c.user);
   }
+}
+
+TEST(ProblemText, ListShowsTenLinesThenHowManyMore) {
+  auto problems = [](size_t n) {
+    std::vector<StoreProblem> list;
+    for (size_t i = 0; i < n; ++i)
+      list.push_back({ProblemKind::kKeyUnreadable, std::string(kGroupsKey) + "\\" + std::to_string(i)});
+    return list;
+  };
+  auto line = [&](size_t i) { return ProblemUserText(problems(i + 1).back()) + "\r\n"; };
+  std::string ten = "見出し\r\n\r\n";
+  for (size_t i = 0; i < 10; ++i) ten += line(i);
+  EXPECT_EQ(ProblemListText("見出し", problems(10)), ten);
+  EXPECT_EQ(ProblemListText("見出し", problems(12)), ten + "ほか 2 件\r\n");
+  EXPECT_EQ(ProblemListText("見出し", problems(1)), "見出し\r\n\r\n" + line(0));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
+#include "tests/wine/resident/ResidentFixture.h"
 #include "win/base/Cp932.h"
 #include "win/registry/UserRegistry.h"
 
@@ -607,6 +610,205 @@ TEST_F(EntryPageTest, TheResidentPlacesAWindowRegisteredHereWhenItNextAppears) {
   CloseCfg(*cfg_);
   cfg_.reset();
   CloseResidentProcess(*resident);
+}
+
+// The text boxes hold what an entry stores: 128 bytes of code page 932.
+constexpr size_t kStoredTextBytes = 128;
+
+std::wstring Times(size_t n, const std::wstring& s) {
+  std::wstring out;
+  while (n--) out += s;
+  return out;
+}
+
+void PutOnClipboard(const std::wstring& text) {
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  ASSERT_NE(memory, nullptr);
+  std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(::GlobalLock(memory)));
+  ::GlobalUnlock(memory);
+  EXPECT_NE(::SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+  ::CloseClipboard();
+}
+
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+  DWORD start = 0, end = 0;
+  ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+TEST_F(EntryPageTest, CaptionTypedPastTheStoredBytesIsKeptWholeInTheBoxTheListAndTheStore) {
+  StoreEntries({}, /*quickSave=*/true);
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  HWND caption = AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)");
+  Alt('C');
+  Type(L"a" + Times(70, L"あ"));  // 141 bytes typed: the box takes 127 of them
+  const std::wstring kept = L"a" + Times(63, L"あ");
+  EXPECT_TRUE(Becomes([&] { return TextOf(caption); }, kept));
+  const size_t saves = Saves();
+  Click(ButtonNamed(main, L"登録(&N)"));
+  ASSERT_TRUE(SavedAgain(saves));
+  EXPECT_EQ(ListText(List(main), 0, 1), kept) << "the list shows what the box showed";
+  Stored stored;
+  ASSERT_EQ(stored.Default().EntryCount(), 1);
+  EXPECT_EQ(stored.Default().Entries(0)->Caption, win::Cp932FromWide(kept))
+      << "stored as shown, no half letter at its end";
+}
+
+// Typing and pasting at the 128-byte edge, in the caption, class and memo boxes alike:
+// nothing beyond the edge is taken, nothing is cut inside a letter. Each case starts from
+// a text set in the box, places the caret with keys, types or pastes, and then Shift+Home
+// selects back to the start: the selection shows where the caret was left, and that the
+// page handled the case's input before it.
+TEST_F(EntryPageTest, TextBoxesTakeTypingAndPastesUpToTheStoredBytesAtLetterBoundaries) {
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  const std::wstring a63 = L"a" + Times(63, L"あ");  // 127 bytes
+  struct Case {
+    const char* name;
+    std::wstring start;
+    int rightOfHome;      // -1: the caret at the end
+    int selectRight;      // letters selected to the caret's right
+    bool paste;           // paste `input` from the clipboard, else type it
+    std::wstring input;
+    std::wstring result;
+    DWORD caret;
+  };
+  const Case cases[] = {
+      {"type a 1-byte letter onto 127 bytes", a63, -1, 0, false, L"b", a63 + L"b", 65},
+      {"type past 128 bytes: refused", a63 + L"b", -1, 0, false, L"c", a63 + L"b", 65},
+      {"type a 2-byte letter onto 127 bytes: refused", a63, -1, 0, false, L"あ", a63, 64},
+      {"type half-width kana onto 127 bytes", a63, -1, 0, false, L"ｱｲ", a63 + L"ｱ", 65},
+      {"type over a selection that would not fit: kept", L"aa" + Times(63, L"あ"), 0, 1, false,
+       L"あ", L"aa" + Times(63, L"あ"), 0},
+      {"paste 6 bytes onto 124", L"aaaa" + Times(60, L"あ"), -1, 0, true, L"いいい",
+       L"aaaa" + Times(60, L"あ") + L"いい", 66},
+      {"paste 6 bytes onto 125: one letter", Times(62, L"あ") + L"a", -1, 0, true, L"いいい",
+       Times(62, L"あ") + L"aい", 64},
+      {"paste inside the text", a63, 1, 0, true, L"ｶﾅ", L"aｶ" + Times(63, L"あ"), 2},
+      {"paste over a selection", Times(64, L"あ"), 0, 2, true, L"かきくけ",
+       L"かき" + Times(62, L"あ"), 2},
+      {"paste onto 128 bytes: refused", a63 + L"b", -1, 0, true, L"x", a63 + L"b", 65},
+  };
+  const std::pair<char, const wchar_t*> boxes[] = {
+      {'C', L"ｷｬﾌﾟｼｮﾝ(&C)"}, {'L', L"ｸﾗｽ(&L)"}, {'M', L"ﾒﾓ(&M)"}};
+  for (const auto& [letter, label] : boxes) {
+    HWND box = AfterLabel(main, label);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " in " + win::Cp932FromWide(label));
+      ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.start.c_str()));
+      Alt(letter);
+      ASSERT_TRUE(PumpUntil([&] { return Focused(main) == box; }, kAwaitMs));
+      Press(c.rightOfHome < 0 ? VK_END : VK_HOME);
+      for (int i = 0; i < c.rightOfHome; ++i) Press(VK_RIGHT);
+      for (int i = 0; i < c.selectRight; ++i) PressWith(VK_SHIFT, VK_RIGHT);
+      if (c.paste) {
+        PutOnClipboard(c.input);
+        PressWith(VK_CONTROL, 'V');
+      } else {
+        Type(c.input);
+      }
+      PressWith(VK_SHIFT, VK_HOME);
+      if (c.caret == 0) Press(VK_END);  // the selection would be empty: the end is shown instead
+      const auto shown = c.caret == 0 ? std::make_pair(DWORD(c.result.size()), DWORD(c.result.size()))
+                                      : std::make_pair(DWORD(0), c.caret);
+      EXPECT_TRUE(Becomes([&] { return Selection(box); }, shown));
+      EXPECT_EQ(TextOf(box), c.result);
+      EXPECT_LE(win::Cp932FromWide(TextOf(box)).size(), kStoredTextBytes);
+      if (letter == 'C') {
+        std::printf("| %-48s | %3zu B | %-6s | %3zu B |\n", c.name,
+                    win::Cp932FromWide(c.start).size(), c.paste ? "paste" : "type",
+                    win::Cp932FromWide(TextOf(box)).size());
+      }
+    }
+  }
+}
+
+// A display state and a reflect action stored outside the lists (by another version or a
+// hand edit) select no item, and an update that leaves the lists alone stores them again.
+TEST_F(EntryPageTest, ListValuesOutsideTheListsSelectNothingAndSurviveAnUpdate) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    TEstablishGroupInfo* def = ctrl.GroupCtrl().Root().AddGroup("(Default)", 0);
+    TEstablishWindowInfo* entry = def->AddEntry("odd", "");
+    entry->DispMode = 7;
+    entry->RefAction = 9;
+    entry->EntryParts |= settings::kPartDispMode;  // the display-state list is enabled
+    ctrl.EtcInfo.QuickSave = true;
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  HWND dispMode = AfterLabel(main, L"表示状態(&S)");
+  HWND refAction = AfterLabel(main, L"情報の反映動作(&T)：");
+  ASSERT_TRUE(Becomes([&] { return TextOf(AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)")); }, std::wstring(L"odd")));
+  EXPECT_EQ(::SendMessageW(dispMode, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(::SendMessageW(refAction, CB_GETCURSEL, 0, 0), CB_ERR);
+
+  HWND update = ButtonNamed(main, L"更新(&U)");
+  Alt('M');
+  Type(L"memo");
+  ASSERT_TRUE(Becomes([&] { return Enabled(update); }, true));
+  size_t saves = Saves();
+  Alt('U');
+  ASSERT_TRUE(SavedAgain(saves));
+  {
+    Stored stored;
+    const TEstablishWindowInfo& e = *stored.Default().Entries(0);
+    EXPECT_EQ(e.Memo, "memo");
+    EXPECT_EQ(e.DispMode, 7) << "kept, not rewritten to the first item";
+    EXPECT_EQ(e.RefAction, 9);
+  }
+  // A choice in a list is stored.
+  Alt('S');
+  Press(VK_DOWN);
+  ASSERT_TRUE(Becomes([&] { return ::SendMessageW(dispMode, CB_GETCURSEL, 0, 0); }, LRESULT{0}));
+  saves = Saves();
+  Alt('U');
+  ASSERT_TRUE(SavedAgain(saves));
+  Stored stored;
+  EXPECT_EQ(stored.Default().Entries(0)->DispMode, 0);
+  EXPECT_EQ(stored.Default().Entries(0)->RefAction, 9);
+}
+
+// With quick save off an update writes nothing and marks the entry's row; 適用 stores it
+// and the mark goes; the next change marks the row again.
+TEST_F(EntryPageTest, WithoutQuickSaveAnUpdateIsMarkedUntilAppliedAndWrittenOnlyThen) {
+  StoreEntries({"one"}, /*quickSave=*/false);
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  HWND list = List(main);
+  auto marked = [&] {
+    return (::SendMessageW(list, LVM_GETITEMSTATE, 0, LVIS_OVERLAYMASK) & LVIS_OVERLAYMASK) != 0;
+  };
+  auto storedMemo = [] { return Stored().Default().Entries(0)->Memo; };
+  HWND update = ButtonNamed(main, L"更新(&U)");
+  ASSERT_FALSE(marked());
+  Alt('M');
+  Type(L"memo");
+  ASSERT_TRUE(Becomes([&] { return Enabled(update); }, true));
+  Alt('U');
+  EXPECT_TRUE(Becomes(marked, true)) << "the updated entry carries the mark";
+  EXPECT_TRUE(Becomes([&] { return Enabled(update); }, false));
+  EXPECT_EQ(storedMemo(), "") << "nothing written before 適用";
+
+  HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
+  HWND apply = ::FindWindowExW(bar, nullptr, L"TPanel", L"適用");
+  ASSERT_NE(apply, nullptr);
+  ::PostMessageW(apply, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::PostMessageW(apply, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_TRUE(Becomes(storedMemo, std::string("memo")));
+  EXPECT_TRUE(Becomes(marked, false)) << "applied: the mark goes";
+
+  Alt('M');
+  Type(L"2");
+  ASSERT_TRUE(Becomes([&] { return Enabled(update); }, true));
+  Alt('U');
+  EXPECT_TRUE(Becomes(marked, true)) << "the next change marks it again";
+  // 適用 started the resident: its window is awaited, so that the fixture closes it.
+  EXPECT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, kProcessStartMs));
 }
 
 }  // namespace

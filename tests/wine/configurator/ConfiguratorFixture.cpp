@@ -46,10 +46,13 @@ std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* className) {
 std::wstring TextOf(HWND wnd) {
   // WM_GETTEXT itself: GetWindowText would give another process's edit box's creation
   // caption, not its text.
-  wchar_t text[512] = {};
+  DWORD_PTR length = 0;
+  ::SendMessageTimeoutW(wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length);
+  std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
-  ::SendMessageTimeoutW(wnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
-                        &copied);
+  ::SendMessageTimeoutW(wnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_NORMAL, 5000, &copied);
+  text.resize(copied);
   return text;
 }
 

@@ -1,14 +1,19 @@
 // The position/snap, design and other-settings pages and the version box inside the real
 // settings program: what Ctrl+S stores, uninstall from the page, the About command.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <shlobj.h>
 
 #include <cstdlib>
 #include <string>
 #include <thread>
 
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
+#include "tests/wine/resident/ResidentFixture.h"
+#include "win/base/Cp932.h"
 
 namespace orv::test {
 namespace {
@@ -144,6 +149,86 @@ TEST_F(ConfiguratorTest, UninstallFromThePageRemovesTheSettingsAndClosesWithoutS
   cfg->WaitForExit();
   EXPECT_TRUE(cfg->Exited());
   EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel")) << "closing did not save them back";
+}
+
+// The design page's colour buttons: a system colour's swatch shows the colour it stands for
+// (not its raw value, which would be near black), as the preview shows it.
+TEST_F(ConfiguratorTest, ColourButtonsShowSystemColoursAsTheColoursTheyStandFor) {
+  const DWORD kSystem = 0x80000000u;
+  const struct {
+    const wchar_t* setting;
+    DWORD stored;
+    COLORREF shown;
+  } colours[] = {
+      {L"PosViewFontColor", kSystem | COLOR_HIGHLIGHT, ::GetSysColor(COLOR_HIGHLIGHT)},
+      {L"GradationStartColor", kSystem | COLOR_WINDOW, ::GetSysColor(COLOR_WINDOW)},
+      {L"GradationEndColor", RGB(255, 0, 0), RGB(255, 0, 0)},
+  };
+  for (const auto& c : colours) WriteSettingDword(c.setting, c.stored);
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ShowPage(main, 3);
+  ::SetForegroundWindow(main);
+  std::vector<HWND> buttons;  // in the page's order: font, gradient start, gradient end
+  for (HWND b : ChildrenOfClass(main, L"Button")) {
+    if (::IsWindowVisible(b) && (::GetWindowLongPtrW(b, GWL_STYLE) & BS_ICON)) buttons.push_back(b);
+  }
+  ASSERT_EQ(buttons.size(), 3u);
+  HDC screen = ::GetDC(nullptr);
+  for (size_t i = 0; i < 3; ++i) {
+    // The 45x16 picture is centred on the button; its swatch's middle lies 4 pixels left
+    // of the picture's.
+    RECT r{};
+    ::GetClientRect(buttons[i], &r);
+    POINT swatch{(r.right - r.left) / 2 - 4, (r.bottom - r.top) / 2};
+    ::ClientToScreen(buttons[i], &swatch);
+    EXPECT_TRUE(Becomes([&] { return ::GetPixel(screen, swatch.x, swatch.y); }, colours[i].shown))
+        << win::Cp932FromWide(colours[i].setting);
+  }
+  ::ReleaseDC(nullptr, screen);
+  CloseCfg(*cfg);
+}
+
+// A shortcut that cannot be deleted (read-only) is named instead of the done message; the
+// settings still go and the window still closes without saving them back.
+TEST_F(ConfiguratorTest, UninstallNamesWhatItCouldNotDeleteAndStillClosesWithoutSaving) {
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_STARTUP | CSIDL_FLAG_CREATE, nullptr,
+                                           SHGFP_TYPE_CURRENT, folder)));
+  const std::wstring link = std::wstring(folder) + L"\\ｵﾙﾊﾞﾝﾃﾞﾙ.lnk";
+  HANDLE file = ::CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_READONLY, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ::CloseHandle(file);
+  struct Cleanup {
+    std::wstring path;
+    ~Cleanup() {
+      ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      ::DeleteFileW(path.c_str());
+    }
+  } cleanup{link};
+  ASSERT_FALSE(::DeleteFileW(link.c_str())) << "the shortcut must resist deletion here";
+
+  WriteSettingDword(L"SnapGridW", 7);
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ShowPage(main, 4);
+  HWND uninstall = ButtonWithText(main, L"ｱﾝｲﾝｽﾄｰﾙ...");
+  ASSERT_NE(uninstall, nullptr);
+  std::vector<std::wstring> texts;
+  std::thread answers([&] { AnswerBoxes({IDOK, IDCANCEL, IDOK}, &texts); });
+  ::PostMessageW(uninstall, BM_CLICK, 0, 0);
+  answers.join();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2].rfind(L"次のものを削除できませんでした。", 0), 0u);
+  EXPECT_NE(texts[2].find(link), std::wstring::npos) << "names the shortcut left";
+  EXPECT_EQ(texts[2].find(L"設定値などを削除しました"), std::wstring::npos);
+  cfg->WaitForExit();
+  EXPECT_TRUE(cfg->Exited());
+  EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel")) << "closing did not save them back";
+  EXPECT_NE(::GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(ConfiguratorTest, AboutCommandOpensANewVersionBoxEachTime) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
@@ -125,10 +127,16 @@ TEST_F(ConfiguratorTest, CtrlSAppliesAndCtrlQSavesAndCloses) {
   ASSERT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, 15000));
   ::SetForegroundWindow(main);
   PumpUntil([&] { return ::GetForegroundWindow() == main; }, 10000);
-  cfg->ClearLines();
+  // Moved first: the stored rectangle shows that Ctrl+Q saved.
+  ::SetWindowPos(main, nullptr, 30, 20, 640, 450, SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(PumpUntil([&] { return WindowRect(main).left == 30; }, kAwaitMs));
   CtrlKey('Q');
   EXPECT_EQ(cfg->WaitForExit(), 0u);
-  EXPECT_TRUE(cfg->HasLine("saved all")) << "Ctrl+Q saves and closes";
+  std::vector<BYTE> bounds = SettingBinary(L"Bounds");
+  ASSERT_EQ(bounds.size(), 16u) << "Ctrl+Q saves and closes";
+  const auto* b = reinterpret_cast<const int32_t*>(bounds.data());
+  EXPECT_EQ(b[0], 30);
+  EXPECT_EQ(b[2], 640);
 }
 
 TEST_F(ConfiguratorTest, CancelLeavesTheRegistryUntouchedAndOkSaves) {
@@ -192,7 +200,12 @@ TEST_F(ConfiguratorTest, HungResidentDoesNotFreezeApply) {
   HungResident hung;
   DWORD start = ::GetTickCount();
   ClickPanelButton(main, L"適用");
-  ASSERT_TRUE(cfg->WaitForLine("resident did not answer", 15000));
+  // The user is told in the status bar.
+  HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
+  EXPECT_TRUE(Becomes([&] { return StatusText(bar, 1); },
+                      std::wstring(L"Orvandelが応答しませんでした。設定は保存しましたが、"
+                                   L"反映されていない可能性があります。"),
+                      15000));
   EXPECT_LT(::GetTickCount() - start, 12000u);
   DWORD_PTR answer = 0;
   EXPECT_NE(::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &answer), 0)

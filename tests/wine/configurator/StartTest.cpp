@@ -3,8 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
+#include "win/base/Cp932.h"
 
 namespace orv::test {
 namespace {
@@ -105,6 +107,93 @@ TEST_F(ConfiguratorTest, RemovalSwitchShowsNoWindowAlsoBesideARunningConfigurato
   ASSERT_EQ(removals.size(), 2u);
   EXPECT_NE(removals[0].find("settings"), std::string::npos);
   EXPECT_NE(removals[1].find("sound events"), std::string::npos);
+}
+
+// What the start could not read is listed over the shown window, ten lines and the count
+// of the rest, as the resident lists it.
+TEST_F(ConfiguratorTest, LoadProblemsAreListedInABoxOverTheShownWindow) {
+  const wchar_t* const numbers[] = {L"SnapAction",   L"ViewPos",       L"ViewCenter",
+                                    L"ControlKeyViewPos", L"MovePosSnap", L"MoveSizeSnap",
+                                    L"ResizePosSnap", L"ResizeSizeSnap", L"ShiftKeySnap",
+                                    L"SnapGridW",    L"SnapGridH",     L"PosViewStyle"};
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0,
+                              nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  for (const wchar_t* name : numbers)  // text where a number belongs
+    ::RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(L"x"), 4);
+  ::RegCloseKey(key);
+
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    box = ::FindWindowW(L"#32770", kCfgTitle);
+    return box && ::IsWindowVisible(box);
+  }, kAwaitMs)) << "no message box";
+  EXPECT_EQ(::GetWindow(box, GW_OWNER), main);
+  EXPECT_TRUE(::IsWindowVisible(main)) << "the window is up below it";
+  std::wstring text;
+  for (HWND s : ChildrenOfClass(box, L"Static")) {
+    if (TextOf(s).find(L"既定値") != std::wstring::npos) text = TextOf(s);
+  }
+  EXPECT_EQ(text.rfind(L"設定の一部を読み込めなかったため、既定値を使います。", 0), 0u) << win::Cp932FromWide(text);
+  size_t lines = 0;
+  for (size_t at = 0; (at = text.find(L"のﾃﾞｰﾀ型が不正なため無視しました", at)) != std::wstring::npos; ++at)
+    ++lines;
+  EXPECT_EQ(lines, 10u);
+  EXPECT_NE(text.find(L"ほか 2 件"), std::wstring::npos) << win::Cp932FromWide(text);
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(box); }, kAwaitMs));
+  EXPECT_TRUE(::IsWindowVisible(main)) << "the window stays";
+  CloseCfg(*cfg);
+}
+
+// Two starts at once: the second comes while the first has its atom but not yet its
+// settings window (held there by the settings store's lock, taken by the test: the first
+// waits for it to read the settings). The second tells the first is live, waits for its
+// window, brings it forward (the window was stored minimised: it is restored) and ends:
+// one settings window.
+TEST_F(ConfiguratorTest, QuickDoubleStartOpensOneSettingsWindowAndBringsItForward) {
+  {
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0,
+                                nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const BYTE minimised = 1;
+    ::RegSetValueExW(key, L"WndState", 0, REG_BINARY, &minimised, 1);
+    ::RegCloseKey(key);
+  }
+  struct StoreHeld {
+    HANDLE mutex = ::CreateMutexW(nullptr, TRUE, L"Local\\OrvandelSettingsStore");
+    void Release() {
+      if (!mutex) return;
+      ::ReleaseMutex(mutex);
+      ::CloseHandle(mutex);
+      mutex = nullptr;
+    }
+    ~StoreHeld() { Release(); }
+  } store;
+  ASSERT_NE(store.mutex, nullptr);
+  auto first = StartCfg(L"");
+  ASSERT_TRUE(PumpUntil([] { return ::GlobalFindAtomW(L"OrvanCfg") != 0 && FindCfgApplication(); },
+                        kProcessStartMs));
+  auto second = StartCfg(L"");
+  PumpUntil([&] {
+    return second->HasLine("waiting for its window") || second->HasLine("stale instance atom") ||
+           second->Exited();
+  }, kProcessStartMs);
+  store.Release();  // the first reads the settings and makes its window
+  EXPECT_EQ(second->WaitForExit(), 0u) << second->Transcript();
+  EXPECT_TRUE(second->HasLine("second start"));
+  EXPECT_FALSE(second->HasLine("window created"));
+  ASSERT_TRUE(first->WaitForLine("configurator: started", kProcessStartMs));
+  EXPECT_EQ(AllCfgMains().size(), 1u);
+  HWND main = FindCfgMain();
+  EXPECT_TRUE(PumpUntil([&] { return !::IsIconic(main) && ::GetForegroundWindow() == main; }, kAwaitMs))
+      << "the first is restored and in front";
+  CloseCfg(*first);
 }
 
 }  // namespace

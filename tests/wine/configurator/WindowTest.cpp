@@ -2,6 +2,9 @@
 // size, the page command and the edit boxes' own context menu.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
 
@@ -108,14 +111,21 @@ TEST_F(ConfiguratorTest, WideningAndNarrowingSwitchTheEntryPageLayout) {
   CloseCfg(*cfg);
 }
 
-TEST_F(ConfiguratorTest, MinimumTrackingSizeIsTheDesignSize) {
+// Made smaller than the design size, the window stays at that size; larger, it grows.
+TEST_F(ConfiguratorTest, TheWindowCannotBeMadeSmallerThanTheDesignSize) {
   std::unique_ptr<ResidentProcess> cfg;
   HWND main = StartAndWait(cfg);
   ASSERT_NE(main, nullptr);
-  MINMAXINFO info{};
-  ::SendMessageW(main, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  EXPECT_EQ(info.ptMinTrackSize.x, 600);
-  EXPECT_EQ(info.ptMinTrackSize.y, 440);
+  auto size = [&] {
+    RECT r = WindowRect(main);
+    return std::make_pair(r.right - r.left, r.bottom - r.top);
+  };
+  ::SetWindowPos(main, nullptr, 20, 20, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(Becomes(size, std::make_pair(700L, 500L)));
+  ::SetWindowPos(main, nullptr, 20, 20, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(Becomes(size, std::make_pair(600L, 440L)));
+  ::SetWindowPos(main, nullptr, 20, 20, 650, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(Becomes(size, std::make_pair(650L, 440L)));
   CloseCfg(*cfg);
 }
 
