@@ -121,8 +121,8 @@ std::size_t FindPair(const char* text, std::size_t from, std::size_t size, const
   if (offset >= size || from >= size - offset) return size;
   const std::size_t end = size - offset;  // hits begin before this
   if (end < 16) {
-    for (std::size_t at = from; at < end; ++at)
-      if (text[at] == pair.First && text[at + offset] == pair.Second) return at;
+    for (std::size_t at = from; at < end; ++at)  // the rarer byte first: fewer mispredicted branches
+      if (text[at + offset] == pair.Second && text[at] == pair.First) return at;
     return size;
   }
   const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(pair.FirstBlock));
