@@ -6,11 +6,12 @@ option(ORV_WINDOWS_EDITIONS "Build the win64 and win32 editions" ON)
 option(ORV_FUZZ "Build the libFuzzer targets with clang" ON)
 
 function(orv_edition name)
-  cmake_parse_arguments(A "" "" "ARGS" ${ARGN})
+  cmake_parse_arguments(A "" "" "ARGS;DEPENDS" ${ARGN})
   ExternalProject_Add(edition-${name}
     SOURCE_DIR ${CMAKE_SOURCE_DIR}
     BINARY_DIR ${CMAKE_BINARY_DIR}/${name}
-    CMAKE_ARGS -DORV_EDITION=${name} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} ${A_ARGS}
+    CMAKE_ARGS -DORV_EDITION=${name} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DORV_PCH=${ORV_PCH} ${A_ARGS}
+    DEPENDS ${A_DEPENDS}
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON
     INSTALL_COMMAND "")
@@ -23,8 +24,12 @@ function(orv_edition name)
 endfunction()
 
 if(ORV_WINDOWS_EDITIONS)
-  orv_edition(win64 ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/toolchain-win64.cmake)
-  orv_edition(win32 ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/toolchain-win32.cmake)
+  # The picture generator runs on this machine: the editions use this build's one.
+  set(picgen -DORV_HOST_PICGEN=$<TARGET_FILE:orv-picgen>)
+  orv_edition(win64 ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/toolchain-win64.cmake ${picgen}
+              DEPENDS orv-picgen)
+  orv_edition(win32 ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/toolchain-win32.cmake ${picgen}
+              DEPENDS orv-picgen)
 endif()
 if(ORV_FUZZ)
   orv_edition(fuzz ARGS -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)

@@ -1,6 +1,7 @@
 # Pictures are kept as text (tools/picgen, docs/pictures.md) and turned into .ico/.bmp files
-# at build time by orv-picgen, a small generator built with the host compiler; windres then
-# puts them into the program as resources.
+# at build time by orv-picgen, a small generator built with the host compiler (once, by the
+# native build, for every edition it drives); windres then puts them into the program as
+# resources.
 #
 #   orv_add_pictures(<target> <file.pic> ...)
 #
@@ -16,19 +17,29 @@ set(ORV_PICGEN_SOURCES
   ${CMAKE_SOURCE_DIR}/tools/picgen/PictureFiles.cpp)
 set(ORV_PICGEN_MAIN ${CMAKE_SOURCE_DIR}/tools/picgen/main.cpp)
 
+set(ORV_HOST_PICGEN "" CACHE FILEPATH
+  "The picture generator built by the native build (it passes its own); empty: build one here")
+
 if(WIN32)
   enable_language(RC)
-  # The generator runs on the build machine, so the cross compiler cannot build it.
-  find_program(ORV_HOST_CXX NAMES c++ g++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-  set(ORV_PICGEN ${CMAKE_BINARY_DIR}/host/orv-picgen)
-  file(GLOB _orv_picgen_headers ${CMAKE_SOURCE_DIR}/tools/picgen/*.h)
-  add_custom_command(OUTPUT ${ORV_PICGEN}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
-    COMMAND ${ORV_HOST_CXX} -std=c++17 -O2 -Wall -Wextra -I${CMAKE_SOURCE_DIR}
-            ${ORV_PICGEN_SOURCES} ${ORV_PICGEN_MAIN} -o ${ORV_PICGEN}
-    DEPENDS ${ORV_PICGEN_SOURCES} ${ORV_PICGEN_MAIN} ${_orv_picgen_headers}
-    COMMENT "Building the picture generator (host)")
-  add_custom_target(orv_picgen_host DEPENDS ${ORV_PICGEN})
+  if(ORV_HOST_PICGEN)
+    # Driven by the native build, which has built the generator once for every edition.
+    set(ORV_PICGEN ${ORV_HOST_PICGEN})
+    add_custom_target(orv_picgen_host)
+  else()
+    # Configured on its own: the generator runs on the build machine, so the cross
+    # compiler cannot build it.
+    find_program(ORV_HOST_CXX NAMES c++ g++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+    set(ORV_PICGEN ${CMAKE_BINARY_DIR}/host/orv-picgen)
+    file(GLOB _orv_picgen_headers ${CMAKE_SOURCE_DIR}/tools/picgen/*.h)
+    add_custom_command(OUTPUT ${ORV_PICGEN}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+      COMMAND ${ORV_HOST_CXX} -std=c++17 -O2 -Wall -Wextra -I${CMAKE_SOURCE_DIR}
+              ${ORV_PICGEN_SOURCES} ${ORV_PICGEN_MAIN} -o ${ORV_PICGEN}
+      DEPENDS ${ORV_PICGEN_SOURCES} ${ORV_PICGEN_MAIN} ${_orv_picgen_headers}
+      COMMENT "Building the picture generator (host)")
+    add_custom_target(orv_picgen_host DEPENDS ${ORV_PICGEN})
+  endif()
 
   function(orv_add_pictures target)
     set(rc_lines "")

@@ -66,7 +66,7 @@ if(WIN32)
       set(entry DllMain)
     endif()
     target_link_options(${target} PRIVATE -nostdlib -Wl,-e,${entry} -Wl,--kill-at -Wl,--enable-stdcall-fixup)
-    set_target_properties(${target} PROPERTIES PREFIX "")
+    set_target_properties(${target} PROPERTIES PREFIX "" ORV_NO_PCH ON)
   endfunction()
 
   # GoogleTest built from Debian's sources with the cross compiler.
@@ -114,4 +114,74 @@ function(orv_add_fuzz_target name)
     -max_total_time=${A_SECONDS} -timeout=5 -rss_limit_mb=2048 -print_final_stats=1)
   set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
     "set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${A_SECONDS}0 LABELS fuzz)")
+endfunction()
+
+# Precompiled headers. The Windows headers and the test framework's cost more to read than
+# most of our sources, so each edition compiles them once, in a target of their own, and
+# every target that includes them reuses that: a Windows target (not the platform-free
+# core, which must not see the Windows macros) gets <windows.h>, a test program the test
+# framework's header too. Only system headers go in, so touching one of our headers still
+# rebuilds only what includes it. A target opts out with the property ORV_NO_PCH (the bare
+# hook DLLs, whose flags differ). Called once, after every folder has been added, so that a
+# new folder's targets are covered with no edit here.
+function(orv_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    orv_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(orv_pch_target name headers libs)
+  set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled headers' own translation unit.\n")
+  add_library(${name} STATIC ${source})
+  target_link_libraries(${name} PRIVATE ${libs})
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# With ccache as the compiler launcher (the engineers' machines, see docs/building.md) a
+# warm cache beats a precompiled header and would not take objects built with one, so the
+# default follows the launcher; the clean CI build has none and uses them.
+if(DEFINED ENV{CMAKE_CXX_COMPILER_LAUNCHER} OR CMAKE_CXX_COMPILER_LAUNCHER)
+  set(_orv_pch_default OFF)
+else()
+  set(_orv_pch_default ON)
+endif()
+option(ORV_PCH "Precompile the Windows and test-framework headers" ${_orv_pch_default})
+
+function(orv_precompile_headers)
+  if(NOT ORV_PCH OR ORV_EDITION STREQUAL "fuzz")
+    return()  # the fuzz build: few sources, each instrumented
+  endif()
+  set(std_headers <algorithm> <memory> <string> <string_view> <vector>)
+  if(WIN32)
+    orv_pch_target(orv_pch_windows "<windows.h>;${std_headers}" "")
+    orv_pch_target(orv_pch_windows_test "<windows.h>;<gtest/gtest.h>;${std_headers}" gtest)
+    set(plain_pch orv_pch_windows)
+    set(test_pch orv_pch_windows_test)
+  else()
+    find_package(GTest REQUIRED)
+    orv_pch_target(orv_pch_test "<gtest/gtest.h>;${std_headers}" GTest::gtest)
+    set(plain_pch "")
+    set(test_pch orv_pch_test)
+  endif()
+  orv_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(opt_out ${target} ORV_NO_PCH)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY)$" OR opt_out OR target MATCHES "^orv_pch_"
+       OR source_dir MATCHES "googletest")
+      continue()
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(libs MATCHES "(^|;)(gtest|gtest_main|GTest::gtest|GTest::gtest_main)(;|$)")
+      target_precompile_headers(${target} REUSE_FROM ${test_pch})
+    elseif(plain_pch AND NOT source_dir MATCHES "^${CMAKE_SOURCE_DIR}/(core|tools)(/|$)")
+      target_precompile_headers(${target} REUSE_FROM ${plain_pch})
+    endif()
+  endforeach()
 endfunction()

@@ -122,7 +122,8 @@ class MainForm : public orv::forms::Form {
                      const RECT& startRect, std::uint8_t state, bool unopened);
   void SnapAll(LPARAM which);
   static BOOL CALLBACK SnapEnumProc(HWND wnd, LPARAM param);
-  void SnapOneOfAll(HWND wnd, LPARAM which, bool lookUpEntry);
+  struct SnapAllPass;
+  void SnapOneOfAll(HWND wnd, SnapAllPass& pass);
 
   // Applying registered entries (MainFormReflect.cpp, ApplyWindowInfo.cpp).
   void BindReflectMessages();

@@ -5,6 +5,8 @@
 // skipped, and the new rectangle of a window of another thread is handed over
 // asynchronously, so a hung program cannot freeze the resident.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/snap/SnapGrid.h"
 #include "core/text/TraceText.h"
@@ -32,11 +34,9 @@ std::string RectText(int x, int y, int w, int h) {
 
 bool ShiftHeld() { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 
-struct SnapAllContext {
-  MainForm* form;
-  LPARAM which;
-  bool anyOutOfSnap;  // an entry out of snap exists: each window's entry must be looked up
-};
+orv::snap::SnapRect SnappedRect(const orv::settings::TEstablishPosSnapInfo& p, const RECT& r, bool position,
+                                bool size);
+void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool otherThread, bool hung);
 
 bool AnyOutOfSnap(const orv::settings::TEstablishGroupInfo& group) {
   for (int i = 0; i < group.EntryCount(); ++i) {
@@ -63,24 +63,32 @@ orv::snap::SnapRect MainForm::SnapWindowAs(HWND wnd, bool position, bool size, b
     orv::win::ScreenToParent(wnd, POINT{r.right, r.bottom}, bottomRight);
     r = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
   }
-  const orv::settings::TEstablishPosSnapInfo& p = FEstablish->PosSnapInfo;
-  const orv::snap::SnapRect s = orv::snap::Snap(r.left, r.top, r.right - r.left,
-                                                r.bottom - r.top, {p.SnapGridW, p.SnapGridH, p.SnapAction},
-                                                position, size);
+  const orv::snap::SnapRect s = SnappedRect(FEstablish->PosSnapInfo, r, position, size);
   if (!s.moved && !s.resized) return s;
+  const bool otherThread = OfOtherThread(wnd);
+  PlaceSnapped(wnd, r, s, otherThread, otherThread && ::IsHungAppWindow(wnd));
+  return s;
+}
 
+namespace {
+
+orv::snap::SnapRect SnappedRect(const orv::settings::TEstablishPosSnapInfo& p, const RECT& r, bool position,
+                                bool size) {
+  return orv::snap::Snap(r.left, r.top, r.right - r.left, r.bottom - r.top, {p.SnapGridW, p.SnapGridH, p.SnapAction},
+                         position, size);
+}
+
+// Moves wnd (now at r) to s. A program the system already reports as not responding is
+// left alone; any other thread's window gets its rectangle handed over without waiting.
+void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool otherThread, bool hung) {
+  if (hung) {
+    TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " not responding"; });
+    return;
+  }
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (!s.moved) flags |= SWP_NOMOVE;
   if (!s.resized) flags |= SWP_NOSIZE;
-  // A program the system already reports as not responding is left alone; any other
-  // program's window gets its rectangle handed over without waiting for its thread.
-  if (OfOtherThread(wnd)) {
-    if (::IsHungAppWindow(wnd)) {
-      TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " not responding"; });
-      return s;
-    }
-    flags |= SWP_ASYNCWINDOWPOS;
-  }
+  if (otherThread) flags |= SWP_ASYNCWINDOWPOS;
   const bool ok = ::SetWindowPos(wnd, nullptr, s.x, s.y, s.w, s.h, flags) != FALSE;
   TraceWith([&] {
     char flagText[16];
@@ -90,8 +98,9 @@ orv::snap::SnapRect MainForm::SnapWindowAs(HWND wnd, bool position, bool size, b
            " to=" + RectText(s.x, s.y, s.w, s.h) + " flags=" + flagText +
            " result=" + (ok ? "1" : "0");
   });
-  return s;
 }
+
+}  // namespace
 
 RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
                              const RECT& startRect, std::uint8_t state, bool unopened) {
@@ -125,35 +134,67 @@ RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo
   return RECT{s.x, s.y, s.x + s.w, s.y + s.h};
 }
 
+// What one snap-all pass knows beyond each window: the settings it reads, and what it
+// learned about each thread, so that a program with many windows is asked once.
+struct MainForm::SnapAllPass {
+  MainForm* form;
+  bool position, size;
+  bool anyOutOfSnap;  // an entry out of snap exists: each window's entry must be looked up
+  DWORD ownThread;
+  std::vector<std::pair<DWORD, bool>> hungThreads;  // thread, whether it is not responding
+
+  bool IsHung(HWND wnd, DWORD thread) {
+    for (const auto& [known, hung] : hungThreads)
+      if (known == thread) return hung;
+    const bool hung = ::IsHungAppWindow(wnd) != FALSE;  // asks the system; never waits on the thread
+    hungThreads.emplace_back(thread, hung);
+    return hung;
+  }
+};
+
 BOOL CALLBACK MainForm::SnapEnumProc(HWND wnd, LPARAM param) {
-  auto& context = *reinterpret_cast<SnapAllContext*>(param);
-  context.form->SnapOneOfAll(wnd, context.which, context.anyOutOfSnap);
+  auto& pass = *reinterpret_cast<SnapAllPass*>(param);
+  pass.form->SnapOneOfAll(wnd, pass);
   return TRUE;  // always over all top-level windows
 }
 
-void MainForm::SnapOneOfAll(HWND wnd, LPARAM which, bool lookUpEntry) {
-  // Every call here asks the system about another program's window, so each is made only
-  // once: a top-level window is visible exactly when its own style says so.
+// Every question here about another program's window is a call into the system (under
+// Wine a round trip to its server), so each is asked once, in the order that lets most
+// windows go after the fewest: style, extended style, rectangle (a window already on the
+// grid is done), thread. What the pass already knows is not asked again: whether a
+// thread is hung is asked once per thread, and only the resident's own thread can hold
+// windows owned by its application window, so only those are asked for their owner.
+void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   const LONG_PTR style = ::GetWindowLongPtrW(wnd, GWL_STYLE);
+  // A top-level window is visible exactly when its own style says so.
   if (!(style & WS_VISIBLE) || (style & WS_CHILD)) return;
   const LONG_PTR exStyle = ::GetWindowLongPtrW(wnd, GWL_EXSTYLE);
   if (exStyle & WS_EX_TOOLWINDOW) return;
-  if (::GetWindow(wnd, GW_OWNER) == App().Handle()) return;
+  // A framed child is placed in its parent's client area, which only SnapWindowAs reads.
+  const bool framedChild = (exStyle & WS_EX_MDICHILD) != 0;
+  RECT r{};
+  if (!framedChild && !::GetWindowRect(wnd, &r)) return;
+  const orv::snap::SnapRect s = SnappedRect(FEstablish->PosSnapInfo, r, pass.position, pass.size);
+  if (!framedChild && !s.moved && !s.resized) return;  // on the grid: nothing to do whatever the rules say
+  const DWORD thread = ::GetWindowThreadProcessId(wnd, nullptr);
+  const bool otherThread = thread != pass.ownThread;
+  if (!otherThread && ::GetWindow(wnd, GW_OWNER) == App().Handle()) return;
   if (orv::win::IsCloaked(wnd)) {
     TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " cloaked"; });
     return;
   }
   // Only an entry out of snap changes anything here.
-  const auto* entry = lookUpEntry ? FindAnyEntry(wnd) : nullptr;
-  bool position = (which & 0xFF) != 0;
-  bool size = (which & 0xFF0000) != 0;
-  if (entry && (entry->Options & orv::settings::kOptionNoSnap)) position = size = false;
-  // The reported handle, as every handle the resident acts on.
-  if (!position && !size) return;
-  const bool framedChild = (exStyle & WS_EX_MDICHILD) != 0;
+  if (pass.anyOutOfSnap) {
+    const auto* entry = FindAnyEntry(wnd);
+    if (entry && (entry->Options & orv::settings::kOptionNoSnap)) return;
+  }
+  if (framedChild) {
+    SnapWindowAs(wnd, pass.position, pass.size, true);
+    return;
+  }
   // The full handle: a handle cut to 16 bits, as the hook messages carry them, makes the
   // system look the window up again in every call.
-  SnapWindowAs(wnd, position, size, framedChild);
+  PlaceSnapped(wnd, r, s, otherThread, otherThread && pass.IsHung(wnd, thread));
 }
 
 void MainForm::SnapAll(LPARAM which) {
@@ -162,8 +203,9 @@ void MainForm::SnapAll(LPARAM which) {
     return std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
            " sizes=" + ((which & 0xFF0000) ? "1" : "0");
   });
-  SnapAllContext context{this, which, AnyOutOfSnap(FEstablish->GroupCtrl().Root())};
-  ::EnumWindows(&MainForm::SnapEnumProc, reinterpret_cast<LPARAM>(&context));
+  SnapAllPass pass{this, (which & 0xFF) != 0, (which & 0xFF0000) != 0,
+                   AnyOutOfSnap(FEstablish->GroupCtrl().Root()), ::GetCurrentThreadId(), {}};
+  ::EnumWindows(&MainForm::SnapEnumProc, reinterpret_cast<LPARAM>(&pass));
   Trace("snapall done");
 }
 

@@ -43,3 +43,22 @@ echo "== resident memory against a minimal window program"
 "$root/tools/wine/run.sh" "$build/win64/tests/ResidentMemory.exe"
 echo "== design page: from a change of a design control to the preview having repainted"
 "$root/tools/wine/run.sh" "$build/win64/tests/PagesTest.exe" --gtest_filter='*MeasureChangeToRepaint*' | grep 'preview repaint'
+
+# The build's own figures take a clean clone and most of an hour on a shared machine: only
+# when asked (ORV_MEASURE_BUILD=1). Without ccache, as on CI's clean machine.
+if [ "${ORV_MEASURE_BUILD:-0}" = 1 ]; then
+  echo "== tools/setup.sh on its own (packages present)"
+  /usr/bin/time -f "setup.sh: %e s" "$root/tools/setup.sh"
+  clone=$(mktemp -d)
+  git clone -q -b "$(git -C "$root" rev-parse --abbrev-ref HEAD)" "$root" "$clone/src"
+  (
+    unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+    export ORV_BUILD_DIR="$clone/src/build"
+    echo "== tools/test.sh in a clean clone (empty build/, no ccache); each phase's time"
+    /usr/bin/time -f "test.sh: %e s in all" "$clone/src/tools/test.sh" | grep -E '^test.sh:|tests passed|tests failed'
+    echo "== one core file touched (core/pattern/WordFinder.cpp): the build again"
+    touch "$clone/src/core/pattern/WordFinder.cpp"
+    /usr/bin/time -f "rebuild: %e s" cmake --build "$ORV_BUILD_DIR" | grep -cE 'Building|Linking' | sed 's/^/rebuild steps: /'
+  )
+  rm -rf "$clone"
+fi

@@ -2,18 +2,31 @@
 # Builds every edition (native, win64, win32, fuzz) and runs every test: the native unit
 # tests, the Windows-side tests under Wine, the fuzz runs and a short run of each benchmark.
 # Installs what it needs first. Extra arguments go to ctest (e.g. -R store, -L wine).
+# Each phase's wall time is printed at its end (docs/measurements.md, "Build and test times").
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
 
+phase_start=$SECONDS
+phase() {
+  echo "test.sh: $1 took $((SECONDS - phase_start)) s"
+  phase_start=$SECONDS
+}
+
 "$root/tools/setup.sh"
+phase "setup"
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build"
+phase "configure and build"
 # The Wine tests need an X display: check once that Xvfb starts and answers, so that a
 # broken one gives one clear line here instead of a failure in every Wine test.
 source "$root/tools/wine/common.sh"
 orv_start_display || exit 1
 orv_stop_display
 "$root/tools/wine/prefix.sh" >/dev/null   # made once, before tests run in parallel
+phase "display check and Wine prefix"
 cd "$build"
-ctest --output-on-failure -j "${ORV_TEST_JOBS:-2}" "$@"
+status=0
+ctest --output-on-failure -j "${ORV_TEST_JOBS:-2}" "$@" || status=$?
+phase "tests"
+exit $status

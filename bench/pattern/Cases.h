@@ -32,6 +32,23 @@ inline const std::vector<std::string> kJapaneseCaptions = {
     "予算一覧.xls - 表計算 [読み取り専用]",
 };
 
+// What a lookup meets in turn on a Japanese desktop: English and Japanese captions mixed,
+// some with digits, most fitting nothing.
+inline const std::vector<std::string> kMixedCaptions = {
+    "Untitled - Editor",
+    "無題 - メモ帳",
+    "Inbox (3) - Mail - someone@example.com",
+    "受信トレイ (12) - メール",
+    "C:\\Windows\\System32\\cmd.exe",
+    "ダウンロード - エクスプローラー",
+    "Budget.xls - Spreadsheet [Read-Only]",
+    "新規作成 - 文書エディター",
+    "Calculator",
+    "予算一覧.xls - 表計算 [読み取り専用]",
+    "Downloads - File Manager",
+    "設定",
+};
+
 struct Case {
   const char* Name;
   const char* Pattern;
@@ -48,6 +65,11 @@ inline const Case kCases[] = {
     {"japanese_anchored", "^無題", &kJapaneseCaptions},
     {"japanese_alternation", "(メモ帳|電卓|文書)$", &kJapaneseCaptions},
     {"japanese_dot_star", "^.*\\.txt - メモ帳$", &kJapaneseCaptions},
+    // Short literals and a bracketed digit set, over the mixed captions.
+    {"mixed_short_literal", "Editor", &kMixedCaptions},
+    {"mixed_japanese_short_literal", "メモ帳", &kMixedCaptions},
+    {"mixed_digit_set", "[0-9]", &kMixedCaptions},
+    {"mixed_digits_in_brackets", "\\([0-9]+\\)", &kMixedCaptions},
 };
 
 }  // namespace orv::bench

@@ -56,7 +56,7 @@ CompiledPattern::CompiledPattern(std::string_view pattern)
   for (const std::string& word : shape_.Words) wordChars_.push_back(static_cast<int>(CharCount(word)));
   if (shape_.Words.size() == 1) word_ = WordFinder(shape_.Words[0]);
   required_ = WordFinder(shape_.Required);
-  way_ = shape_.IsWords ? Way::Words : shape_.EndAnchored && shape_.MaxBytes >= 0 ? Way::AtEnd : Way::Anywhere;
+  way_ = shape_.IsWords ? (shape_.StartAnchored || shape_.EndAnchored ? Way::Words : Way::Word) : shape_.EndAnchored && shape_.MaxBytes >= 0 ? Way::AtEnd : Way::Anywhere;
 }
 
 // Most texts a lookup tries fit nothing, so each way first asks whether any match exists
@@ -75,6 +75,7 @@ bool CompiledPattern::Find(std::string_view text, MatchSpan& span) {
   MatchSpan* const want = shape_.SpansText ? nullptr : &span;
   bool found;
   switch (way_) {
+    case Way::Word: found = FindWord(text, want); break;
     case Way::Words: found = FindWords(text, want); break;
     case Way::AtEnd: found = FindAtEnd(text, want); break;
     default: found = FindAnywhere(text, want); break;
@@ -83,21 +84,22 @@ bool CompiledPattern::Find(std::string_view text, MatchSpan& span) {
   return found;
 }
 
-bool CompiledPattern::FindWords(std::string_view text, MatchSpan* span) const {
-  if (!shape_.StartAnchored && !shape_.EndAnchored) {
-    // One word. Walk the characters up to each hit: the walk says whether the hit begins a
-    // character and counts the characters before it, and never reads a byte twice.
-    std::size_t pos = 0, chars = 0;
-    for (std::size_t from = 0;;) {
-      const std::size_t at = word_.Find(text, from);
-      if (at == std::string_view::npos) return false;
-      chars += SkipChars(text, pos, at);
-      if (pos == at) break;
-      from = at + 1;
-    }
-    if (span) *span = MatchSpan{static_cast<int>(chars) + 1, wordChars_[0]};
-    return true;
+// One word. Walk the characters up to each hit: the walk says whether the hit begins a
+// character and counts the characters before it, and never reads a byte twice.
+bool CompiledPattern::FindWord(std::string_view text, MatchSpan* span) const {
+  std::size_t pos = 0, chars = 0;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = word_.Find(text, from);
+    if (at == std::string_view::npos) return false;
+    chars += SkipChars(text, pos, at);
+    if (pos == at) break;
+    from = at + 1;
   }
+  if (span) *span = MatchSpan{static_cast<int>(chars) + 1, wordChars_[0]};
+  return true;
+}
+
+bool CompiledPattern::FindWords(std::string_view text, MatchSpan* span) const {
   // Tied to an end, the words all begin (or end) at the same place: the longest that fits
   // is the leftmost longest match.
   auto fits = [&](const std::string& word) {
@@ -225,6 +227,7 @@ std::size_t CompiledPattern::FirstMatchEnd(std::string_view text, std::size_t po
       // Nothing under way: pass over the characters that cannot begin a match by a table of
       // first bytes; the ones it cannot tell go by their class below.
       const std::size_t before = pos;
+      if (skipByRanges_) pos = NextStop(text, pos);
       while (pos < size) {
         const std::uint8_t width = skipWidth_[bytes[pos]];
         if (width == 1) {
@@ -245,6 +248,18 @@ std::size_t CompiledPattern::FirstMatchEnd(std::string_view text, std::size_t po
     const int cls = classes.ClassOf(NextChar(text, pos));
     if (kKeep) *kept++ = cls;
     if (!(LazyDfa::IsIdle(state) && search.KeepsIdle(cls))) state = search.Next(state, cls);
+  }
+}
+
+// A stop byte from 0x40 on may be the trail byte of a double-byte character, which then
+// left the scan idle like every other one: the search goes on after it. The backward look
+// at the lead bytes before a hit ends at the previous hit (a stop byte is ASCII, never a
+// lead byte), so no byte is looked at more than twice.
+std::size_t CompiledPattern::NextStop(std::string_view text, std::size_t pos) const {
+  for (;;) {
+    pos = FindInRanges(text.data(), pos, text.size(), stopBytes_);
+    if (pos == text.size() || static_cast<unsigned char>(text[pos]) < 0x40 || IsCharBoundary(text, pos)) return pos;
+    ++pos;
   }
 }
 
@@ -320,6 +335,17 @@ LazyDfa& CompiledPattern::MakeSearch() {
       skipWidth_[b] = cls >= 0 && search_->KeepsIdle(cls) ? 2 : 0;
     }
   }
+  // The ranges serve when every byte from 0x80 on leaves the scan idle in each way it can
+  // be read: alone, and as the lead byte of a pair.
+  std::array<bool, 128> stops{};
+  skipByRanges_ = true;
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const bool alone = search_->KeepsIdle(classes.ClassOf(byte));
+    if (b < 128) stops[b] = !alone;
+    else if (!alone || (IsLeadByte(byte) && skipWidth_[b] != 2)) skipByRanges_ = false;
+  }
+  skipByRanges_ = skipByRanges_ && stopBytes_.Assign(stops) && stopBytes_.Count > 0;
   return *search_;
 }
 

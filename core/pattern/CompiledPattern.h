@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pattern/ByteScan.h"
 #include "core/pattern/CharClasses.h"
 #include "core/pattern/LazyDfa.h"
 #include "core/pattern/Nfa.h"
@@ -49,7 +50,9 @@ class CompiledPattern {
  private:
   static constexpr std::size_t kNoMatch = static_cast<std::size_t>(-1);
 
-  // The three ways to a match; each fills span unless it is null (only whether there is one).
+  // The ways to a match; each fills span unless it is null (only whether there is one).
+  // FindWord: one word anywhere; FindWords: words tied to an end of the text.
+  bool FindWord(std::string_view text, MatchSpan* span) const;
   bool FindWords(std::string_view text, MatchSpan* span) const;
   bool FindAtEnd(std::string_view text, MatchSpan* span);
   bool FindAnywhere(std::string_view text, MatchSpan* span);
@@ -73,6 +76,9 @@ class CompiledPattern {
   // The characters in the longest match that begins at the character boundary `from`, or
   // -1 when none begins there; reads the text directly.
   int LongestFrom(std::string_view text, std::size_t from);
+  // With skipByRanges_: the first character boundary at or after pos (one) whose byte is
+  // in stopBytes_, or the text's size.
+  std::size_t NextStop(std::string_view text, std::size_t pos) const;
 
   // The automata, made on first use.
   const CharClasses& Classes() { return classes_ ? *classes_ : MakeClasses(); }
@@ -87,7 +93,7 @@ class CompiledPattern {
   std::string source_;
   PatternTree tree_;
   PatternShape shape_;
-  enum class Way : std::uint8_t { Words, AtEnd, Anywhere } way_;
+  enum class Way : std::uint8_t { Word, Words, AtEnd, Anywhere } way_;
   WordFinder word_;              // shape_.Words[0], searched for when it is the only word
   std::vector<int> wordChars_;   // characters in each of shape_.Words
   WordFinder required_;   // shape_.Required
@@ -102,6 +108,11 @@ class CompiledPattern {
   // By first byte: 1 a single-byte character, 2 a double-byte character (when a trail
   // byte follows), that leaves search_ idle; 0 anything else.
   std::array<std::uint8_t, 256> skipWidth_{};
+  // When the only bytes that can stop that pass are a few ranges of ASCII (every other
+  // character, double-byte or not, leaving search_ idle), the pass looks for them
+  // 16 bytes at a time instead.
+  bool skipByRanges_ = false;
+  ByteRanges stopBytes_;
   // By byte: its class when it is a character of its own, -1 for a lead byte.
   std::array<std::int32_t, 256> byteClass_{};
   // Part of the text as character classes, for the backward and longest passes: the first

@@ -1,6 +1,5 @@
 #include "core/pattern/WordFinder.h"
 
-#include <cstring>
 #include <utility>
 
 #include "core/pattern/Cp932Char.h"
@@ -35,27 +34,10 @@ WordFinder::WordFinder(std::string word) : word_(std::move(word)) {
       }
     }
   }
-}
-
-std::size_t WordFinder::Find(std::string_view text, std::size_t from) const {
-  const std::size_t n = word_.size();
-  if (n == 0) return from <= text.size() ? from : std::string_view::npos;
-  if (text.size() < n || from > text.size() - n) return std::string_view::npos;
-  const char* const base = text.data();
-  if (n == 1) {
-    const void* hit = std::memchr(base + from, word_[0], text.size() - from);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : std::string_view::npos;
+  if (word_.size() >= 2) {
+    const std::size_t second = rare_ != 0 ? rare_ : word_.size() - 1;
+    pair_ = BytePair(word_[0], second, word_[second]);
   }
-  const char rare = word_[rare_];
-  const std::size_t last = text.size() - n + rare_;  // the rare byte of the last place the word fits
-  for (std::size_t pos = from + rare_; pos <= last;) {
-    const void* hit = std::memchr(base + pos, rare, last - pos + 1);
-    if (!hit) break;
-    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - base) - rare_;
-    if (std::memcmp(base + at, word_.data(), n) == 0) return at;
-    pos = at + rare_ + 1;
-  }
-  return std::string_view::npos;
 }
 
 }  // namespace orv::pattern

@@ -57,6 +57,22 @@ TEST(PatternOracleTest, GeneratedPatternsAgreeWithReference) {
   EXPECT_GT(compiledCount, 500);  // the generator must mostly produce valid patterns to mean anything
 }
 
+// Patterns whose first characters are a few ranges of ASCII are searched for 16 bytes at a
+// time: the texts are longer than a block, and "ア" (0x83 0x41) and "ソ" (0x83 0x5C) carry
+// ASCII stop bytes as trail bytes, "\x83" before a digit stands alone.
+TEST(PatternOracleTest, BlockSearchedSetsAgreeWithReference) {
+  const std::vector<std::string> textChars = {"a", "A", "B", "1", "9", " ", "ア", "ソ", "あ", "ｱ", "\x83", "[", "\\"};
+  const std::vector<std::string> patterns = {"[0-9]",    "[0-9]+",  "[A-C]",    "\\([0-9]+\\)", "[A\\\\]",
+                                             "[1A ][a9]", "[0-9]ア", "(1|B)+a?", "[ -/]"};
+  std::mt19937 rng(2212);
+  for (const std::string& pattern : patterns) {
+    CompiledPattern compiled(pattern);
+    const PatternTree tree = ParsePattern(pattern);
+    for (int t = 0; t < 400; ++t) ExpectSameAsReference(compiled, tree, pattern, Generate(rng, textChars, 40));
+    if (HasFatalFailure()) return;
+  }
+}
+
 TEST(PatternOracleTest, AutomatonRebuiltPastBudgetStaysCorrect) {
   // "a" twelve characters before a "c", which only some texts have, at their end: reading
   // up to there, the searching automaton must remember which of the last twelve characters
