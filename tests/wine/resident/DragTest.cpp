@@ -398,6 +398,146 @@ TEST_F(DragTest, TheDisplaysTextFollowsTheDragIntoNegativeCoordinates) {
   EXPECT_EQ(resident_->LinesWith("hook settext").size(), captionChanges);
 }
 
+TEST_F(DragTest, AFramedChildsDragIsShownInItsParentsCoordinates) {
+  StartWithWindow(L"top 150 120 500 400 Parent");
+  HWND child = host_.CreateWindowCommand(L"framedchild " + HandleArg(wnd_) + L" 43 37 201 151 Child");
+  ASSERT_NE(child, nullptr);
+  ASSERT_TRUE(host_.PingPosted(5000));
+  CaughtUp(*resident_);
+  // The child's rectangle in its parent's client area.
+  auto inParent = [&] {
+    RECT r = RectOf(child);
+    ::MapWindowPoints(nullptr, wnd_, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  const POINT from = CaptionPoint(child);
+  const RECT start = inParent();
+  bool looked = false;
+  EXPECT_TRUE(DragFrame(child, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    // Where the drag has taken it, in the parent's client area (Wine moves a child's frame
+    // outline and the child itself only at the end).
+    const std::wstring expected = ExpectedText(Moved(start, 30, 20));
+    EXPECT_TRUE(PumpUntil([&] { return DisplayText(display_) == expected; }, 10000))
+        << Narrow(DisplayText(display_)) << " for " << Narrow(expected);
+    // Not the screen's coordinates: the parent is well away from the screen's corner.
+    EXPECT_NE(DisplayText(display_), ExpectedText(RectOf(child)));
+    looked = true;
+  }));
+  EXPECT_TRUE(looked);
+  const std::string end = "drag end h=" + TraceHandle(child);
+  EXPECT_TRUE(PumpUntil([&] { return resident_->HasLine(end); }, kLineMs));
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
+}
+
+TEST_F(DragTest, StyleThreeShowsTheGradientUpToTheEdgeWithoutBevels) {
+  // One flat colour: a bevel would show lighter or darker lines along the display's edges.
+  const BYTE style = 3;  // stored as one byte
+  ::RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", L"PosViewStyle",
+                    REG_BINARY, &style, 1);
+  WriteSettingDword(L"GradationStartColor", RGB(0, 128, 0));
+  WriteSettingDword(L"GradationEndColor", RGB(0, 128, 0));
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  bool looked = false;
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
+    auto green = [](COLORREF c) { return GetRValue(c) < 30 && GetGValue(c) > 100 && GetBValue(c) < 30; };
+    // Every pixel of the outermost two rows and columns (where styles 0 to 2 draw their
+    // bevels) is the gradient's colour, once the display has been painted.
+    int others = 0;
+    std::string first;
+    auto edgeOthers = [&] {
+      const RECT d = RectOf(display_);
+      HDC screen = ::GetDC(nullptr);
+      others = 0;
+      first.clear();
+      auto look = [&](int x, int y) {
+        const COLORREF c = ::GetPixel(screen, x, y);
+        if (green(c)) return;
+        if (others++ == 0) {
+          char text[64];
+          std::snprintf(text, sizeof text, "(%d,%d)=%06lx", x, y, static_cast<unsigned long>(c));
+          first = text;
+        }
+      };
+      for (int i = 0; i < 2; ++i) {
+        for (int x = d.left; x < d.right; ++x) {
+          look(x, d.top + i);
+          look(x, d.bottom - 1 - i);
+        }
+        for (int y = d.top; y < d.bottom; ++y) {
+          look(d.left + i, y);
+          look(d.right - 1 - i, y);
+        }
+      }
+      ::ReleaseDC(nullptr, screen);
+      return others == 0;
+    };
+    EXPECT_TRUE(PumpUntil(edgeOthers, 10000)) << others << " pixels not green, first " << first
+                                              << " in " << Text(RectOf(display_));
+    looked = true;
+  }));
+  EXPECT_TRUE(looked);
+  WaitForDragEnd();
+}
+
+TEST_F(DragTest, WithTheControlSwitchInvertedTheDisplayShowsOnlyWhileControlIsHeld) {
+  WriteSettingDword(L"ControlKeyViewPos", 1);
+  StartWithWindow();
+  const POINT from = CaptionPoint(wnd_);
+  const POINT to{from.x + 60, from.y + 40};
+  EXPECT_TRUE(DragFrame(wnd_, from, to, 6, 60, [&](int step) {
+    if (step == 2) {
+      // Steps were handled without Control: nothing shows.
+      ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook moving"); }, 10000));
+      CaughtUp(*resident_);
+      EXPECT_FALSE(::IsWindowVisible(display_));
+    }
+    if (step == 3) {
+      const POINT at{from.x + (to.x - from.x) / 2, from.y + (to.y - from.y) / 2};
+      Key(VK_CONTROL, true);
+      int nudges = 0;
+      EXPECT_TRUE(KeyHeldUntil(VK_CONTROL, [&] { return ::IsWindowVisible(display_) != FALSE; },
+                               [&] { MouseMoveTo(POINT{at.x + (++nudges % 2), at.y}); }))
+          << "Control " << ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) ? "down" : "up");
+      EXPECT_EQ(DisplayText(display_).rfind(L"(", 0), 0u) << Narrow(DisplayText(display_));
+      Key(VK_CONTROL, false);
+    }
+  }));
+  WaitForDragEnd();
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
+}
+
+TEST_F(DragTest, WithTheShiftSwitchInvertedOnlyADragEndingWithShiftSnaps) {
+  WriteSettingDword(L"ShiftKeySnap", 1);
+  StartWithWindow();
+  // Without Shift the window stays where it was let go.
+  const RECT start = RectOf(wnd_);
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6));
+  WaitForDragEnd();
+  EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
+  // With Shift held at the end it lands on the grid (see HoldingShiftWhileLettingGo... for
+  // why a drag after which Shift is no longer down is made once more).
+  bool held = false;
+  for (int attempt = 0; attempt < 3 && !held; ++attempt) {
+    const POINT again = CaptionPoint(wnd_);
+    EXPECT_TRUE(DragFrame(wnd_, again, POINT{again.x + 21, again.y + 12}, 6, 60, [](int step) {
+      if (step == 5) Key(VK_SHIFT, true);
+    }));
+    WaitForDragEnd();
+    held = (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+    Key(VK_SHIFT, false);
+    if (held) {
+      const RECT r = RectOf(wnd_);
+      EXPECT_TRUE(r.left % 5 == 0 && r.top % 5 == 0 && r.right - r.left == 301) << Text(r);
+    }
+  }
+  EXPECT_TRUE(held) << "Wine let Shift go during every drag";
+}
+
 TEST_F(DragTest, AResizeShowsTheNewSizeInTheText) {
   StartWithWindow();
   const RECT start = RectOf(wnd_);

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/wine/common/MessagePump.h"
@@ -67,6 +68,8 @@ int PixelsNear(COLORREF colour, RECT area) {
 }
 
 const RECT kIconArea{kIconPoint.x - 10, kIconPoint.y - 10, kIconPoint.x + 10, kIconPoint.y + 10};
+// The tray's places left of the first icon, where a second icon would go.
+const RECT kBesideIconArea{kIconPoint.x - 110, kIconPoint.y - 10, kIconPoint.x - 10, kIconPoint.y + 10};
 constexpr COLORREF kPauseBadge = RGB(0xE8, 0x59, 0x0C);
 constexpr COLORREF kTitleBlue = RGB(0x23, 0x70, 0xD8);
 
@@ -251,6 +254,109 @@ TEST_F(TrayTest, EveryItemChosenFromTheOpenMenuDoesItsWork) {
   EXPECT_TRUE(resident->LinesWith("error").empty()) << resident->Transcript();
 }
 
+// The owner-drawn menu (item images on): 8 items of 20 pixels and separators of 10; the
+// text of an item's row, right of its image, for the command `tag` (0 pause ... 7 quit).
+RECT MenuItemText(HWND menu, int tag) {
+  RECT r{};
+  ::GetWindowRect(menu, &r);
+  const int frame = (r.bottom - r.top - 220) / 2;
+  const int top = tag == 0 ? 0 : tag <= 4 ? 30 + (tag - 1) * 20 : tag <= 6 ? 120 + (tag - 5) * 20 : 170;
+  const int textLeft = r.left + frame + 20 + 5 + 16 + 4;
+  return RECT{textLeft, r.top + frame + top + 2, r.right - frame - 4, r.top + frame + top + 18};
+}
+
+// Pixels of black text in an area (disabled text is grey, the background light).
+int DarkPixels(RECT area) {
+  HDC screen = ::GetDC(nullptr);
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const COLORREF p = ::GetPixel(screen, x, y);
+      if (GetRValue(p) + GetGValue(p) + GetBValue(p) < 150) ++count;
+    }
+  }
+  ::ReleaseDC(nullptr, screen);
+  return count;
+}
+
+// Opens the menu and waits until its last item row has been drawn.
+HWND OpenDrawnMenu() {
+  ClickTray(WM_RBUTTONUP);
+  HWND menu = OpenMenu();
+  if (menu) PumpUntil([&] { return DarkPixels(MenuItemText(menu, 7)) > 10; }, 10000);
+  return menu;
+}
+
+TEST_F(TrayTest, TheBoldDefaultItemMovesWithADefaultMenuChange) {
+  WriteSettingDword(L"ShowMenuIcon", 1);
+  WriteSettingDword(L"DefaultMenu", 5);
+  auto resident = StartAndSettle();
+  // The dark pixels of the rows of "snap positions" (1) and "properties" (5).
+  auto look = [&](int& snapRow, int& propertiesRow) {
+    HWND menu = OpenDrawnMenu();
+    ASSERT_NE(menu, nullptr);
+    snapRow = DarkPixels(MenuItemText(menu, 1));
+    propertiesRow = DarkPixels(MenuItemText(menu, 5));
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }, 10000));
+  };
+  int snapBefore = 0, propertiesBefore = 0;
+  look(snapBefore, propertiesBefore);
+  WriteSettingDword(L"DefaultMenu", 1);
+  ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
+  ASSERT_TRUE(resident->WaitForLine("settings load"));
+  Ping(*resident);
+  int snapAfter = 0, propertiesAfter = 0;
+  look(snapAfter, propertiesAfter);
+  // The default row is drawn unlike the others (less of it is black): the look goes from
+  // the properties row to the snap row.
+  EXPECT_GT(propertiesAfter, propertiesBefore * 11 / 10) << propertiesBefore << " " << propertiesAfter;
+  EXPECT_GT(snapBefore, snapAfter * 11 / 10) << snapBefore << " " << snapAfter;
+  // The double click now runs the new default.
+  ClickTray(WM_LBUTTONDBLCLK);
+  EXPECT_TRUE(resident->WaitForLine("tray item 1"));
+  CloseResident(*resident);
+}
+
+TEST_F(TrayTest, WithoutTheHookLibraryThePauseItemIsDisabledAndTheOthersWork) {
+  // Orvan.exe alone in a folder of its own: no OrvMan31.dll beside it.
+  wchar_t temp[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, temp);
+  const std::filesystem::path folder = std::filesystem::path(temp) / L"OrvanAloneTray";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path exe = folder / L"Orvan.exe";
+  std::filesystem::copy_file(ShippedFile(L"Orvan.exe"), exe,
+                             std::filesystem::copy_options::overwrite_existing);
+  WriteSettingDword(L"ShowMenuIcon", 1);
+  auto resident = Start(L"", exe.wstring());
+  ASSERT_TRUE(resident->WaitForLine("start hooks=0 wndproc=0 cbt=0"));
+  ASSERT_TRUE(resident->WaitForLine("checkversion"));
+  ASSERT_TRUE(PumpUntil(IconShown, 10000));
+  WindowHostProcess host;
+  ASSERT_TRUE(host.ok());
+  HWND other = host.CreateWindowCommand(L"top 203 152 301 201 Other");
+  ASSERT_NE(other, nullptr);
+
+  HWND menu = OpenDrawnMenu();
+  ASSERT_NE(menu, nullptr);
+  // The pause item's text is grey, the next item's black.
+  EXPECT_EQ(DarkPixels(MenuItemText(menu, 0)), 0);
+  EXPECT_GT(DarkPixels(MenuItemText(menu, 1)), 10);
+  // Its key does nothing; "snap positions" works.
+  resident->ClearLines();
+  Press('P');
+  Press('S');
+  EXPECT_TRUE(resident->WaitForLine("tray item 1"));
+  EXPECT_TRUE(resident->LinesWith("tray item 0").empty()) << resident->Transcript();
+  EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }, 10000));
+  ASSERT_TRUE(host.PingPosted(5000));
+  RECT r{};
+  ::GetWindowRect(other, &r);
+  EXPECT_TRUE(r.left % 5 == 0 && r.top % 5 == 0) << r.left << "," << r.top;
+  host.Close();
+  CloseResident(*resident);
+}
+
 TEST_F(TrayTest, HiddenIconAtTheNextReloadWhileTheCommandsStillWork) {
   auto resident = StartAndSettle();
   WriteSettingDword(L"ShowTrayIcon", 0);
@@ -302,9 +408,30 @@ TEST_F(TrayTest, IconComesBackWhenTheTaskbarIsCreatedAgainAndIsNeverDoubled) {
   // icon is refused, so deleting it once leaves none.
   ::SendMessageTimeoutW(HWND_BROADCAST, taskbarCreated, 0, 0, SMTO_ABORTIFHUNG, 2000, &result);
   Ping(*resident);
+  // What the tray shows while the resident runs: one icon in the first place, none in the
+  // places beside it.
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) > 5; }, 10000));
+  EXPECT_EQ(PixelsNear(kTitleBlue, kBesideIconArea), 0);
   ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &data));
   EXPECT_FALSE(IconShown());
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) == 0; }, 10000));
   CloseResident(*resident);
+}
+
+TEST_F(TrayTest, QuittingLeavesNoGhostIcon) {
+  auto resident = StartAndSettle();
+  // The icon is seen in the tray while the resident runs, and only once.
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) > 5; }, 10000));
+  EXPECT_EQ(PixelsNear(kTitleBlue, kBesideIconArea), 0);
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = TrayIconWindow();
+  data.uID = 1;
+  ASSERT_NE(data.hWnd, nullptr);
+  CloseResident(*resident);
+  // The shell no longer holds an icon of that window, and the tray shows none.
+  EXPECT_FALSE(::Shell_NotifyIconW(NIM_MODIFY, &data));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) == 0; }, 10000));
 }
 
 }  // namespace
