@@ -10,6 +10,7 @@
 
 #include "configurator/ConfiguratorIds.h"
 #include "configurator/MainForm.h"
+#include "win/reflect/WindowCalls.h"
 #include "configurator/Removals.h"
 #include "core/cfgwindow/StartSwitches.h"
 #include "forms/Application.h"
@@ -48,8 +49,8 @@ HWND MainFormOf(HWND application) {
 void BringToFront(HWND running) {
   HWND form = MainFormOf(running);
   if (::IsIconic(running) || (form && ::IsIconic(form))) {
-    DWORD_PTR result = 0;
-    ::SendMessageTimeoutW(running, WM_SYSCOMMAND, SC_RESTORE, 0, SMTO_ABORTIFHUNG, 5000, &result);
+    LRESULT answer = 0;
+    orv::win::SendBounded(running, WM_SYSCOMMAND, SC_RESTORE, 0, 5000, &answer);
   }
   ::SetForegroundWindow(form ? form : running);
 }

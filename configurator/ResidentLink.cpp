@@ -5,6 +5,7 @@
 #include "resident/ResidentIds.h"
 #include "win/base/ProgramFolder.h"
 #include "win/base/Trace.h"
+#include "win/reflect/WindowCalls.h"
 
 namespace orv::configurator {
 namespace {
@@ -12,9 +13,8 @@ namespace {
 constexpr wchar_t kResidentFile[] = L"Orvan.exe";
 
 bool SendCommand(HWND resident, unsigned id, LPARAM lParam) {
-  DWORD_PTR result = 0;
-  return ::SendMessageTimeoutW(resident, WM_COMMAND, MAKEWPARAM(id, 0), lParam,
-                               SMTO_ABORTIFHUNG | SMTO_NORMAL, kResidentAnswerMs, &result) != 0;
+  LRESULT answer = 0;
+  return orv::win::SendBounded(resident, WM_COMMAND, MAKEWPARAM(id, 0), lParam, kResidentAnswerMs, &answer);
 }
 
 }  // namespace

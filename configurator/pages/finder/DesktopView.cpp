@@ -5,6 +5,7 @@
 
 #include "core/imitation/ImitationGeometry.h"
 #include "core/imitation/ViewerRules.h"
+#include "win/reflect/WindowCalls.h"
 #include "win/window/WindowHelpers.h"
 
 namespace orv::configurator {
@@ -28,9 +29,8 @@ constexpr UINT kFreeRetired = WM_APP + 0x31;
 // One question to a window, bounded: a thread that does not answer in time is not waited
 // for, and a window that has gone has no icon.
 IconAnswer AskBounded(HWND wnd, UINT message, WPARAM wParam) {
-  DWORD_PTR answer = 0;
-  if (::SendMessageTimeoutW(wnd, message, wParam, 0, SMTO_ABORTIFHUNG, DesktopView::kIconWaitMs,
-                            &answer)) {
+  LRESULT answer = 0;
+  if (win::SendBounded(wnd, message, wParam, 0, DesktopView::kIconWaitMs, &answer)) {
     return answer ? IconAnswer::kIcon : IconAnswer::kNone;
   }
   return ::IsWindow(wnd) ? IconAnswer::kNoAnswer : IconAnswer::kNone;

@@ -1,6 +1,9 @@
 // Apply, OK, Cancel and the close box: what reaches the registry and the resident.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <sddl.h>
+
 #include <atomic>
 #include <filesystem>
 #include <thread>
@@ -9,6 +12,8 @@
 #include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
+#include "tests/wine/common/SendInputDriver.h"
+#include "tests/wine/common/WindowHostProcess.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
 
 namespace orv::test {
@@ -106,6 +111,163 @@ TEST_F(ConfiguratorTest, ApplyTellsTheUserWhenTheResidentCannotBeStarted) {
   EXPECT_EQ(FindResidentWindow(), nullptr);
   CloseCfg(*cfg);
   std::filesystem::remove_all(folder);
+}
+
+// Types `value` over the horizontal grid edit of the position page, which shows `shown`.
+void TypeHorizontalGrid(HWND main, const wchar_t* shown, const wchar_t* value) {
+  constexpr unsigned kCmdPage = 32771;
+  ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(kCmdPage, 0), 2);
+  HWND horz = nullptr;
+  for (HWND e : ChildrenOfClass(main, L"Edit"))
+    if (TextOf(e) == shown && ::IsWindowVisible(e) && !horz) horz = e;
+  ASSERT_NE(horz, nullptr) << "the horizontal grid edit";
+  ClickAt(CentreOf(horz));
+  ::SendMessageW(horz, EM_SETSEL, 0, -1);
+  for (const wchar_t* k = value; *k; ++k) {
+    Key(static_cast<WORD>(*k), true);
+    Key(static_cast<WORD>(*k), false);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(horz) == value; }, 10000));
+}
+
+TEST_F(ConfiguratorTest, TheResidentsCloseSwitchClosesTheSettingsWindowWithSaving) {
+  WriteSettingString(L"Version", L"3.12");
+  WriteSettingDword(L"SnapGridW", 5);
+  auto resident = StartResident();
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NO_FATAL_FAILURE(TypeHorizontalGrid(main, L"5", L"35"));
+  ::SetWindowPos(main, nullptr, 30, 20, 640, 450, SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(PumpUntil([&] { return WindowRect(main).left == 30; }, kAwaitMs));
+  EXPECT_EQ(SettingDword(L"SnapGridW"), 5) << "nothing stored before the close";
+
+  ResidentProcess second(ShippedFile(L"Orvan.exe"), L"/CLOSE");
+  EXPECT_EQ(second.WaitForExit(), 0u);
+  EXPECT_EQ(resident->WaitForExit(), 0u);
+  EXPECT_EQ(cfg->WaitForExit(), 0u) << "the settings window stayed";
+  EXPECT_EQ(SettingDword(L"SnapGridW"), 35) << "the typed grid was saved";
+  std::vector<BYTE> bounds = SettingBinary(L"Bounds");
+  ASSERT_EQ(bounds.size(), 16u);
+  EXPECT_EQ(reinterpret_cast<const int32_t*>(bounds.data())[0], 30);
+  EXPECT_TRUE(KeyExists(L"Software\\Quorvane\\Orvandel\\Groups\\0"));
+}
+
+TEST_F(ConfiguratorTest, AfterApplyADragOfAnotherWindowLandsOnTheNewGrid) {
+  WriteSettingString(L"Version", L"3.12");
+  WriteSettingDword(L"SnapGridW", 5);
+  WriteSettingDword(L"SnapGridH", 5);
+  auto resident = StartResident();
+  ASSERT_TRUE(resident->WaitForLine("checkversion"));  // the start's own reload is done
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NO_FATAL_FAILURE(TypeHorizontalGrid(main, L"5", L"50"));
+  ClickPanelButton(main, L"適用");
+  ASSERT_TRUE(PumpUntil([] { return SettingDword(L"SnapGridW") == 50; }, 10000));
+  // Out of the way of the window dragged below.
+  const int right = ::GetSystemMetrics(SM_CXSCREEN), bottom = ::GetSystemMetrics(SM_CYSCREEN);
+  ::SetWindowPos(main, nullptr, right - 640, bottom - 450, 640, 450, SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(cfg->WaitForLine("sent reload all"));
+
+  WindowHostProcess host;
+  ASSERT_TRUE(host.ok());
+  HWND wnd = host.CreateWindowCommand(L"top 203 152 301 201 Dragged");
+  ASSERT_NE(wnd, nullptr);
+  ::SetForegroundWindow(wnd);
+  ASSERT_TRUE(host.PingPosted(5000));
+  // The resident has handled the reload the settings program sent before it said so, and
+  // everything up to the window's creation, once it answers a command posted now.
+  const size_t pauses = resident->LinesWith("command pause off").size();
+  ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(32770, 0), 0);
+  ASSERT_TRUE(PumpUntil([&] { return resident->LinesWith("command pause off").size() > pauses; },
+                        10000));
+
+  const POINT from = CaptionPoint(wnd);
+  EXPECT_TRUE(DragFrame(wnd, from, POINT{from.x + 21, from.y + 12}, 6));
+  ASSERT_TRUE(resident->WaitForLine("drag end h=" + TraceHandle(wnd)));
+  ASSERT_TRUE(host.PingPosted(5000));
+  // (224,164): on the new grid of 50 across, (200,165); the old grid of 5 gave (225,165).
+  EXPECT_TRUE(Becomes([&] { return WindowRect(wnd).left; }, 200L));
+  EXPECT_EQ(WindowRect(wnd).top, 165);
+  host.Close();
+  CloseCfg(*cfg);
+  CloseResidentProcess(*resident);
+}
+
+// Gives every key from Software\Quorvane down the security descriptor `sddl` (the keys
+// that exist now): "refuse writes" makes every save of the settings program fail.
+void SecureStoreKeys(const wchar_t* sddl) {
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd,
+                                                                     nullptr));
+  std::vector<std::wstring> keys{L"Software\\Quorvane"};
+  for (size_t i = 0; i < keys.size(); ++i) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, keys[i].c_str(), 0, READ_CONTROL | WRITE_DAC |
+                        KEY_ENUMERATE_SUB_KEYS, &key) != ERROR_SUCCESS) continue;
+    wchar_t name[256];
+    for (DWORD n = 0;; ++n) {
+      DWORD length = 256;
+      if (::RegEnumKeyExW(key, n, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        break;
+      keys.push_back(keys[i] + L"\\" + name);
+    }
+    EXPECT_EQ(::RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, sd), ERROR_SUCCESS);
+    ::RegCloseKey(key);
+  }
+  ::LocalFree(sd);
+}
+constexpr wchar_t kRefuseWrites[] = L"D:(D;OICI;0x10006;;;WD)(A;OICI;KA;;;WD)";
+constexpr wchar_t kAllowAll[] = L"D:(A;OICI;KA;;;WD)";
+
+TEST_F(ConfiguratorTest, AFailedSaveKeepsTheWindowOpenSaysSoAndStartsNothing) {
+  WriteSettingString(L"Version", L"3.12");
+  WriteSettingDword(L"SnapGridW", 5);
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NO_FATAL_FAILURE(TypeHorizontalGrid(main, L"5", L"35"));
+  SecureStoreKeys(kRefuseWrites);
+  struct Writable {  // whatever happens below, the next test can clear the registry
+    ~Writable() { SecureStoreKeys(kAllowAll); }
+  } writable;
+  HKEY probe = nullptr;
+  const bool refused = ::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings",
+                                       0, KEY_SET_VALUE, &probe) != ERROR_SUCCESS;
+  if (probe) ::RegCloseKey(probe);
+  if (!refused) {
+    cfg->Terminate();
+    GTEST_SKIP() << "this Wine does not enforce registry key security";
+  }
+
+  HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
+  const std::wstring failed = L"設定を保存できませんでした。";
+  for (bool close : {false, true}) {
+    SCOPED_TRACE(close ? "close" : "apply");
+    if (close) ::PostMessageW(main, WM_CLOSE, 0, 0);
+    else ClickPanelButton(main, L"適用");
+    HWND box = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+      box = ::FindWindowW(L"#32770", L"Orvandelの設定");
+      return box && ::IsWindowVisible(box);
+    }, 10000)) << "no error box";
+    wchar_t text[512] = L"";
+    ::GetDlgItemTextW(box, 0xFFFF, text, 512);
+    EXPECT_EQ(std::wstring(text).rfind(failed, 0), 0u) << "the box begins with the failure";
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(box); }, 10000));
+    EXPECT_EQ(StatusText(bar, 1), failed);
+    EXPECT_TRUE(::IsWindowVisible(main)) << "the window stays open";
+    EXPECT_EQ(FindResidentWindow(), nullptr) << "no resident started after a failed save";
+  }
+  EXPECT_EQ(SettingDword(L"SnapGridW"), 5);
+
+  // Writable again: the next close saves what the window still holds.
+  SecureStoreKeys(kAllowAll);
+  ::PostMessageW(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(cfg->WaitForExit(), 0u);
+  EXPECT_EQ(SettingDword(L"SnapGridW"), 35);
 }
 
 void CtrlKey(BYTE key) {

@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "tests/wine/common/Awaited.h"
+#include "tests/wine/cfggroups/RemoteControls.h"
 #include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
+#include "win/help/Help.h"
 
 namespace orv::test {
 namespace {
@@ -227,6 +230,140 @@ TEST_F(ConfiguratorTest, PressingAPageIconSwitchesToItsPage) {
         [&] { return TextOf(main) == std::wstring(L"Orvandelの設定 - ") + captions[page]; }, 10000))
         << page;
   }
+  CloseCfg(*cfg);
+}
+
+}  // namespace
+}  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+BOOL CALLBACK TakeShownTooltipText(HWND wnd, LPARAM lParam) {
+  wchar_t cls[32] = L"";
+  ::GetClassNameW(wnd, cls, 32);
+  if (std::wstring(cls) != L"tooltips_class32" || !::IsWindowVisible(wnd)) return TRUE;
+  wchar_t buffer[256] = L"";
+  DWORD_PTR copied = 0;
+  ::SendMessageTimeoutW(wnd, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                        1000, &copied);
+  *reinterpret_cast<std::wstring*>(lParam) = buffer;
+  return FALSE;
+}
+
+// The text of the visible tooltip window of another program, or "".
+std::wstring ShownTooltip() {
+  std::wstring text;
+  ::EnumWindows(TakeShownTooltipText, reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+TEST_F(ConfiguratorTest, HoveringShowsTheHintInTheStatusBarAndThePageIconsTooltip) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ::SetForegroundWindow(main);
+  ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main; }, 10000));
+  HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
+  POINT origin{0, 0};
+  ::ClientToScreen(main, &origin);
+
+  // A page icon: its long hint below, its short one in the tooltip beside it.
+  const std::wstring iconHint = L"ポジション表示、スナップの設定を行うページに切り替えます。";
+  EXPECT_TRUE(MoveUntil(POINT{origin.x + 12 + 20, origin.y + 16 + 48 * 2 + 20},
+                        [&] { return StatusText(bar, 1) == iconHint; }))
+      << "status: " << StatusText(bar, 1).size() << " characters";
+  EXPECT_TRUE(Becomes([] { return ShownTooltip(); }, std::wstring(L"ﾎﾟｼﾞｼｮﾝ・ｽﾅｯﾌﾟの設定")));
+
+  // Another control: its hint takes the place of the icon's.
+  HWND tree = ChildrenOfClass(main, L"SysTreeView32").at(0);
+  ASSERT_TRUE(::IsWindowVisible(tree));
+  EXPECT_TRUE(MoveUntil(CentreOf(tree), [&] {
+    return StatusText(bar, 1) == L"登録されているグループの一覧です。";
+  }));
+  MouseMoveTo(POINT{2, 2});
+  CloseCfg(*cfg);
+}
+
+}  // namespace
+}  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+void Press(WORD key) {
+  Key(key, true);
+  Key(key, false);
+}
+
+// The help pop-up of another program once it is shown, or nullptr.
+HWND ShownHelpPopup() {
+  HWND popup = ::FindWindowW(orv::help::kHelpPopupClass, nullptr);
+  return popup && ::IsWindowVisible(popup) ? popup : nullptr;
+}
+
+// F1 on a control the user clicked: the pop-up's topic title, and the pop-up closed again.
+std::wstring ItemHelpTitleAfterF1On(HWND control, RECT* shownAt = nullptr) {
+  ClickAt(CentreOf(control));
+  Press(VK_F1);
+  HWND popup = nullptr;
+  if (!PumpUntil([&] { return (popup = ShownHelpPopup()) != nullptr; }, 10000)) return L"(none)";
+  if (shownAt) *shownAt = WindowRect(popup);
+  std::wstring title = TextOf(popup);
+  ::PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+  PumpUntil([] { return ShownHelpPopup() == nullptr; }, 10000);
+  return title;
+}
+
+TEST_F(ConfiguratorTest, HelpTopicSearchAndItemHelpShowTheTopicsOfWhatTheUserPointsAt) {
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  ::SetForegroundWindow(main);
+  ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main; }, 10000));
+
+  // Item help: the caption box's own topic just below it.
+  HWND caption = ChildrenOfClass(main, L"Edit").at(0);
+  RECT shown{};
+  EXPECT_EQ(ItemHelpTitleAfterF1On(caption, &shown), L"キャプション");
+  EXPECT_EQ(shown.left, WindowRect(caption).left);
+  EXPECT_EQ(shown.top, WindowRect(caption).bottom + 2);
+  // The group tree's topic depends on the page it stands on.
+  HWND tree = ChildrenOfClass(main, L"SysTreeView32").at(0);
+  EXPECT_EQ(ItemHelpTitleAfterF1On(tree), L"グループの選択");
+  ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(32771, 0), 0);
+  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tree) != FALSE; }, 10000));
+  EXPECT_EQ(ItemHelpTitleAfterF1On(tree), L"グループツリー");
+
+  // Topic search from the popup menu (ﾍﾙﾌﾟ > ﾄﾋﾟｯｸの検索): the help window with every
+  // topic listed and the search field empty and holding the keyboard focus.
+  RECT tabs = WindowRect(ChildrenOfClass(main, L"SysTabControl32").at(0));
+  ClickAt(POINT{tabs.left + 150, tabs.bottom - 20}, true);
+  ASSERT_TRUE(PumpUntil(MenuOpen, 10000));
+  for (WORD key : {WORD(VK_DOWN), WORD(VK_DOWN), WORD(VK_DOWN), WORD(VK_DOWN), WORD(VK_RIGHT),
+                   WORD(VK_RETURN)}) {
+    Press(key);
+    PumpFor(30);
+  }
+  HWND help = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    help = ::FindWindowW(orv::help::kHelpWindowClass, nullptr);
+    return help && ::IsWindowVisible(help);
+  }, 10000));
+  HWND search = ::FindWindowExW(help, nullptr, L"Edit", nullptr);
+  HWND list = ::FindWindowExW(help, nullptr, L"ListBox", nullptr);
+  ASSERT_NE(search, nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(TextOf(search), L"");
+  EXPECT_GT(::SendMessageW(list, LB_GETCOUNT, 0, 0), 10);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  EXPECT_TRUE(PumpUntil([&] {
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(help, nullptr), &info) &&
+           info.hwndFocus == search;
+  }, 10000));
+  ::PostMessageW(help, WM_CLOSE, 0, 0);
+  PumpUntil([&] { return !::IsWindow(help); }, 10000);
   CloseCfg(*cfg);
 }
 
