@@ -97,6 +97,20 @@ class DragTest : public ResidentTest {
     ASSERT_TRUE(host_.PingPosted(5000));
   }
 
+  // A caption drag of wnd_ whose steps the resident has handled with the display hidden
+  // and empty.
+  void DragShowingNothing() {
+    const POINT from = CaptionPoint(wnd_);
+    EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+      if (step != 3) return;
+      ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook moving"); }, 10000));
+      CaughtUp(*resident_);
+      EXPECT_FALSE(::IsWindowVisible(display_));
+      EXPECT_EQ(DisplayText(display_), L"");
+    }));
+    WaitForDragEnd();
+  }
+
   std::unique_ptr<ResidentProcess> resident_;
   WindowHostProcess host_;
   HWND wnd_ = nullptr;
@@ -556,30 +570,14 @@ TEST_F(DragTest, AResizeShowsTheNewSizeInTheText) {
 TEST_F(DragTest, WithViewPosOffNothingIsShownOrWritten) {
   WriteSettingDword(L"ViewPos", 0);
   StartWithWindow();
-  const POINT from = CaptionPoint(wnd_);
-  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
-    if (step != 3) return;
-    ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook moving"); }, 10000));
-    CaughtUp(*resident_);
-    EXPECT_FALSE(::IsWindowVisible(display_));
-    EXPECT_EQ(DisplayText(display_), L"");
-  }));
-  WaitForDragEnd();
+  DragShowingNothing();
 }
 
 TEST_F(DragTest, AnEntryOutOfTheDisplayShowsNothing) {
   WriteGroup(L"0", L"(Default)");
   WriteEntry(L"0", 0, L"Dragged", L"", 0x01);
   StartWithWindow();
-  const POINT from = CaptionPoint(wnd_);
-  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
-    if (step != 3) return;
-    ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook moving"); }, 10000));
-    CaughtUp(*resident_);
-    EXPECT_FALSE(::IsWindowVisible(display_));
-    EXPECT_EQ(DisplayText(display_), L"");
-  }));
-  WaitForDragEnd();
+  DragShowingNothing();
 }
 
 TEST_F(DragTest, ATwentyPointFontGrowsTheDisplayAtTheNextReload) {
