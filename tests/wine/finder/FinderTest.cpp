@@ -769,6 +769,22 @@ class LiveFollowTest : public FinderTest {
     EXPECT_TRUE(WaitCaption(main, L"Follow target"));
     return main;
   }
+
+  // Widens the settings window (the attribute boxes show beside the main ones), ticks the
+  // attributes part and then the tool-window box; `tool` is that box.
+  void TickToolWindowOnAWideWindow(HWND main, HWND& tool) {
+    ::SetWindowPos(main, nullptr, 0, 0, 1010, WindowRect(main).bottom - WindowRect(main).top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 10000));
+    Front(main);
+    HWND attrs = ButtonNamed(main, L"属性(&A)");
+    tool = ButtonNamed(main, L"ﾂｰﾙｳｨﾝﾄﾞｳ");
+    ASSERT_TRUE(attrs && tool);
+    ClickAt(CentreOf(attrs));
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(tool) != FALSE; }, 10000));
+    ClickAt(CentreOf(tool));
+  }
 };
 
 TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
@@ -788,17 +804,8 @@ TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
 
   // Ticking the tool-window box with attributes registered: hidden for the style change
   // and shown again. (A wide window shows the attribute boxes beside the main ones.)
-  ::SetWindowPos(main, nullptr, 0, 0, 1010, WindowRect(main).bottom - WindowRect(main).top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 10000));
-  Front(main);
-  HWND attrs = ButtonNamed(main, L"属性(&A)");
-  HWND tool = ButtonNamed(main, L"ﾂｰﾙｳｨﾝﾄﾞｳ");
-  ASSERT_TRUE(attrs && tool);
-  ClickAt(CentreOf(attrs));
-  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(tool) != FALSE; }, 10000));
-  ClickAt(CentreOf(tool));
+  HWND tool = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TickToolWindowOnAWideWindow(main, tool));
   EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0; }, 10000));
   EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(target) != FALSE; }, 10000)) << "shown again";
   ClickAt(CentreOf(tool));
@@ -903,17 +910,8 @@ TEST_F(LiveFollowTest, TickingAnAttributeBoxDoesNotMoveTheWindowAgain) {
   ASSERT_NE(main, nullptr);
   const RECT docked{512, 0, 1024, 748};
   ASSERT_NE(host_.Command(L"dock " + HandleArg(target) + L" 512 0 512 748"), 0);
-  ::SetWindowPos(main, nullptr, 0, 0, 1010, WindowRect(main).bottom - WindowRect(main).top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 10000));
-  Front(main);
-  HWND attrs = ButtonNamed(main, L"属性(&A)");
-  HWND tool = ButtonNamed(main, L"ﾂｰﾙｳｨﾝﾄﾞｳ");
-  ASSERT_TRUE(attrs && tool);
-  ClickAt(CentreOf(attrs));
-  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(tool) != FALSE; }, 10000));
-  ClickAt(CentreOf(tool));
+  HWND tool = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TickToolWindowOnAWideWindow(main, tool));
   EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0; }, 10000));
   EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(target) != FALSE; }, 10000));
   EXPECT_TRUE(host_.PingPosted(10000));
