@@ -1,13 +1,30 @@
 // Layouts are designed at 96 pixels per inch; on a scaled display every designed pixel
-// figure is scaled once, when the control is placed.
+// figure is scaled when the control is placed, and again when the program's windows move
+// to a monitor of another scale.
 #pragma once
+
+#include <windows.h>
 
 namespace orv::forms {
 
-// Pixels per inch of the screen (96 on an unscaled display).
+// Pixels per inch the system reported at start (96 on an unscaled display).
 int ScreenDpi();
 
-// A designed length in pixels at the screen's scale, rounded to the nearest pixel.
+// The pixels per inch the program lays its windows out with now: the scale of the monitor
+// its main window is on. Starts as ScreenDpi(); a main window moved to a monitor of another
+// scale sets it (WM_DPICHANGED), and a test sets it to lay windows out at a scale of its
+// choice.
+int UiDpi();
+void SetUiDpi(int dpi);
+
+// A designed length in pixels at UiDpi(), rounded to the nearest pixel.
 int Scale(int designPixels);
+// A designed length in pixels at `dpi`.
+int ScaleFor(int designPixels, int dpi);
+
+// The pixels per inch of the monitor that holds `wnd` (or the point), as a program that
+// is aware of each monitor's scale sees it; ScreenDpi() where the system cannot say.
+int DpiOfWindow(HWND wnd);
+int DpiOfPoint(POINT screen);
 
 }  // namespace orv::forms
