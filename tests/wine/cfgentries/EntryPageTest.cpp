@@ -103,7 +103,24 @@ void Click(POINT screen) {
   MouseButtonAt(screen, false);
 }
 
-void Click(HWND wnd) { Click(CentreOf(wnd)); }
+// A click on a button or check box, as a user gives it: the pointer is brought onto the
+// button first, and the button is let go only once it shows itself pressed. Under load,
+// Wine's X driver can report a pointer move it made for an earlier click after the next
+// press, which takes the pointer off the button before the release and loses the click.
+// The release carries its position, so the button sees it inside.
+void Click(HWND button) {
+  const POINT at = CentreOf(button);
+  MoveUntil(at, [&] {
+    POINT now{};
+    ::GetCursorPos(&now);
+    return now.x == at.x && now.y == at.y;
+  });
+  MouseButtonAt(at, true);
+  EXPECT_TRUE(PumpUntil([&] { return (::SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; },
+                        kAwaitMs))
+      << "the button never showed the press";
+  MouseButtonAt(at, false);
+}
 
 HWND Focused(HWND main) {
   GUITHREADINFO info{};
@@ -659,65 +676,61 @@ TEST_F(EntryPageTest, CaptionTypedPastTheStoredBytesIsKeptWholeInTheBoxTheListAn
 
 // Typing and pasting at the 128-byte edge, in the caption, class and memo boxes alike:
 // nothing beyond the edge is taken, nothing is cut inside a letter. Each case starts from
-// a text set in the box, places the caret with keys, types or pastes, and then Shift+Home
-// selects back to the start: the selection shows where the caret was left, and that the
-// page handled the case's input before it.
+// a text set in the box with a selection (or caret) set there, and the box then gets the
+// letters as the keyboard gives them (WM_CHAR) or the paste that Ctrl+V makes (WM_PASTE),
+// each handled before the call returns: what the box holds and where its caret is are
+// read straight after. (Typing through the keyboard is covered above; keys given to
+// another program can lose a modifier under Wine, which the caret cases cannot afford.)
 TEST_F(EntryPageTest, TextBoxesTakeTypingAndPastesUpToTheStoredBytesAtLetterBoundaries) {
   HWND main = Open();
   ASSERT_NE(main, nullptr);
   const std::wstring a63 = L"a" + Times(63, L"あ");  // 127 bytes
+  constexpr int kEnd = -1;
   struct Case {
     const char* name;
     std::wstring start;
-    int rightOfHome;      // -1: the caret at the end
-    int selectRight;      // letters selected to the caret's right
-    bool paste;           // paste `input` from the clipboard, else type it
+    int selStart, selEnd;  // letters; kEnd: the end of the text
+    bool paste;            // paste `input` from the clipboard, else type it
     std::wstring input;
     std::wstring result;
-    DWORD caret;
+    int caret;             // where the caret is left; kEnd: nothing to say
   };
   const Case cases[] = {
-      {"type a 1-byte letter onto 127 bytes", a63, -1, 0, false, L"b", a63 + L"b", 65},
-      {"type past 128 bytes: refused", a63 + L"b", -1, 0, false, L"c", a63 + L"b", 65},
-      {"type a 2-byte letter onto 127 bytes: refused", a63, -1, 0, false, L"あ", a63, 64},
-      {"type half-width kana onto 127 bytes", a63, -1, 0, false, L"ｱｲ", a63 + L"ｱ", 65},
+      {"type a 1-byte letter onto 127 bytes", a63, kEnd, kEnd, false, L"b", a63 + L"b", 65},
+      {"type past 128 bytes: refused", a63 + L"b", kEnd, kEnd, false, L"c", a63 + L"b", 65},
+      {"type a 2-byte letter onto 127 bytes: refused", a63, kEnd, kEnd, false, L"あ", a63, 64},
+      {"type half-width kana onto 127 bytes", a63, kEnd, kEnd, false, L"ｱｲ", a63 + L"ｱ", 65},
       {"type over a selection that would not fit: kept", L"aa" + Times(63, L"あ"), 0, 1, false,
-       L"あ", L"aa" + Times(63, L"あ"), 0},
-      {"paste 6 bytes onto 124", L"aaaa" + Times(60, L"あ"), -1, 0, true, L"いいい",
+       L"あ", L"aa" + Times(63, L"あ"), kEnd},
+      {"paste 6 bytes onto 124", L"aaaa" + Times(60, L"あ"), kEnd, kEnd, true, L"いいい",
        L"aaaa" + Times(60, L"あ") + L"いい", 66},
-      {"paste 6 bytes onto 125: one letter", Times(62, L"あ") + L"a", -1, 0, true, L"いいい",
+      {"paste 6 bytes onto 125: one letter", Times(62, L"あ") + L"a", kEnd, kEnd, true, L"いいい",
        Times(62, L"あ") + L"aい", 64},
-      {"paste inside the text", a63, 1, 0, true, L"ｶﾅ", L"aｶ" + Times(63, L"あ"), 2},
+      {"paste inside the text", a63, 1, 1, true, L"ｶﾅ", L"aｶ" + Times(63, L"あ"), 2},
       {"paste over a selection", Times(64, L"あ"), 0, 2, true, L"かきくけ",
        L"かき" + Times(62, L"あ"), 2},
-      {"paste onto 128 bytes: refused", a63 + L"b", -1, 0, true, L"x", a63 + L"b", 65},
+      {"paste onto 128 bytes: refused", a63 + L"b", kEnd, kEnd, true, L"x", a63 + L"b", 65},
   };
-  const std::pair<char, const wchar_t*> boxes[] = {
-      {'C', L"ｷｬﾌﾟｼｮﾝ(&C)"}, {'L', L"ｸﾗｽ(&L)"}, {'M', L"ﾒﾓ(&M)"}};
-  for (const auto& [letter, label] : boxes) {
+  const wchar_t* const labels[] = {L"ｷｬﾌﾟｼｮﾝ(&C)", L"ｸﾗｽ(&L)", L"ﾒﾓ(&M)"};
+  for (const wchar_t* label : labels) {
     HWND box = AfterLabel(main, label);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " in " + win::Cp932FromWide(label));
       ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.start.c_str()));
-      Alt(letter);
-      ASSERT_TRUE(PumpUntil([&] { return Focused(main) == box; }, kAwaitMs));
-      Press(c.rightOfHome < 0 ? VK_END : VK_HOME);
-      for (int i = 0; i < c.rightOfHome; ++i) Press(VK_RIGHT);
-      for (int i = 0; i < c.selectRight; ++i) PressWith(VK_SHIFT, VK_RIGHT);
+      const int length = static_cast<int>(c.start.size());
+      ::SendMessageW(box, EM_SETSEL, c.selStart == kEnd ? length : c.selStart,
+                     c.selEnd == kEnd ? length : c.selEnd);
       if (c.paste) {
         PutOnClipboard(c.input);
-        PressWith(VK_CONTROL, 'V');
+        ::SendMessageW(box, WM_PASTE, 0, 0);
       } else {
-        Type(c.input);
+        for (wchar_t letter : c.input) ::SendMessageW(box, WM_CHAR, letter, 1);
       }
-      PressWith(VK_SHIFT, VK_HOME);
-      if (c.caret == 0) Press(VK_END);  // the selection would be empty: the end is shown instead
-      const auto shown = c.caret == 0 ? std::make_pair(DWORD(c.result.size()), DWORD(c.result.size()))
-                                      : std::make_pair(DWORD(0), c.caret);
-      EXPECT_TRUE(Becomes([&] { return Selection(box); }, shown));
       EXPECT_EQ(TextOf(box), c.result);
       EXPECT_LE(win::Cp932FromWide(TextOf(box)).size(), kStoredTextBytes);
-      if (letter == 'C') {
+      if (c.caret != kEnd)
+        EXPECT_EQ(Selection(box), std::make_pair(DWORD(c.caret), DWORD(c.caret)));
+      if (label == labels[0]) {
         std::printf("| %-48s | %3zu B | %-6s | %3zu B |\n", c.name,
                     win::Cp932FromWide(c.start).size(), c.paste ? "paste" : "type",
                     win::Cp932FromWide(TextOf(box)).size());
