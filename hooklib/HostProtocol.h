@@ -54,5 +54,8 @@ enum class HostAnswer : unsigned {
 
 // How long the resident waits for one answer, in milliseconds.
 constexpr unsigned kHostAnswerBoundMs = 5000;
+// How long a started host may take to announce itself before the resident ends it (a 32-bit
+// process's first start under a loaded system takes a few seconds).
+constexpr unsigned kHostReadyBoundMs = 10000;
 
 }  // namespace orv::hook

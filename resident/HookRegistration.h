@@ -45,6 +45,9 @@ class HookHost {
   orv::hook::HostAnswer Run(orv::hook::HostCommand command);
   // The process ended (or is given up): forgets it. Its exit code.
   DWORD Forget();
+  // Ends the running process that never announced itself, with exit code kNotReadyExit.
+  bool EndIfNotReady();
+  static constexpr UINT kNotReadyExit = 0x4E52;  // "NR"
   // Asks the host to end (it removes its hooks first) and forgets it.
   void Stop();
 
@@ -84,6 +87,9 @@ class HookRegistration {
   // The host's process ended: it is started again once per run. False when it is given up
   // (or did not start again).
   bool HostEnded();
+  // A host still running without having announced itself is ended (its end is then seen
+  // as any other end).
+  void EndHostIfNotReady();
 
   // Registers (on) or removes (off) both hooks; a hook whose flag already says so is left
   // alone, so a hook is never registered twice. A removal that fails keeps the flag set

@@ -27,7 +27,23 @@ MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
   BindOwnMessages();
   BindReflectMessages();
   BindFollowMessages();
-  BindDragMessages();
+  BindTimers();
+}
+
+void MainForm::BindTimers() {
+  On(WM_TIMER, [this](const orv::forms::Message& msg) {
+    switch (msg.wParam) {
+      case kDragWatchTimer:
+        WatchOpenDrag();
+        return orv::forms::Handled();
+      case kHostReadyTimer:
+        ::KillTimer(Handle(), kHostReadyTimer);
+        hooks_->EndHostIfNotReady();
+        return orv::forms::Handled();
+      default:
+        return orv::forms::NotHandled();
+    }
+  });
 }
 
 MainForm::~MainForm() {

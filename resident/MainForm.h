@@ -93,7 +93,8 @@ class MainForm : public orv::forms::Form {
   void OnDisplayChange();
 
   // Move/size tracking (MainFormDrag.cpp).
-  void BindDragMessages();
+  // WM_TIMER for every timer of the main window (ResidentIds.h).
+  void BindTimers();
   void StartDragWatch();
   void StopDragWatch();
   void WatchOpenDrag();  // ends an open drag whose window is gone
@@ -150,6 +151,8 @@ class MainForm : public orv::forms::Form {
   // The hook host (MainFormHooks.cpp): started with the hooks; once per run the resident
   // says which programs it does not track.
   bool StartHookHost(bool standIn);
+  // Ends a started host that has not announced itself within kHostReadyBoundMs.
+  void WatchHostAnnouncement();
   void NoticeUntracked(bool hostWorks);
   bool untrackedNoticed_ = false;
 

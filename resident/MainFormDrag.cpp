@@ -8,6 +8,7 @@
 #include "hooklib/HookMessages.h"
 #include "resident/HookEventText.h"
 #include "resident/MainForm.h"
+#include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
 #include "win/window/WindowHelpers.h"
@@ -24,7 +25,6 @@ bool KeyHeld(int vk) { return (::GetAsyncKeyState(vk) & 0x8000) != 0; }
 
 // While a drag is open its window is looked at this often: a program that is killed sends
 // no end message, and while the looping sound plays no idle check runs.
-constexpr UINT_PTR kDragWatchTimer = 1;
 constexpr UINT kDragWatchMs = 250;
 
 }  // namespace
@@ -68,14 +68,6 @@ void MainForm::MoveResizeStillIdle() {
     return;
   }
   TryStillSound();
-}
-
-void MainForm::BindDragMessages() {
-  On(WM_TIMER, [this](const orv::forms::Message& msg) {
-    if (msg.wParam != kDragWatchTimer) return orv::forms::NotHandled();
-    WatchOpenDrag();
-    return orv::forms::Handled();
-  });
 }
 
 void MainForm::StartDragWatch() { ::SetTimer(Handle(), kDragWatchTimer, kDragWatchMs, nullptr); }

@@ -9,6 +9,7 @@
 #include "hooklib/HookMessages.h"
 #include "resident/HookEventText.h"
 #include "resident/MainForm.h"
+#include "resident/ResidentIds.h"
 #include "win/reflect/WindowCalls.h"
 #include "win/base/Cp932.h"
 #include "win/base/ProgramFolder.h"
@@ -71,12 +72,23 @@ bool OnSixtyFourBitWindows() {
 bool MainForm::StartHookHost(bool standIn) {
   // Only the 64-bit edition has a host: it reaches the 32-bit programs.
   if (sizeof(void*) != 8) return false;
-  return hooks_->StartHost(
-      orv::win::BesideProgram(standIn ? orv::hook::kHostProgram64 : orv::hook::kHostProgram32));
+  if (!hooks_->StartHost(
+          orv::win::BesideProgram(standIn ? orv::hook::kHostProgram64 : orv::hook::kHostProgram32)))
+    return false;
+  WatchHostAnnouncement();
+  return true;
+}
+
+void MainForm::WatchHostAnnouncement() {
+  // A host that never announces itself is ended: its end then counts as any other.
+  ::SetTimer(Handle(), kHostReadyTimer, orv::hook::kHostReadyBoundMs, nullptr);
 }
 
 void MainForm::HookHostEnded() {
-  if (!hooks_->HostEnded()) NoticeUntracked(false);
+  if (hooks_->HostEnded())
+    WatchHostAnnouncement();
+  else
+    NoticeUntracked(false);
 }
 
 void MainForm::NoticeUntracked(bool hostWorks) {

@@ -40,4 +40,8 @@ inline constexpr unsigned WM_FOLLOWDONE = 0x463;
 // the message loop runs, so that the start itself never waits for the user.
 inline constexpr unsigned WM_APP_SHOWLOADPROBLEMS = 0x8000 + 1;
 
+// The main window's timers.
+inline constexpr UINT_PTR kDragWatchTimer = 1;  // an open drag's window is looked at
+inline constexpr UINT_PTR kHostReadyTimer = 2;  // a started hook host must have announced itself
+
 }  // namespace orv::resident

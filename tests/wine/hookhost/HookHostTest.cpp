@@ -148,18 +148,19 @@ TEST_F(HookHostTest, FixedWindowIsAnsweredThroughTheHost) {
 
 // A folder of its own with the resident, the stand-in host and, as the host's library, one
 // that refuses every registration.
-struct RefusingFolder {
-  RefusingFolder() {
+// A folder of its own with the resident, the stand-in host and, as the host's library, one
+// of the tests' libraries (`library`, from the test folder).
+struct HostFolder {
+  explicit HostFolder(const std::wstring& library) {
     wchar_t temp[MAX_PATH];
     ::GetTempPathW(MAX_PATH, temp);
-    folder = std::wstring(temp) + L"orv-refusing-host\\";
+    folder = std::wstring(temp) + L"orv-host-" + library + L"\\";
     ::CreateDirectoryW(folder.c_str(), nullptr);
     ok = ::CopyFileW(ShippedFile(L"Orvan.exe").c_str(), (folder + L"Orvan.exe").c_str(), FALSE) &&
          ::CopyFileW(ShippedFile(hook::kHostProgram64).c_str(), (folder + hook::kHostProgram64).c_str(), FALSE) &&
-         ::CopyFileW((ProgramFolder() + L"OrvRefusingHooks.dll").c_str(), (folder + hook::kHostLibrary64).c_str(),
-                     FALSE);
+         ::CopyFileW((ProgramFolder() + library).c_str(), (folder + hook::kHostLibrary64).c_str(), FALSE);
   }
-  ~RefusingFolder() {
+  ~HostFolder() {
     for (const wchar_t* name : {L"Orvan.exe", hook::kHostProgram64, hook::kHostLibrary64})
       ::DeleteFileW((folder + name).c_str());
     ::RemoveDirectoryW(folder.c_str());
@@ -197,7 +198,7 @@ HWND ErrorBox(const std::wstring& text) {
 }
 
 TEST_F(HookHostTest, RegistrationRefusedInTheHostIsReported) {
-  RefusingFolder refusing;
+  HostFolder refusing(L"OrvRefusingHooks.dll");
   ASSERT_TRUE(refusing.ok);
   resident_ = Start(L"", refusing.folder + L"Orvan.exe");
   for (const wchar_t* text : {L"UpdateRegisterWndProcHook TRegisterHook Err", L"UpdateRegisterCbtHook TRegisterHook Err"}) {
@@ -261,6 +262,26 @@ TEST_F(HookHostTest, KilledHostIsStartedAgainOnceThenGivenUp) {
   CaughtUp(*resident_);  // still running, and no third host
   EXPECT_EQ(resident_->LinesWith("hook host started").size(), 2u);
   EXPECT_NE(FindResidentWindow(), nullptr);
+}
+
+// A host that starts but never announces itself is ended after the bound, started again
+// once, ended again, and then given up: the resident says what it does not track.
+TEST_F(HookHostTest, HostThatNeverAnnouncesItselfIsEndedAndGivenUp) {
+  HostFolder stalling(L"OrvStallingHooks.dll");
+  ASSERT_TRUE(stalling.ok);
+  resident_ = Start(L"", stalling.folder + L"Orvan.exe");
+  const DWORD bound = hook::kHostReadyBoundMs + 20000;
+  ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook host given up"); }, 2 * bound))
+      << resident_->Transcript();
+  EXPECT_EQ(resident_->LinesWith("hook host not ready in time: ended").size(), 2u);
+  EXPECT_EQ(resident_->LinesWith("hook host ended exit=20050").size(), 2u);
+  EXPECT_TRUE(resident_->WaitForLine("notice: 32-bit programs are not tracked"));
+  EXPECT_FALSE(resident_->HasLine("hook host ready"));
+  CaughtUp(*resident_);  // still running, and no third host
+  EXPECT_EQ(resident_->LinesWith("hook host started").size(), 2u);
+  EXPECT_NE(FindResidentWindow(), nullptr);
+  CloseResident(*resident_);
+  resident_.reset();
 }
 
 // Without the stand-in setting, here, the resident hooks by itself and finds no 32-bit host
