@@ -14,7 +14,7 @@ class WindowHostProcess {
  public:
   // Starts the host with the given command line arguments (already quoted) and waits up to
   // 10 s for its control window. ok() tells whether that worked.
-  explicit WindowHostProcess(const std::wstring& arguments = L"");
+  explicit WindowHostProcess(const std::wstring& arguments = {});
   ~WindowHostProcess();
   WindowHostProcess(const WindowHostProcess&) = delete;
   WindowHostProcess& operator=(const WindowHostProcess&) = delete;

@@ -42,9 +42,9 @@ class ConfiguratorTest : public ::testing::Test {
   void TearDown() override;
 
   // Starts bin\OrvanCfg.exe with arguments.
-  std::unique_ptr<ResidentProcess> StartCfg(const std::wstring& arguments = L"");
+  std::unique_ptr<ResidentProcess> StartCfg(const std::wstring& arguments = {});
   // Starts it and waits until its settings window is shown; the window, or nullptr.
-  HWND StartAndWait(std::unique_ptr<ResidentProcess>& cfg, const std::wstring& arguments = L"");
+  HWND StartAndWait(std::unique_ptr<ResidentProcess>& cfg, const std::wstring& arguments = {});
   // Closes the settings window with WM_CLOSE (the close box) and waits for the end.
   void CloseCfg(ResidentProcess& cfg);
   std::unique_ptr<ResidentProcess> StartResident();

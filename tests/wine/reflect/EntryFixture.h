@@ -37,7 +37,7 @@ class EntryTest : public ResidentTest {
 
   // Starts the resident with the saved tree and waits until it works (hooks on, its own
   // first reload done).
-  void StartResident(const std::wstring& arguments = L"");
+  void StartResident(const std::wstring& arguments = {});
   // Waits until the resident has handled everything queued for it so far, and whatever
   // that handling queued in turn (pings through its queue, see ResidentTest::CaughtUp).
   void Settle();

@@ -27,7 +27,7 @@ TEST(StartSwitches, ReadInOrderWhateverTheLetterCase) {
        {A::RefreshDesktop, A::SnapAllSizes, A::SnapAllPositions, A::RefreshDesktop}},
       {{L"/f", L"/P"}, false, true, true, {}},
       // Compared whole: prefixes, extensions and other spellings are ignored.
-      {{L"/CLOSED", L"/PS", L"P", L"-P", L"/ P", L""}, false, false, false, {}},
+      {{L"/CLOSED", L"/PS", L"P", L"-P", L"/ P", std::wstring()}, false, false, false, {}},
   };
   for (const Case& c : cases) {
     StartSwitches s = ParseStartSwitches(c.parameters);

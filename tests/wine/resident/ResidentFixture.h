@@ -44,8 +44,8 @@ class ResidentTest : public ::testing::Test {
   void TearDown() override;
 
   // Starts bin\Orvan.exe (or `program`) and waits for its start line.
-  std::unique_ptr<ResidentProcess> Start(const std::wstring& arguments = L"",
-                                         const std::wstring& program = L"");
+  std::unique_ptr<ResidentProcess> Start(const std::wstring& arguments = {},
+                                         const std::wstring& program = {});
   // Asks the resident to close (WM_CLOSE to its window) and waits for it to end.
   void CloseResident(ResidentProcess& resident);
   // Returns once the resident has handled everything posted to it so far and their trace

@@ -162,7 +162,7 @@ TEST(WindowHelpers, CaptionsAreCp932BytesCutAt128) {
       {L"ｸﾞﾙｰﾌﾟ", "ｸﾞﾙｰﾌﾟ"},          // half-width kana: one byte each
       {a200, std::string(128, 'a')},
       {kanji70, kanjiBytes.substr(0, 128)},  // ends with the lead byte of a cut character
-      {L"", ""},
+      {std::wstring(), ""},  // (not L"": GCC 12 warns wrongly about a string made from it)
   };
   UniqueWindow w(Make(kPlainClass, WS_OVERLAPPEDWINDOW, nullptr));
   for (const Case& c : cases) {
