@@ -18,12 +18,12 @@
 #include "forms/Dpi.h"
 #include "forms/PopupMenu.h"
 #include "tests/wine/common/MessagePump.h"
-#include "tests/wine/help/GeometryCheck.h"
+#include "tests/wine/common/LayoutCheck.h"
 
 namespace orv::configurator {
 namespace {
 
-namespace geometry = orv::test::geometry;
+namespace layout = orv::test::layout;
 using orv::forms::Scale;
 
 constexpr int kDpis[] = {96, 120, 144, 192};
@@ -120,9 +120,10 @@ TEST(FinderLayoutTest, FloatingFinderFollowsTheScale) {
     EXPECT_TRUE(Carries(baseSizes, Scale(32)));
     EXPECT_TRUE(Carries(crossSizes, Scale(32)));
 
-    const std::vector<std::string> findings = geometry::Findings(wnd);
+    const std::vector<std::string> findings = layout::Findings(wnd);
     if (dpi == 96) at96 = findings;
-    EXPECT_EQ(geometry::NewFindings(at96, findings), std::vector<std::string>{});
+    EXPECT_EQ(layout::NewFindings(at96, findings), std::vector<std::string>{})
+        << layout::Lines(findings);
     PauseForShot();
   }
 }
@@ -143,12 +144,11 @@ TEST(FinderLayoutTest, FinderCursorHasTheCursorSizeForTheScale) {
     EXPECT_TRUE(Carries(carried, row.size));
     orv::win::UniqueIcon cursor(MakeFinderCursor(finder.panel->CursorPicture()));
     ASSERT_TRUE(cursor);
+    const SIZE size = layout::IconSize(cursor.get());
+    EXPECT_EQ(size.cx, row.size);
+    EXPECT_EQ(size.cy, row.size);
     ICONINFO info{};
     ASSERT_TRUE(::GetIconInfo(cursor.get(), &info));
-    BITMAP colour{};
-    ::GetObjectW(info.hbmColor, sizeof colour, &colour);
-    EXPECT_EQ(colour.bmWidth, row.size);
-    EXPECT_EQ(colour.bmHeight, row.size);
     EXPECT_FALSE(info.fIcon);
     EXPECT_EQ(static_cast<int>(info.xHotspot), row.size / 2);
     EXPECT_EQ(static_cast<int>(info.yHotspot), row.size / 2);
@@ -167,8 +167,9 @@ TEST(FinderLayoutTest, ListAndPagePicturesAreDrawnForTheScale) {
     ASSERT_TRUE(LoadPictureStrip(small, kSmallPicturesName));
     ASSERT_TRUE(LoadPictureStrip(pages, kPagePicturesName));
     ASSERT_TRUE(LoadTitlePicture(title));
-    EXPECT_EQ(small.Width(), Scale(16));
-    EXPECT_EQ(small.Height(), Scale(16));
+    const SIZE smallSize = layout::ImageListSize(small.Handle());
+    EXPECT_EQ(smallSize.cx, Scale(16));
+    EXPECT_EQ(smallSize.cy, Scale(16));
     EXPECT_EQ(small.Count(), 8);
     EXPECT_EQ(pages.Width(), Scale(40));
     EXPECT_EQ(pages.Height(), Scale(40));

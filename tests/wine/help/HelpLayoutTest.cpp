@@ -11,13 +11,13 @@
 
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
-#include "tests/wine/help/GeometryCheck.h"
+#include "tests/wine/common/LayoutCheck.h"
 #include "win/help/Help.h"
 
 namespace orv::help {
 namespace {
 
-namespace geometry = orv::test::geometry;
+namespace layout = orv::test::layout;
 
 int testDpi = 96;
 int TestDpi(POINT) { return testDpi; }
@@ -39,7 +39,13 @@ std::vector<HWND> Children(HWND wnd) {
   return children;
 }
 
-RECT InParent(HWND wnd) { return geometry::InParent(wnd); }
+// The part's rectangle in its parent's client area.
+RECT InParent(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  ::MapWindowPoints(nullptr, ::GetParent(wnd), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
 
 SIZE ClientSize(HWND wnd) {
   RECT r{};
@@ -111,11 +117,12 @@ TEST_F(HelpLayoutTest, WindowAndPopupFollowTheScale) {
     // Every part's font at the scale.
     if (dpi == 96) font96 = FontHeight(list);
     for (HWND child : Children(wnd)) {
-      EXPECT_NEAR(FontHeight(child), ::MulDiv(font96, dpi, 96), 1) << geometry::NameOf(child);
+      EXPECT_NEAR(FontHeight(child), ::MulDiv(font96, dpi, 96), 1) << layout::Name(child);
     }
-    const std::vector<std::string> windowFindings = geometry::Findings(wnd);
+    const std::vector<std::string> windowFindings = layout::Findings(wnd);
     if (dpi == 96) window96 = windowFindings;
-    EXPECT_EQ(geometry::NewFindings(window96, windowFindings), std::vector<std::string>{});
+    EXPECT_EQ(layout::NewFindings(window96, windowFindings), std::vector<std::string>{})
+        << layout::Lines(windowFindings);
     PauseForShot();
 
     // The pop-up: its margins, text width and fonts grow with the scale.
@@ -132,9 +139,10 @@ TEST_F(HelpLayoutTest, WindowAndPopupFollowTheScale) {
     EXPECT_NEAR(size.cx, ::MulDiv(popupSize96.cx, dpi, 96), ::MulDiv(popupSize96.cx, dpi, 960));
     EXPECT_NEAR(size.cy, ::MulDiv(popupSize96.cy, dpi, 96), ::MulDiv(popupSize96.cy, dpi, 960));
     EXPECT_LE(size.cx, S(360 + 2 * 8) + 2);
-    const std::vector<std::string> popupFindings = geometry::Findings(popup);
+    const std::vector<std::string> popupFindings = layout::Findings(popup);
     if (dpi == 96) popup96 = popupFindings;
-    EXPECT_EQ(geometry::NewFindings(popup96, popupFindings), std::vector<std::string>{});
+    EXPECT_EQ(layout::NewFindings(popup96, popupFindings), std::vector<std::string>{})
+        << layout::Lines(popupFindings);
     ::UpdateWindow(popup);
     PauseForShot();
     ::DestroyWindow(popup);
