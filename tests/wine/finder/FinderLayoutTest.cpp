@@ -58,6 +58,13 @@ SIZE ClientSize(HWND wnd) {
   return SIZE{r.right, r.bottom};
 }
 
+// The scales of the table; ORV_SHOT_DPI=n lays the windows out at that one only (for a
+// screenshot of a program started at that scale, whose fonts are made for it).
+std::vector<int> Rows() {
+  if (const char* shot = std::getenv("ORV_SHOT_DPI")) return {std::atoi(shot)};
+  return {96, 120, 144, 192};
+}
+
 // ORV_SHOT_PAUSE_MS=n keeps each window on the screen for a screenshot.
 void PauseForShot() {
   if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) orv::test::PumpFor(std::atoi(pause));
@@ -99,7 +106,7 @@ TEST(FinderLayoutTest, FloatingFinderFollowsTheScale) {
   std::vector<std::string> at96;
   const std::vector<int> baseSizes = IconResourceSizes(L"Z_FINDERBASE");
   const std::vector<int> crossSizes = IconResourceSizes(L"Z_FINDERCROSS");
-  for (int dpi : kDpis) {
+  for (int dpi : Rows()) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     orv::forms::SetUiDpi(dpi);
     FloatingFinder finder;

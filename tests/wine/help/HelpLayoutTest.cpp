@@ -53,6 +53,13 @@ SIZE ClientSize(HWND wnd) {
   return SIZE{r.right, r.bottom};
 }
 
+// The scales of the table; ORV_SHOT_DPI=n lays the windows out at that one only (for a
+// screenshot of a program started at that scale, whose fonts are made for it).
+std::vector<int> Rows() {
+  if (const char* shot = std::getenv("ORV_SHOT_DPI")) return {std::atoi(shot)};
+  return {96, 120, 144, 192};
+}
+
 // ORV_SHOT_PAUSE_MS=n keeps each window on the screen for a screenshot.
 void PauseForShot() {
   if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) orv::test::PumpFor(std::atoi(pause));
@@ -89,7 +96,7 @@ TEST_F(HelpLayoutTest, WindowAndPopupFollowTheScale) {
   std::vector<std::string> window96, popup96;
   int font96 = 0;
   SIZE popupSize96{};
-  for (int dpi : {96, 120, 144, 192}) {
+  for (int dpi : Rows()) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     HWND wnd = OpenHelpWindow(dpi);
     ASSERT_NE(wnd, nullptr);
