@@ -32,7 +32,6 @@ HWND PickedAt(POINT screen) { return orv::win::GetTopFrame(::WindowFromPoint(scr
 bool MainForm::BuildFinder() {
   finder_ = &Own<FinderPanel>();
   if (!finder_->Build(entryPage_->FinderPanel())) return false;
-  crFinder.reset(MakeFinderCursor(finder_->CrossHairPicture()));
   FinderImage& cross = finder_->CrossHair();
   cross.onPress = [this](int button, POINT at) { FinderPress(button, at); };
   cross.onMove = [this](POINT at) { FinderMove(at); };
@@ -112,6 +111,8 @@ void MainForm::FinderPress(int button, POINT at) {
   finder_->CrossHair().SetPictureVisible(false);
   ::RedrawWindow(finder_->ToolGroup().Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  // Made for each drag, at the cursor size for the scale the windows have now.
+  crFinder.reset(MakeFinderCursor(finder_->CursorPicture()));
   if (crFinder) ::SetCursor(crFinder.get());
   if (finder_->HideThisWnd().Checked()) {
     const UINT hide = SWP_HIDEWINDOW | SWP_NOACTIVATE | kQuietFlags;

@@ -1,6 +1,10 @@
 // The configurator's pictures, from its resources: the five 40×40 page icons, the 16×16
 // pictures of the group tree and the entry list (image 7 is the modified mark), and the
-// title picture. A missing resource leaves the list empty; the window works without it.
+// title picture. Each is carried drawn for 96, 120, 144 and 192 DPI ("SMALLIMAGES",
+// "SMALLIMAGES_120", ...); the one nearest the scale the windows are laid out with
+// (forms::UiDpi) is loaded, so that a 16-pixel picture is 16, 20, 24 or 32 pixels and never
+// a small one stretched. A missing resource leaves the list empty; the window works
+// without it.
 #pragma once
 
 #include "forms/ImageList.h"
@@ -11,11 +15,17 @@ inline constexpr wchar_t kPagePicturesName[] = L"PAGEICONS";
 inline constexpr wchar_t kSmallPicturesName[] = L"SMALLIMAGES";
 inline constexpr wchar_t kTitlePictureName[] = L"TITLE";
 
-// Adds the pictures of a bitmap strip resource (images side by side, magenta transparent);
-// false when the resource is missing.
+// The display scales the pictures are drawn for, and the one of them nearest `dpi`.
+inline constexpr int kPictureEditionDpis[] = {96, 120, 144, 192};
+int PictureEditionDpi(int dpi);
+
+// Starts `list` anew with the pictures of a bitmap strip resource (square images side by
+// side, as high as the strip, magenta transparent) in its edition for forms::UiDpi();
+// false when the resource is missing. Loading again after the scale changed remakes the
+// list at the new size.
 bool LoadPictureStrip(orv::forms::ImageList& list, const wchar_t* resourceName);
 
-// Makes `list` one picture of the title's own size; false when missing.
+// Makes `list` one picture of the title's own size at forms::UiDpi(); false when missing.
 bool LoadTitlePicture(orv::forms::ImageList& list);
 
 }  // namespace orv::configurator

@@ -17,4 +17,11 @@ std::vector<uint8_t> BmpFile(const Image& image, bool keyed, const Rgba& key);
 // The whole file for a picture: every size of an icon, or the bitmap.
 std::vector<uint8_t> PictureFile(const PictureSource& picture);
 
+// The picture drawn for a display of `dpi` pixels per inch (96 is its designed size): every
+// icon size and the bitmap's width and height scaled and rounded to the nearest pixel, the
+// shapes drawn anew at that size from the same drawing area (never a small image
+// stretched). A size section ("at 16", a pixel block) applies to an output of exactly that
+// size only, as in any picture.
+PictureSource PictureAtDpi(const PictureSource& picture, int dpi);
+
 }  // namespace orv::picgen

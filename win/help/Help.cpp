@@ -2,6 +2,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "win/base/Handles.h"
+#include "win/base/MonitorDpi.h"
 
 #include "win/help/HelpInternal.h"
 
@@ -10,6 +14,10 @@ namespace {
 
 constexpr wchar_t kDocumentSuffix[] = L".help.txt";
 constexpr wchar_t kMessageCaption[] = L"ヘルプ";
+// Below the pointer by about a cursor's height, designed at 96 pixels per inch.
+constexpr int kBelowPointer = 16;
+
+DpiSource dpiSource = nullptr;
 
 }  // namespace
 
@@ -54,18 +62,33 @@ std::optional<HelpDocument> LoadDocument(HWND owner, const std::wstring& helpFil
   return HelpDocument::Parse(text.str());
 }
 
-HFONT HelpFont(bool bold) {
-  static HFONT fonts[2] = {nullptr, nullptr};
-  HFONT& font = fonts[bold ? 1 : 0];
-  if (!font) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    LOGFONTW lf = metrics.lfMessageFont;
-    if (bold) lf.lfWeight = FW_BOLD;
-    font = ::CreateFontIndirectW(&lf);  // kept for the life of the program
+void SetDpiSource(DpiSource source) { dpiSource = source; }
+
+int HelpDpiAt(POINT screen) {
+  const int dpi = dpiSource ? dpiSource(screen) : orv::win::MonitorDpiAt(screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+HFONT HelpFont(bool bold, int dpi) {
+  // One pair per scale met, kept for the life of the program (there are a handful at most).
+  struct Made {
+    int dpi;
+    bool bold;
+    orv::win::UniqueFont font;
+  };
+  static std::vector<Made> fonts;
+  for (const Made& made : fonts) {
+    if (made.dpi == dpi && made.bold == bold) return made.font.get();
   }
-  return font;
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  LOGFONTW lf = metrics.lfMessageFont;
+  // The system gives its message font at the scale it started with.
+  lf.lfHeight = ::MulDiv(lf.lfHeight, dpi, orv::win::SystemDpi());
+  if (bold) lf.lfWeight = FW_BOLD;
+  fonts.push_back(Made{dpi, bold, orv::win::UniqueFont(::CreateFontIndirectW(&lf))});
+  return fonts.back().font.get();
 }
 
 bool HelpCommand(HWND owner, const std::wstring& helpFile, UINT command, ULONG_PTR data) {
@@ -85,7 +108,7 @@ bool HelpCommand(HWND owner, const std::wstring& helpFile, UINT command, ULONG_P
   if (command == HELP_CONTEXTPOPUP) {
     POINT at{};
     ::GetCursorPos(&at);
-    at.y += 16;
+    at.y += orv::win::ScaledFor(kBelowPointer, HelpDpiAt(at));
     const HelpTopic* found = topic >= 0 ? &document->Topics()[topic] : nullptr;
     return ShowHelpPopup(owner, found, at) && found;
   }
@@ -100,7 +123,9 @@ bool ShowControlHelp(HWND control, const std::wstring& helpFile, unsigned contex
   ::GetWindowRect(control, &rect);
   const int topic = document->FindContext(context);
   const HelpTopic* found = topic >= 0 ? &document->Topics()[topic] : nullptr;
-  return ShowHelpPopup(::GetAncestor(control, GA_ROOT), found, POINT{rect.left, rect.bottom + 2}) &&
+  const int gap = orv::win::ScaledFor(2, HelpDpiAt(POINT{rect.left, rect.bottom}));
+  return ShowHelpPopup(::GetAncestor(control, GA_ROOT), found,
+                       POINT{rect.left, rect.bottom + gap}) &&
          found;
 }
 

@@ -36,4 +36,12 @@ bool HelpCommand(HWND owner, const std::wstring& helpFile, UINT command, ULONG_P
 // The topic numbered `context` in a pop-up just below the control (context help).
 bool ShowControlHelp(HWND control, const std::wstring& helpFile, unsigned context);
 
+// The help window and the pop-up are laid out (sizes, margins, fonts) at the pixels per
+// inch of the monitor where they open, and the help window again when the system moves it
+// to a monitor of another scale (WM_DPICHANGED). A program that lays its own windows out
+// at a scale of its choice names that scale here (a function of the screen point where a
+// help window opens), so that its help matches its windows; nullptr: the monitor's.
+using DpiSource = int (*)(POINT screen);
+void SetDpiSource(DpiSource source);
+
 }  // namespace orv::help

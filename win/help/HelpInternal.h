@@ -17,8 +17,11 @@ std::string Utf8FromWide(const std::wstring& text);
 // cannot be read.
 std::optional<HelpDocument> LoadDocument(HWND owner, const std::wstring& helpFile);
 
-// The font of the help windows: the system's message font; bold for titles.
-HFONT HelpFont(bool bold);
+// The pixels per inch a help window opening at `screen` is laid out with (SetDpiSource).
+int HelpDpiAt(POINT screen);
+
+// The font of the help windows at `dpi`: the system's message font; bold for titles.
+HFONT HelpFont(bool bold, int dpi);
 
 // The help window: created once per process, brought to the front on later calls.
 bool ShowHelpWindow(HelpDocument document, int topic, bool focusSearch);

@@ -4,14 +4,18 @@
 #include <string>
 
 #include "win/base/GuardedCall.h"
+#include "win/base/MonitorDpi.h"
 #include "win/help/Help.h"
 #include "win/help/HelpInternal.h"
 
 namespace orv::help {
 namespace {
 
+// Designed at 96 pixels per inch; laid out at the scale where the pop-up opens.
 constexpr int kMargin = 8;
 constexpr int kMaxTextWidth = 360;
+constexpr int kTitleGap = 6;
+constexpr int kAboveControl = 24;  // how far up it goes when it does not fit below
 constexpr wchar_t kNoTopic[] = L"この項目のヘルプはありません。";
 
 struct PopupState {
@@ -20,6 +24,7 @@ struct PopupState {
   std::wstring text;
   RECT titleRect{};
   RECT textRect{};
+  int dpi = 96;
 };
 PopupState popup;
 
@@ -31,9 +36,9 @@ void Paint(HWND wnd) {
   ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_INFOBK));
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ::GetSysColor(COLOR_INFOTEXT));
-  HGDIOBJ old = ::SelectObject(dc, HelpFont(true));
+  HGDIOBJ old = ::SelectObject(dc, HelpFont(true, popup.dpi));
   ::DrawTextW(dc, popup.title.c_str(), -1, &popup.titleRect, DT_WORDBREAK | DT_NOPREFIX);
-  ::SelectObject(dc, HelpFont(false));
+  ::SelectObject(dc, HelpFont(false, popup.dpi));
   ::DrawTextW(dc, popup.text.c_str(), -1, &popup.textRect, DT_WORDBREAK | DT_NOPREFIX);
   ::SelectObject(dc, old);
   ::EndPaint(wnd, &ps);
@@ -83,23 +88,26 @@ bool RegisterPopupClass(HINSTANCE instance) {
   return ::RegisterClassExW(&wc) != 0;
 }
 
-// Lays the title and the text out and returns the window size.
+int S(int designPixels) { return orv::win::ScaledFor(designPixels, popup.dpi); }
+
+// Lays the title and the text out at popup.dpi and returns the window size (with its
+// one-pixel border on each side).
 SIZE Layout() {
   HDC dc = ::GetDC(nullptr);
-  RECT title{0, 0, kMaxTextWidth, 0}, text{0, 0, kMaxTextWidth, 0};
-  HGDIOBJ old = ::SelectObject(dc, HelpFont(true));
+  RECT title{0, 0, S(kMaxTextWidth), 0}, text{0, 0, S(kMaxTextWidth), 0};
+  HGDIOBJ old = ::SelectObject(dc, HelpFont(true, popup.dpi));
   ::DrawTextW(dc, popup.title.c_str(), -1, &title, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-  ::SelectObject(dc, HelpFont(false));
+  ::SelectObject(dc, HelpFont(false, popup.dpi));
   ::DrawTextW(dc, popup.text.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   ::SelectObject(dc, old);
   ::ReleaseDC(nullptr, dc);
-  const int gap = popup.text.empty() ? 0 : 6;
-  ::OffsetRect(&title, kMargin, kMargin);
-  ::OffsetRect(&text, kMargin, title.bottom + gap);
+  const int gap = popup.text.empty() ? 0 : S(kTitleGap);
+  ::OffsetRect(&title, S(kMargin), S(kMargin));
+  ::OffsetRect(&text, S(kMargin), title.bottom + gap);
   popup.titleRect = title;
   popup.textRect = text;
-  int width = std::max(title.right, text.right) + kMargin;
-  return SIZE{width + 2, text.bottom + kMargin + 2};
+  int width = std::max(title.right, text.right) + S(kMargin);
+  return SIZE{width + 2, text.bottom + S(kMargin) + 2};
 }
 
 // Keeps the pop-up inside the work area of the screen it is on.
@@ -109,7 +117,7 @@ POINT Fit(POINT at, SIZE size) {
   ::GetMonitorInfoW(::MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &info);
   const RECT& area = info.rcWork;
   at.x = std::max(area.left, std::min(at.x, area.right - size.cx));
-  if (at.y + size.cy > area.bottom) at.y = std::max(area.top, at.y - size.cy - 24);
+  if (at.y + size.cy > area.bottom) at.y = std::max(area.top, at.y - size.cy - S(kAboveControl));
   return at;
 }
 
@@ -124,6 +132,7 @@ bool ShowHelpPopup(HWND owner, const HelpTopic* topic, POINT at) {
   for (size_t pos = 0; (pos = popup.text.find(L'\n', pos)) != std::wstring::npos; pos += 2) {
     popup.text.insert(pos, 1, L'\r');
   }
+  popup.dpi = HelpDpiAt(at);
   SIZE size = Layout();
   POINT place = Fit(at, size);
   popup.wnd = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kHelpPopupClass,

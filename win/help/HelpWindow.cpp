@@ -5,10 +5,12 @@
 // After windows.h:
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "win/base/GuardedCall.h"
+#include "win/base/MonitorDpi.h"
 #include "win/help/Help.h"
 #include "win/help/HelpInternal.h"
 
@@ -17,11 +19,13 @@ namespace {
 
 constexpr wchar_t kCaption[] = L"Orvandel ヘルプ";
 constexpr wchar_t kSearchLabel[] = L"検索(&S):";
+// Designed at 96 pixels per inch; laid out at the window's own scale (WindowState::dpi).
 constexpr int kClientWidth = 720;
 constexpr int kClientHeight = 480;
 constexpr int kListWidth = 230;
 constexpr int kGap = 8;
 constexpr int kRow = 24;
+constexpr int kLabelWidth = 64;
 constexpr UINT_PTR kSubclassId = 1;
 
 enum ControlId { kIdLabel = 100, kIdSearch, kIdList, kIdTitle, kIdText };
@@ -31,6 +35,7 @@ struct WindowState {
   HWND label = nullptr, search = nullptr, list = nullptr, title = nullptr, text = nullptr;
   HelpDocument document;
   std::vector<int> shown;  // topic index of each list row
+  int dpi = 96;            // the scale the window is laid out with
 };
 WindowState state;
 
@@ -78,17 +83,39 @@ void FillList(int select) {
   ShowTopic(state.shown[row]);
 }
 
+int S(int designPixels) { return orv::win::ScaledFor(designPixels, state.dpi); }
+
 void Layout() {
   RECT client;
   ::GetClientRect(state.wnd, &client);
-  const int right = client.right - kGap, bottom = client.bottom - kGap;
-  ::MoveWindow(state.label, kGap, kGap + 4, 64, kRow - 4, TRUE);
-  ::MoveWindow(state.search, kGap + 64, kGap, kListWidth - 64, kRow, TRUE);
-  ::MoveWindow(state.list, kGap, kGap * 2 + kRow, kListWidth, bottom - kGap * 2 - kRow, TRUE);
-  const int textLeft = kGap * 2 + kListWidth;
-  ::MoveWindow(state.title, textLeft, kGap + 2, right - textLeft, kRow, TRUE);
-  ::MoveWindow(state.text, textLeft, kGap * 2 + kRow, right - textLeft, bottom - kGap * 2 - kRow,
+  const int gap = S(kGap), row = S(kRow), label = S(kLabelWidth), listWidth = S(kListWidth);
+  const int right = client.right - gap, bottom = client.bottom - gap;
+  ::MoveWindow(state.label, gap, gap + S(4), label, row - S(4), TRUE);
+  ::MoveWindow(state.search, gap + label, gap, listWidth - label, row, TRUE);
+  ::MoveWindow(state.list, gap, gap * 2 + row, listWidth, bottom - gap * 2 - row, TRUE);
+  const int textLeft = gap * 2 + listWidth;
+  ::MoveWindow(state.title, textLeft, gap + S(2), right - textLeft, row, TRUE);
+  ::MoveWindow(state.text, textLeft, gap * 2 + row, right - textLeft, bottom - gap * 2 - row,
                TRUE);
+}
+
+void SetFonts() {
+  for (HWND child : {state.label, state.search, state.list, state.title, state.text}) {
+    const bool bold = child == state.title;
+    ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(HelpFont(bold, state.dpi)), TRUE);
+  }
+}
+
+// Moved to a monitor of another scale: the system's suggested rectangle, and everything
+// inside laid out again at the new scale.
+void ChangeScale(int dpi, const RECT& suggested) {
+  state.dpi = dpi;
+  SetFonts();
+  ::SetWindowPos(state.wnd, nullptr, suggested.left, suggested.top,
+                 suggested.right - suggested.left, suggested.bottom - suggested.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+  ::InvalidateRect(state.wnd, nullptr, TRUE);
 }
 
 // Tab, Enter and Escape inside the controls, since the programs' message loops do not run
@@ -134,7 +161,8 @@ HWND Child(const wchar_t* cls, DWORD style, DWORD exStyle, int id) {
   HWND child = ::CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                  state.wnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  ::GetModuleHandleW(nullptr), nullptr);
-  ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(HelpFont(id == kIdTitle)), FALSE);
+  ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(HelpFont(id == kIdTitle, state.dpi)),
+                 FALSE);
   if (id != kIdLabel && id != kIdTitle) ::SetWindowSubclass(child, ControlProc, kSubclassId, 0);
   return child;
 }
@@ -143,6 +171,8 @@ LRESULT HandleWindowMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_CREATE:
       state.wnd = wnd;
+      state.dpi = static_cast<int>(
+          reinterpret_cast<INT_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
       state.label = Child(L"STATIC", SS_LEFT, 0, kIdLabel);
       ::SetWindowTextW(state.label, kSearchLabel);
       state.search = Child(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kIdSearch);
@@ -155,6 +185,9 @@ LRESULT HandleWindowMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SIZE:
       Layout();
+      return 0;
+    case WM_DPICHANGED:
+      ChangeScale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == kIdSearch && HIWORD(wParam) == EN_CHANGE) {
@@ -208,16 +241,21 @@ bool ShowHelpWindow(HelpDocument document, int topic, bool focusSearch) {
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
   if (!state.wnd) {
     if (!RegisterWindowClass(instance)) return false;
-    RECT frame{0, 0, kClientWidth, kClientHeight};
-    const DWORD style = WS_OVERLAPPEDWINDOW;
-    ::AdjustWindowRectEx(&frame, style, FALSE, 0);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int dpi = HelpDpiAt(POINT{(work.left + work.right) / 2, (work.top + work.bottom) / 2});
+    RECT frame{0, 0, orv::win::ScaledFor(kClientWidth, dpi),
+               orv::win::ScaledFor(kClientHeight, dpi)};
+    const DWORD style = WS_OVERLAPPEDWINDOW;
+    ::AdjustWindowRectEx(&frame, style, FALSE, 0);
+    // No larger than the work area: at a large scale on a small screen it fills it.
+    const int width = std::min<int>(frame.right - frame.left, work.right - work.left);
+    const int height = std::min<int>(frame.bottom - frame.top, work.bottom - work.top);
     HWND wnd = ::CreateWindowExW(0, kHelpWindowClass, kCaption, style,
                                  work.left + (work.right - work.left - width) / 2,
                                  work.top + (work.bottom - work.top - height) / 2, width, height,
-                                 nullptr, nullptr, instance, nullptr);
+                                 nullptr, nullptr, instance,
+                                 reinterpret_cast<void*>(static_cast<INT_PTR>(dpi)));
     if (!wnd) return false;
   }
   state.document = std::move(document);

@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "forms/Dpi.h"
+#include <algorithm>
 
 namespace orv::configurator {
 
@@ -14,6 +14,15 @@ namespace {
 bool AnyButtonDown(WPARAM keys) { return (keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0; }
 
 }  // namespace
+
+HICON FinderIcon::At(int size) {
+  if (size != size_ || !icon_) {
+    size_ = size;
+    icon_.reset(static_cast<HICON>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), name_, IMAGE_ICON, size, size, 0)));
+  }
+  return icon_.get();
+}
 
 FinderImage::FinderImage() {
   OnPaint([this](HDC dc) { Paint(dc); });
@@ -39,7 +48,8 @@ FinderImage::FinderImage() {
   });
 }
 
-bool FinderImage::Create(const orv::forms::Placement& at, HICON picture, HICON underlay) {
+bool FinderImage::Create(const orv::forms::Placement& at, FinderIcon* picture,
+                         FinderIcon* underlay) {
   picture_ = picture;
   underlay_ = underlay;
   orv::forms::WindowParams params;
@@ -61,10 +71,12 @@ void FinderImage::Paint(HDC dc) {
   RECT client{};
   ::GetClientRect(Handle(), &client);
   ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
-  const int size = orv::forms::Scale(32);
-  if (underlay_) ::DrawIconEx(dc, 0, 0, underlay_, size, size, 0, nullptr, DI_NORMAL);
+  // The control is placed at the scaled size of its picture: the picture loaded at the
+  // control's size is drawn pixel for pixel.
+  const int size = std::min(client.right, client.bottom);
+  if (underlay_) ::DrawIconEx(dc, 0, 0, underlay_->At(size), size, size, 0, nullptr, DI_NORMAL);
   if (picture_ && pictureVisible_) {
-    ::DrawIconEx(dc, 0, 0, picture_, size, size, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(dc, 0, 0, picture_->At(size), size, size, 0, nullptr, DI_NORMAL);
   }
 }
 

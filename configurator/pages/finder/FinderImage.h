@@ -9,8 +9,23 @@
 #include <functional>
 
 #include "forms/Control.h"
+#include "win/base/Handles.h"
 
 namespace orv::configurator {
+
+// One of the finder tool's icons, loaded from the program's resources at the size asked
+// for (the icons carry their own 32, 40, 48 and 64 pixel images, so none is stretched) and
+// kept until another size is asked for.
+class FinderIcon {
+ public:
+  explicit FinderIcon(const wchar_t* resourceName) : name_(resourceName) {}
+  HICON At(int size);
+
+ private:
+  const wchar_t* name_;
+  int size_ = 0;
+  orv::win::UniqueIcon icon_;
+};
 
 class FinderImage : public orv::forms::Control {
  public:
@@ -18,9 +33,9 @@ class FinderImage : public orv::forms::Control {
 
   FinderImage();
 
-  // A 32×32 picture; `underlay` is drawn first (what lies below a transparent picture).
-  // Neither is owned.
-  bool Create(const orv::forms::Placement& at, HICON picture, HICON underlay = nullptr);
+  // A picture as large as the control (32×32 designed); `underlay` is drawn first (what
+  // lies below a transparent picture). Neither is owned.
+  bool Create(const orv::forms::Placement& at, FinderIcon* picture, FinderIcon* underlay = nullptr);
   // Hides or shows the picture itself; the underlay stays.
   void SetPictureVisible(bool visible);
   bool PictureVisible() const { return pictureVisible_; }
@@ -37,8 +52,8 @@ class FinderImage : public orv::forms::Control {
   orv::forms::Reply Released(int button, WPARAM keys, LPARAM lParam);
   POINT ScreenPoint(LPARAM lParam) const;
 
-  HICON picture_ = nullptr;
-  HICON underlay_ = nullptr;
+  FinderIcon* picture_ = nullptr;
+  FinderIcon* underlay_ = nullptr;
   bool pictureVisible_ = true;
   bool releasing_ = false;  // the control gives the mouse back itself
 };

@@ -1,5 +1,7 @@
 #include "configurator/pages/finder/FinderPanel.h"
 
+#include <cstdlib>
+
 #include "forms/Dpi.h"
 
 namespace orv::configurator {
@@ -11,21 +13,24 @@ namespace {
 constexpr DWORD kViewerHelp = 10101;
 constexpr DWORD kOwnerHelp = 10102;
 constexpr DWORD kToolHelp = 10103;
-constexpr wchar_t kBasePictureName[] = L"Z_FINDERBASE";
-constexpr wchar_t kCrossPictureName[] = L"Z_FINDERCROSS";
-
-HICON LoadPicture(const wchar_t* name) {
-  const int size = orv::forms::Scale(32);
-  return static_cast<HICON>(
-      ::LoadImageW(::GetModuleHandleW(nullptr), name, IMAGE_ICON, size, size, 0));
-}
+constexpr int kCursorSizes[] = {32, 48, 64};
 
 }  // namespace
 
-bool FinderPanel::Build(orv::forms::Panel& panel) {
-  basePicture_.reset(LoadPicture(kBasePictureName));
-  crossPicture_.reset(LoadPicture(kCrossPictureName));
+int FinderCursorSize(int dpi) {
+  const int wanted = orv::forms::ScaleFor(32, dpi);
+  int best = kCursorSizes[0];
+  for (int size : kCursorSizes) {
+    if (std::abs(size - wanted) <= std::abs(best - wanted)) best = size;
+  }
+  return best;
+}
 
+HICON FinderPanel::CursorPicture() {
+  return cursorPicture_.At(FinderCursorSize(orv::forms::UiDpi()));
+}
+
+bool FinderPanel::Build(orv::forms::Panel& panel) {
   desktopView_ = &Own<DesktopView>();
   if (!desktopView_->Create(Placement{&panel, 9, 8, 0, 0})) return false;
 
@@ -44,13 +49,13 @@ bool FinderPanel::Build(orv::forms::Panel& panel) {
   GroupFinderTool->helpContext = kToolHelp;
 
   BaseImage = &Own<FinderImage>();
-  if (!BaseImage->Create(Placement{GroupFinderTool, 12, 26, 32, 32}, basePicture_.get())) {
+  if (!BaseImage->Create(Placement{GroupFinderTool, 12, 26, 32, 32}, &basePicture_)) {
     return false;
   }
   // The cross-hair lies exactly over the window picture and shows it where it is clear.
   ImageFinder = &Own<FinderImage>();
-  if (!ImageFinder->Create(Placement{GroupFinderTool, 12, 26, 32, 32}, crossPicture_.get(),
-                           basePicture_.get())) {
+  if (!ImageFinder->Create(Placement{GroupFinderTool, 12, 26, 32, 32}, &crossPicture_,
+                           &basePicture_)) {
     return false;
   }
   ::SetWindowPos(ImageFinder->Handle(), HWND_TOP, 0, 0, 0, 0,

@@ -14,7 +14,6 @@
 #include "forms/Component.h"
 #include "forms/GroupBox.h"
 #include "forms/Panel.h"
-#include "win/base/Handles.h"
 
 namespace orv::configurator {
 
@@ -33,8 +32,9 @@ class FinderPanel : public orv::forms::Component {
   orv::forms::Button& OwnerButton() { return *BtnFindOwner; }
   orv::forms::GroupBox& ToolGroup() { return *GroupFinderTool; }
   FinderImage& CrossHair() { return *ImageFinder; }
-  // The cross-hair picture, which is also the cursor while dragging.
-  HICON CrossHairPicture() const { return crossPicture_.get(); }
+  // The cross-hair picture at the cursor size for the scale the windows are laid out with
+  // (FinderCursorSize(forms::UiDpi())), for the cursor while dragging.
+  HICON CursorPicture();
 
  private:
   DesktopView* desktopView_ = nullptr;  // PanelFindDesktopView with DesktopPanel
@@ -46,9 +46,15 @@ class FinderPanel : public orv::forms::Component {
   orv::forms::CheckBox* CheckFindHideThisWnd = nullptr;
   orv::forms::Button* BtnFindOwner = nullptr;
 
-  orv::win::UniqueIcon basePicture_;
-  orv::win::UniqueIcon crossPicture_;
+  FinderIcon basePicture_{L"Z_FINDERBASE"};
+  FinderIcon crossPicture_{L"Z_FINDERCROSS"};
+  FinderIcon cursorPicture_{L"Z_FINDERCROSS"};
 };
+
+// The size of the finder cursor on a display of `dpi`: the cursor size the system shows
+// (32, 48 or 64 pixels) nearest the cross-hair's scaled 32 pixels; halfway between two,
+// the larger.
+int FinderCursorSize(int dpi);
 
 // crFinder: the cross-hair as a cursor, its hot spot at the centre of the cross. nullptr
 // when the picture is missing.

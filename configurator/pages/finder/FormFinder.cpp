@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "forms/Dpi.h"
+
 namespace orv::configurator {
 
 using orv::forms::Handled;
@@ -14,7 +16,7 @@ TFormFinder::TFormFinder(orv::forms::Application& application, orv::forms::Popup
     if (at.x == -1 && at.y == -1) {  // from the keyboard: at the window's corner
       RECT r{};
       ::GetWindowRect(Handle(), &r);
-      at = POINT{r.left + 10, r.top + 20};
+      at = POINT{r.left + orv::forms::Scale(10), r.top + orv::forms::Scale(20)};
     }
     menu_.Popup(Handle(), at);
     return Handled();
@@ -30,8 +32,8 @@ bool TFormFinder::Create() {
   params.centreOnScreen = false;
   params.left = CW_USEDEFAULT;
   params.top = CW_USEDEFAULT;
-  params.width = 200;
-  params.height = 280;
+  params.width = orv::forms::Scale(200);
+  params.height = orv::forms::Scale(280);
   if (!CreateCentred(params)) return false;
   orv::forms::PanelStyle plain;
   plain.bevelOuter = orv::forms::Bevel::kNone;

@@ -1,0 +1,194 @@
+// The floating finder, the finder cursor and the settings program's list and page
+// pictures at 96, 120, 144 and 192 DPI (the scale set in-process, as the program sets it
+// from its main window's monitor): sizes from the 96-DPI design, nothing outside,
+// overlapping or cut off that 96 DPI does not already show, and every picture drawn for its
+// size rather than a small one stretched.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "configurator/Pictures.h"
+#include "configurator/pages/finder/FinderPanel.h"
+#include "configurator/pages/finder/FormFinder.h"
+#include "forms/Application.h"
+#include "forms/Dpi.h"
+#include "forms/PopupMenu.h"
+#include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/LayoutCheck.h"
+
+namespace orv::configurator {
+namespace {
+
+namespace layout = orv::test::layout;
+using orv::forms::Scale;
+
+constexpr int kDpis[] = {96, 120, 144, 192};
+
+// The floating finder window with the finder panel in it, made at the scale in force.
+struct FloatingFinder {
+  FloatingFinder() {
+    app.Initialize(L"finder layout test");
+    form = &app.Own<TFormFinder>(app, menu);
+    created = form->Create();
+    panel = &form->Own<FinderPanel>();
+    built = created && panel->Build(form->Base());
+  }
+  ~FloatingFinder() { orv::forms::SetUiDpi(96); }
+
+  orv::forms::Application app{::GetModuleHandleW(nullptr)};
+  orv::forms::PopupMenu menu;
+  TFormFinder* form = nullptr;
+  FinderPanel* panel = nullptr;
+  bool created = false, built = false;
+};
+
+SIZE FrameSize(HWND wnd) {
+  RECT r{};
+  ::GetWindowRect(wnd, &r);
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+SIZE ClientSize(HWND wnd) {
+  RECT r{};
+  ::GetClientRect(wnd, &r);
+  return SIZE{r.right, r.bottom};
+}
+
+// The scales of the table; ORV_SHOT_DPI=n lays the windows out at that one only (for a
+// screenshot of a program started at that scale, whose fonts are made for it).
+std::vector<int> Rows() {
+  if (const char* shot = std::getenv("ORV_SHOT_DPI")) return {std::atoi(shot)};
+  return {96, 120, 144, 192};
+}
+
+// ORV_SHOT_PAUSE_MS=n keeps each window on the screen for a screenshot.
+void PauseForShot() {
+  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) orv::test::PumpFor(std::atoi(pause));
+}
+
+// The square sizes an icon resource carries (its group directory), to tell a drawn size
+// from one the system would stretch.
+std::vector<int> IconResourceSizes(const wchar_t* name) {
+#pragma pack(push, 2)
+  struct GroupEntry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bits;
+    DWORD bytes;
+    WORD id;
+  };
+  struct GroupHeader {
+    WORD reserved, type, count;
+  };
+#pragma pack(pop)
+  std::vector<int> sizes;
+  HMODULE module = ::GetModuleHandleW(nullptr);
+  HRSRC found = ::FindResourceW(module, name, RT_GROUP_ICON);
+  if (!found) return sizes;
+  const auto* header = static_cast<const GroupHeader*>(::LockResource(::LoadResource(module, found)));
+  const auto* entries = reinterpret_cast<const GroupEntry*>(header + 1);
+  for (WORD i = 0; i < header->count; ++i) sizes.push_back(entries[i].width ? entries[i].width : 256);
+  return sizes;
+}
+
+bool Carries(const std::vector<int>& sizes, int size) {
+  for (int s : sizes) {
+    if (s == size) return true;
+  }
+  return false;
+}
+
+// One row per scale: the floating finder's size, its controls, the pictures it draws.
+TEST(FinderLayoutTest, FloatingFinderFollowsTheScale) {
+  std::vector<std::string> at96;
+  const std::vector<int> baseSizes = IconResourceSizes(L"Z_FINDERBASE");
+  const std::vector<int> crossSizes = IconResourceSizes(L"Z_FINDERCROSS");
+  for (int dpi : Rows()) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    orv::forms::SetUiDpi(dpi);
+    FloatingFinder finder;
+    ASSERT_TRUE(finder.built);
+    HWND wnd = finder.form->Handle();
+    // As made: the designed 200×280.
+    EXPECT_EQ(FrameSize(wnd).cx, Scale(200));
+    EXPECT_EQ(FrameSize(wnd).cy, Scale(280));
+    // Shown: the client area takes the finder panel's scaled size.
+    finder.form->ShowOnTop(SIZE{Scale(182), Scale(251)});
+    orv::test::PumpQueued();
+    EXPECT_EQ(ClientSize(wnd).cx, Scale(182));
+    EXPECT_EQ(ClientSize(wnd).cy, Scale(251));
+    // The cross-hair over the window picture, each drawn at its own scaled size.
+    HWND cross = finder.panel->CrossHair().Handle();
+    EXPECT_EQ(ClientSize(cross).cx, Scale(32));
+    EXPECT_EQ(ClientSize(cross).cy, Scale(32));
+    EXPECT_TRUE(Carries(baseSizes, Scale(32)));
+    EXPECT_TRUE(Carries(crossSizes, Scale(32)));
+
+    const std::vector<std::string> findings = layout::Findings(wnd);
+    if (dpi == 96) at96 = findings;
+    EXPECT_EQ(layout::NewFindings(at96, findings), std::vector<std::string>{})
+        << layout::Lines(findings);
+    PauseForShot();
+  }
+}
+
+// The finder cursor: the cursor size the system shows nearest the scaled cross-hair,
+// drawn at that size, its hot spot at the centre of the cross.
+TEST(FinderLayoutTest, FinderCursorHasTheCursorSizeForTheScale) {
+  struct Row {
+    int dpi, size;
+  } rows[] = {{96, 32}, {120, 48}, {144, 48}, {192, 64}};
+  const std::vector<int> carried = IconResourceSizes(L"Z_FINDERCROSS");
+  for (const Row& row : rows) {
+    SCOPED_TRACE("dpi " + std::to_string(row.dpi));
+    orv::forms::SetUiDpi(row.dpi);
+    FloatingFinder finder;
+    ASSERT_TRUE(finder.built);
+    EXPECT_EQ(FinderCursorSize(row.dpi), row.size);
+    EXPECT_TRUE(Carries(carried, row.size));
+    orv::win::UniqueIcon cursor(MakeFinderCursor(finder.panel->CursorPicture()));
+    ASSERT_TRUE(cursor);
+    const SIZE size = layout::IconSize(cursor.get());
+    EXPECT_EQ(size.cx, row.size);
+    EXPECT_EQ(size.cy, row.size);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(cursor.get(), &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(static_cast<int>(info.xHotspot), row.size / 2);
+    EXPECT_EQ(static_cast<int>(info.yHotspot), row.size / 2);
+    if (info.hbmMask) ::DeleteObject(info.hbmMask);
+    if (info.hbmColor) ::DeleteObject(info.hbmColor);
+  }
+}
+
+// The group tree's and the entry list's pictures (16), the page icons (40) and the title
+// (51×96) at their scaled sizes, every picture of the strip there.
+TEST(FinderLayoutTest, ListAndPagePicturesAreDrawnForTheScale) {
+  for (int dpi : kDpis) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    orv::forms::SetUiDpi(dpi);
+    orv::forms::ImageList small{16, 16, 8}, pages{40, 40, 5}, title;
+    ASSERT_TRUE(LoadPictureStrip(small, kSmallPicturesName));
+    ASSERT_TRUE(LoadPictureStrip(pages, kPagePicturesName));
+    ASSERT_TRUE(LoadTitlePicture(title));
+    const SIZE smallSize = layout::ImageListSize(small.Handle());
+    EXPECT_EQ(smallSize.cx, Scale(16));
+    EXPECT_EQ(smallSize.cy, Scale(16));
+    EXPECT_EQ(small.Count(), 8);
+    EXPECT_EQ(pages.Width(), Scale(40));
+    EXPECT_EQ(pages.Height(), Scale(40));
+    EXPECT_EQ(pages.Count(), 5);
+    EXPECT_EQ(title.Width(), Scale(51));
+    EXPECT_EQ(title.Height(), Scale(96));
+  }
+  orv::forms::SetUiDpi(96);
+  EXPECT_EQ(PictureEditionDpi(96), 96);
+  EXPECT_EQ(PictureEditionDpi(168), 144);  // halfway: the smaller, never one cut too small
+  EXPECT_EQ(PictureEditionDpi(288), 192);
+}
+
+}  // namespace
+}  // namespace orv::configurator
