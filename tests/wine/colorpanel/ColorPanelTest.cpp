@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <optional>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "components/colorpanel/ColorPanel.h"
+#include "forms/Dpi.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 
@@ -118,6 +120,73 @@ TEST_F(ColorPanelTest, ShapeAndPlacement) {
 
   // ORV_SHOT_PAUSE_MS=n keeps the panel on the screen for a screenshot.
   if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) test::PumpFor(std::atoi(pause));
+}
+
+// Whether `inner` (a child of `outer`) lies inside `outer`'s client area.
+bool InsideClient(HWND inner, HWND outer) {
+  RECT r, client;
+  ::GetWindowRect(inner, &r);
+  ::MapWindowPoints(nullptr, outer, reinterpret_cast<POINT*>(&r), 2);
+  ::GetClientRect(outer, &client);
+  return r.left >= client.left && r.top >= client.top && r.right <= client.right &&
+         r.bottom <= client.bottom;
+}
+
+// The width the window's text takes in the window's own font (the "&" marks no glyph).
+int TextWidth(HWND wnd) {
+  wchar_t text[64] = L"";
+  ::GetWindowTextW(wnd, text, 64);
+  std::wstring shown;
+  for (const wchar_t* c = text; *c; ++c)
+    if (*c != L'&') shown += *c;
+  HFONT font = reinterpret_cast<HFONT>(::SendMessageW(wnd, WM_GETFONT, 0, 0));
+  HDC dc = ::GetDC(wnd);
+  HGDIOBJ old = ::SelectObject(dc, font);
+  SIZE size{0, 0};
+  ::GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(wnd, dc);
+  return size.cx;
+}
+
+// The panel at each scale: its size, the grid and the button from their designed figures,
+// both inside the panel. The fixture's panel was made at 96 dpi, so showing it at another
+// scale lays it out anew, as when the scale changes while the design page lives; a panel
+// made at the scale is laid out the same.
+TEST_F(ColorPanelTest, WholeAtEveryScale) {
+  struct Restore {
+    ~Restore() { forms::SetUiDpi(96); }
+  } restore;
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    forms::SetUiDpi(dpi);
+    TColorPanel made{::GetModuleHandleW(nullptr)};
+    ASSERT_TRUE(made.Create(host.Handle()));
+    for (TColorPanel* shown : {&panel, &made}) {
+      SCOPED_TRACE(shown == &panel ? "made at 96 dpi" : "made at this scale");
+      shown->ShowAt(kLeft, kTop);
+      ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(shown->Handle()) != FALSE; }, 10000));
+      RECT r, grid, button;
+      ::GetWindowRect(shown->Handle(), &r);
+      ::GetWindowRect(shown->Grid().Handle(), &grid);
+      ::GetWindowRect(shown->OtherButton(), &button);
+      EXPECT_EQ(r.right - r.left, forms::Scale(104));
+      EXPECT_EQ(r.bottom - r.top, forms::Scale(136));
+      EXPECT_EQ(grid.left - r.left, forms::Scale(2));
+      // The grid: four by four whole cells of a quarter of its designed 100 pixels.
+      EXPECT_EQ(grid.right - grid.left, forms::Scale(100) / 4 * 4);
+      EXPECT_EQ(grid.bottom - grid.top, forms::Scale(100) / 4 * 4);
+      EXPECT_EQ(button.top - r.top, forms::Scale(105));
+      EXPECT_NEAR(button.right - button.left, forms::Scale(65), 1);
+      EXPECT_TRUE(InsideClient(shown->Grid().Handle(), shown->Handle()));
+      EXPECT_TRUE(InsideClient(shown->OtherButton(), shown->Handle())) << "the button is cut off";
+      EXPECT_LE(TextWidth(shown->OtherButton()), button.right - button.left);
+      EXPECT_LE(grid.bottom, button.top) << "the grid runs under the button";
+      // ORV_SHOT_PAUSE_MS=n keeps the panel on the screen for a screenshot.
+      if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) test::PumpFor(std::atoi(pause));
+      shown->Hide();
+    }
+  }
 }
 
 TEST_F(ColorPanelTest, SwatchesShowTheSixteenColours) {
