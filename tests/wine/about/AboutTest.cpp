@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "configurator/about/FormAbout.h"
+#include "forms/Dpi.h"
 #include "forms/Form.h"
 #include "tests/wine/common/MessagePump.h"
 
@@ -203,6 +205,101 @@ TEST(AboutBox, CentredOverItsOwnerWithTheVersionAndNewEachTime) {
       EXPECT_FALSE(::IsWindow(first));
     }
     first = visit.box;
+  }
+}
+
+// Whether `inner` lies inside the client area of its parent.
+bool InsideParent(HWND inner) {
+  HWND parent = ::GetParent(inner);
+  RECT r, client;
+  ::GetWindowRect(inner, &r);
+  ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  ::GetClientRect(parent, &client);
+  return r.left >= client.left && r.top >= client.top && r.right <= client.right &&
+         r.bottom <= client.bottom;
+}
+
+// The character height (without leading) of the window's font.
+int FontHeight(HWND wnd) {
+  LOGFONTW lf{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(wnd, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+  return lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+}
+
+struct ChildList {
+  std::vector<HWND> all;
+};
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM p) {
+  reinterpret_cast<ChildList*>(p)->all.push_back(child);
+  return TRUE;
+}
+
+// The box made at each scale (the settings program makes it anew for every showing, at the
+// scale of the moment): every control inside its parent, the OK button in the box, the
+// version shown in full in its designed font scaled, and the banner's gradient filling its
+// scaled place.
+TEST(AboutBox, WholeAtEveryScale) {
+  forms::Application app(::GetModuleHandleW(nullptr));
+  ASSERT_TRUE(app.Initialize(L"about scale test"));
+  auto& owner = app.Own<OwnerForm>(app);
+  struct Restore {
+    ~Restore() { forms::SetUiDpi(96); }
+  } restore;
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    forms::SetUiDpi(dpi);
+    auto& box = app.Own<TFormAbout>(app);
+    ASSERT_TRUE(box.Create(owner.Handle()));
+    box.Show();
+    HWND wnd = box.Handle();
+    HWND version = box.VersionLabel().Handle();
+    ASSERT_TRUE(::orv::test::PumpUntil([&] {
+      int ink = 0, whole = 0;
+      MeasureInk(version, ink, whole);
+      return ink > 0;
+    }, kBound));
+
+    ChildList children;
+    ::EnumChildWindows(wnd, CollectChild, reinterpret_cast<LPARAM>(&children));
+    for (HWND child : children.all) {
+      EXPECT_TRUE(InsideParent(child)) << "cut off: control " << ::GetDlgCtrlID(child);
+    }
+    HWND ok = ::FindWindowExW(wnd, nullptr, L"Button", L"OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(InsideParent(ok)) << "no OK button to be seen";
+    RECT okRect;
+    ::GetWindowRect(ok, &okRect);
+    EXPECT_NEAR(okRect.bottom - okRect.top, forms::Scale(22), 1);
+
+    EXPECT_EQ(FontHeight(version), forms::Scale(12));
+    int ink = 0, whole = 0;
+    MeasureInk(version, ink, whole);
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(ink, whole) << "the version is cut off";
+
+    // The banner: the gradient reaches the far corner of its scaled place (blue there, not
+    // the box's face).
+    HWND banner = nullptr;
+    for (HWND child : children.all) {
+      RECT r;
+      ::GetWindowRect(child, &r);
+      if (::GetParent(child) != wnd && r.right - r.left == forms::Scale(88) &&
+          r.bottom - r.top == forms::Scale(31))
+        banner = child;
+    }
+    ASSERT_NE(banner, nullptr);
+    RECT b;
+    ::GetWindowRect(banner, &b);
+    HDC screen = ::GetDC(nullptr);
+    COLORREF corner = ::GetPixel(screen, b.right - 2, b.bottom - 2);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_GT(GetBValue(corner), 150) << "the banner does not fill its place";
+    EXPECT_LT(GetRValue(corner), 60);
+
+    // ORV_SHOT_PAUSE_MS=n leaves the box on the screen for a screenshot.
+    if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::orv::test::PumpFor(std::atoi(pause));
+    app.Free(box);
   }
 }
 
