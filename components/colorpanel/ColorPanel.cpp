@@ -58,6 +58,16 @@ bool TColorPanel::Create(HWND parent) {
 
 void TColorPanel::BindMessages() {
   OnPaint([this](HDC dc) { PaintBevel(dc); });
+  On(WM_DPICHANGED, [this](const forms::Message& m) {
+    // Moved to a monitor of another scale while open: laid out again at the program's
+    // scale of the moment, at the place the system suggests.
+    const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
+    Arrange();
+    ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, forms::Scale(kWidth),
+                   forms::Scale(kHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+    return forms::Handled();
+  });
   On(WM_ACTIVATE, [this](const forms::Message& m) {
     // Any click outside the panel takes the activation away: the panel closes.
     if (LOWORD(m.wParam) == WA_INACTIVE) Hide();

@@ -120,7 +120,32 @@ bool TFormAbout::Create(HWND owner) {
   p.owner = owner;
   if (!CreateCentred(p)) return false;
   ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(forms::UiFont()), FALSE);
+  On(WM_COMMAND, [this](const forms::Message& m) {
+    // Enter and Escape, through the form's dialog keys.
+    if (LOWORD(m.wParam) == IDOK) BtnOkClick();
+    else if (LOWORD(m.wParam) == IDCANCEL) EndModal(IDCANCEL);
+    else return forms::NotHandled();
+    return forms::Handled();
+  });
+  // Moved to a monitor of another scale: everything is made again at the scale the
+  // program lays out with now, at the place the system suggests.
+  On(WM_DPICHANGED, [this](const forms::Message& m) {
+    const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
+    DestroyComponents();
+    fonts_.clear();
+    const SIZE size = BoxWindowSize(static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)),
+                                    static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
+    ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (BuildContents()) FormShow();
+    return forms::Handled();
+  });
+  if (!BuildContents()) return false;
+  FormShow();
+  return true;
+}
 
+bool TFormAbout::BuildContents() {
   auto font = [this](int pixels, bool bold, bool italic, bool underline, const wchar_t* face) {
     forms::FontSpec fontSpec;
     if (face) fontSpec.name = face;
@@ -225,14 +250,6 @@ bool TFormAbout::Create(HWND owner) {
   auto& ok = Own<forms::Button>();
   if (!ok.Create(Placement{this, 122, 128, 100, 22}, forms::ButtonStyle{L"OK", nullptr, true})) return false;
   ok.onClick = [this] { BtnOkClick(); };
-  On(WM_COMMAND, [this](const forms::Message& m) {
-    // Enter and Escape, through the form's dialog keys.
-    if (LOWORD(m.wParam) == IDOK) BtnOkClick();
-    else if (LOWORD(m.wParam) == IDCANCEL) EndModal(IDCANCEL);
-    else return forms::NotHandled();
-    return forms::Handled();
-  });
-  FormShow();
   ok.SetFocus();
   return true;
 }

@@ -189,6 +189,31 @@ TEST_F(ColorPanelTest, WholeAtEveryScale) {
   }
 }
 
+// Open while the scale changes from 96 to 192 dpi: the panel lays itself out again at the
+// suggested place.
+TEST_F(ColorPanelTest, LaidOutAgainWhenTheScaleChanges) {
+  struct Restore {
+    ~Restore() { forms::SetUiDpi(96); }
+  } restore;
+  Show();
+  forms::SetUiDpi(192);
+  RECT suggested{kLeft + 10, kTop + 10, kLeft + 10 + 208, kTop + 10 + 272};
+  panel.Send(WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  RECT r, grid, button;
+  ::GetWindowRect(panel.Handle(), &r);
+  ::GetWindowRect(panel.Grid().Handle(), &grid);
+  ::GetWindowRect(panel.OtherButton(), &button);
+  EXPECT_EQ(r.left, kLeft + 10);
+  EXPECT_EQ(r.top, kTop + 10);
+  EXPECT_EQ(r.right - r.left, 208);
+  EXPECT_EQ(r.bottom - r.top, 272);
+  EXPECT_EQ(grid.left - r.left, 4);
+  EXPECT_EQ(grid.bottom - grid.top, 200);
+  EXPECT_EQ(button.top - r.top, 210);
+  EXPECT_EQ(button.bottom - button.top, 50);
+  EXPECT_TRUE(InsideClient(panel.OtherButton(), panel.Handle()));
+}
+
 TEST_F(ColorPanelTest, SwatchesShowTheSixteenColours) {
   Show();
   HWND grid = panel.Grid().Handle();
