@@ -209,17 +209,6 @@ TEST(AboutBox, CentredOverItsOwnerWithTheVersionAndNewEachTime) {
   }
 }
 
-// Whether `inner` lies inside the client area of its parent.
-bool InsideParent(HWND inner) {
-  HWND parent = ::GetParent(inner);
-  RECT r, client;
-  ::GetWindowRect(inner, &r);
-  ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-  ::GetClientRect(parent, &client);
-  return r.left >= client.left && r.top >= client.top && r.right <= client.right &&
-         r.bottom <= client.bottom;
-}
-
 // The character height (without leading) of the window's font.
 int FontHeight(HWND wnd) {
   LOGFONTW lf{};
@@ -237,10 +226,10 @@ BOOL CALLBACK CollectChild(HWND child, LPARAM p) {
 }
 
 // The box made at each scale (the settings program makes it anew for every showing, at the
-// scale of the moment): every control inside its parent, the OK button in the box, the
-// version shown in full in its designed font scaled, and the banner's gradient filling its
-// scaled place.
-TEST(AboutBox, WholeAtEveryScale) {
+// scale of the moment): the OK button at its scaled size, the version shown in full in its
+// designed font scaled, and the banner's gradient filling its scaled place. (The layout
+// table of tests/wine/dialogs checks that nothing is cut off.)
+TEST(AboutBox, DrawnFromItsDesignAtEveryScale) {
   forms::Application app(::GetModuleHandleW(nullptr));
   ASSERT_TRUE(app.Initialize(L"about scale test"));
   auto& owner = app.Own<OwnerForm>(app);
@@ -263,12 +252,8 @@ TEST(AboutBox, WholeAtEveryScale) {
 
     ChildList children;
     ::EnumChildWindows(wnd, CollectChild, reinterpret_cast<LPARAM>(&children));
-    for (HWND child : children.all) {
-      EXPECT_TRUE(InsideParent(child)) << "cut off: control " << ::GetDlgCtrlID(child);
-    }
     HWND ok = ::FindWindowExW(wnd, nullptr, L"Button", L"OK");
     ASSERT_NE(ok, nullptr);
-    EXPECT_TRUE(InsideParent(ok)) << "no OK button to be seen";
     RECT okRect;
     ::GetWindowRect(ok, &okRect);
     EXPECT_NEAR(okRect.bottom - okRect.top, forms::Scale(22), 1);

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cwchar>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -124,48 +123,28 @@ TEST_F(QueryGrpDelTest, ShowsNameAndCountCentredOverItsOwnerWithCancelFocused) {
   EXPECT_TRUE(::IsWindowEnabled(owner.Handle())) << "the owner is usable again";
 }
 
-// Whether `inner` lies inside `outer`'s client area.
-bool InsideClient(HWND inner, HWND outer) {
-  RECT r, client;
-  ::GetWindowRect(inner, &r);
-  ::MapWindowPoints(nullptr, outer, reinterpret_cast<POINT*>(&r), 2);
-  ::GetClientRect(outer, &client);
-  return r.left >= client.left && r.top >= client.top && r.right <= client.right &&
-         r.bottom <= client.bottom;
-}
-
 // The dialog made at each scale: its client area and its buttons from their designed
-// figures, every button inside it and its caption fitting in the button's own font.
-TEST_F(QueryGrpDelTest, WholeAtEveryScale) {
+// figures (the layout table of tests/wine/dialogs checks that nothing is cut off).
+TEST_F(QueryGrpDelTest, SizedFromItsDesignAtEveryScale) {
   struct Restore {
     ~Restore() { orv::forms::SetUiDpi(96); }
   } restore;
   for (int dpi : {96, 120, 144, 192}) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     orv::forms::SetUiDpi(dpi);
-    RECT client{};
-    std::vector<std::string> problems;
+    RECT client{}, cancel{};
     int result = Ask([&](HWND wnd) {
       ::GetClientRect(wnd, &client);
-      for (const wchar_t* caption : {L"登録情報も削除", L"登録情報は(Default)に移動", L"ｷｬﾝｾﾙ"}) {
-        HWND button = FindButton(wnd, caption);
-        RECT r{};
-        ::GetClientRect(button, &r);
-        HDC dc = ::GetDC(button);
-        HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0)));
-        SIZE text{};
-        ::GetTextExtentPoint32W(dc, caption, static_cast<int>(wcslen(caption)), &text);
-        ::SelectObject(dc, old);
-        ::ReleaseDC(button, dc);
-        if (!button || !InsideClient(button, wnd)) problems.push_back("a button outside the dialog");
-        if (text.cx > r.right || r.bottom != orv::forms::Scale(25)) problems.push_back("a caption does not fit");
-      }
+      ::GetWindowRect(FindButton(wnd, L"ｷｬﾝｾﾙ"), &cancel);
+      ::MapWindowPoints(nullptr, wnd, reinterpret_cast<POINT*>(&cancel), 2);
       ::PostMessageW(wnd, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(result, TFormQueryGrpDel::kCancel);
     EXPECT_EQ(client.right, orv::forms::Scale(372));
     EXPECT_EQ(client.bottom, orv::forms::Scale(98));
-    EXPECT_EQ(problems, std::vector<std::string>{});
+    EXPECT_EQ(cancel.left, orv::forms::Scale(290));
+    EXPECT_EQ(cancel.top, orv::forms::Scale(64));
+    EXPECT_EQ(cancel.bottom - cancel.top, orv::forms::Scale(25));
   }
 }
 
