@@ -283,6 +283,13 @@ TEST(DesignPageScale, StyleLettersFollowTheScale) {
       EXPECT_LE(size.cx, r.right);
       EXPECT_LE(size.cy, r.bottom);
     }
+    if (dpi == forms::ScreenDpi()) {
+      // The whole page on the screen for a screenshot (ORV_SHOT_PAUSE_MS).
+      ::SetWindowPos(host.form->Handle(), nullptr, 0, 0, forms::Scale(520), forms::Scale(420),
+                     SWP_NOMOVE | SWP_NOZORDER);
+      host.Show();
+      host.PauseForShot();
+    }
   }
 }
 
