@@ -244,11 +244,6 @@ TEST(AboutBox, DrawnFromItsDesignAtEveryScale) {
     box.Show();
     HWND wnd = box.Handle();
     HWND version = box.VersionLabel().Handle();
-    ASSERT_TRUE(::orv::test::PumpUntil([&] {
-      int ink = 0, whole = 0;
-      MeasureInk(version, ink, whole);
-      return ink > 0;
-    }, kBound));
 
     ChildList children;
     ::EnumChildWindows(wnd, CollectChild, reinterpret_cast<LPARAM>(&children));
@@ -257,15 +252,9 @@ TEST(AboutBox, DrawnFromItsDesignAtEveryScale) {
     RECT okRect;
     ::GetWindowRect(ok, &okRect);
     EXPECT_NEAR(okRect.bottom - okRect.top, forms::Scale(22), 1);
-
     EXPECT_EQ(FontHeight(version), forms::Scale(12));
-    int ink = 0, whole = 0;
-    MeasureInk(version, ink, whole);
-    EXPECT_GT(whole, 0);
-    EXPECT_EQ(ink, whole) << "the version is cut off";
 
-    // The banner: the gradient reaches the far corner of its scaled place (blue there, not
-    // the box's face).
+    // The banner: the panel of its scaled size inside the frame.
     HWND banner = nullptr;
     for (HWND child : children.all) {
       RECT r;
@@ -277,11 +266,23 @@ TEST(AboutBox, DrawnFromItsDesignAtEveryScale) {
     ASSERT_NE(banner, nullptr);
     RECT b;
     ::GetWindowRect(banner, &b);
-    HDC screen = ::GetDC(nullptr);
-    COLORREF corner = ::GetPixel(screen, b.right - 2, b.bottom - 2);
-    ::ReleaseDC(nullptr, screen);
+
+    // As drawn on the screen, once the box has painted: the version in full, and the
+    // banner's gradient reaching the far corner of its place (blue there, not the face).
+    int ink = 0, whole = 0;
+    COLORREF corner = 0;
+    auto look = [&] {
+      MeasureInk(version, ink, whole);
+      HDC screen = ::GetDC(nullptr);
+      corner = ::GetPixel(screen, b.right - 2, b.bottom - 2);
+      ::ReleaseDC(nullptr, screen);
+      return whole > 0 && ink == whole && GetBValue(corner) > 150 && GetRValue(corner) < 60;
+    };
+    ::orv::test::PumpUntil(look, kBound);
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(ink, whole) << "the version is cut off";
     EXPECT_GT(GetBValue(corner), 150) << "the banner does not fill its place";
-    EXPECT_LT(GetRValue(corner), 60);
+    EXPECT_LT(GetRValue(corner), 60) << "the banner does not fill its place";
 
     // ORV_SHOT_PAUSE_MS=n leaves the box on the screen for a screenshot.
     if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::orv::test::PumpFor(std::atoi(pause));
