@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "forms/Dpi.h"
 #include "win/base/Handles.h"
 
 namespace orv::components {
@@ -193,13 +194,15 @@ void TColorGridEx::DrawCell(HDC dc, int cell, bool highlight) {
   RECT r = CellRect(cell);
   COLORREF color = CellColor(cell);
   if (ctl3d_) {
-    // A button-face outline, a two-pixel sunken frame, then the swatch.
+    // A button-face outline, a sunken frame, then the swatch; the outline and the focus
+    // mark's inset are designed one pixel wide.
+    const int gap = forms::Scale(1);
     FillRectColor(dc, r, ::GetSysColor(COLOR_BTNFACE));
-    ::InflateRect(&r, -1, -1);
+    ::InflateRect(&r, -gap, -gap);
     ::DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     FillRectColor(dc, r, color);
     if (highlight) {
-      ::InflateRect(&r, -1, -1);
+      ::InflateRect(&r, -gap, -gap);
       ::SetTextColor(dc, RGB(0, 0, 0));
       ::SetBkColor(dc, RGB(255, 255, 255));
       ::DrawFocusRect(dc, &r);
@@ -215,7 +218,8 @@ void TColorGridEx::DrawCell(HDC dc, int cell, bool highlight) {
     win::SelectedObject hollow(dc, ::GetStockObject(NULL_BRUSH));
     ::Rectangle(dc, r.left, r.top, r.right, r.bottom);
     ::SetROP2(dc, oldRop);
-    ::Rectangle(dc, r.left + 2, r.top + 2, r.right - 2, r.bottom - 2);
+    const int inset = forms::Scale(2);
+    ::Rectangle(dc, r.left + inset, r.top + inset, r.right - inset, r.bottom - inset);
   }
 }
 

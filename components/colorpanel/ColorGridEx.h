@@ -19,7 +19,8 @@ class TColorGridEx : public forms::Window {
 
   explicit TColorGridEx(HINSTANCE instance);
 
-  // Creates the control as a child of `parent` at (left, top) with the default size 100x100.
+  // Creates the control as a child of `parent` at (left, top), in pixels, with the default
+  // size 100x100.
   bool Create(HWND parent, int left, int top, int width = 100, int height = 100);
 
   colorgrid::TGridOrdering GridOrdering() const { return geometry_.ordering; }

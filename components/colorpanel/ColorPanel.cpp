@@ -2,10 +2,14 @@
 
 #include <commdlg.h>
 
+#include "forms/Dpi.h"
+
 namespace orv::components {
 
 namespace {
+// Designed figures (96-dpi pixels): the bevel, and the grid inside it.
 constexpr int kBevelWidth = 2;
+constexpr int kGridSize = 100;
 }
 
 TColorPanel::TColorPanel(HINSTANCE instance) : forms::Window(instance), grid_(instance) {
@@ -21,8 +25,8 @@ bool TColorPanel::Create(HWND parent) {
   p.exStyle = WS_EX_TOOLWINDOW;
   p.left = 0;
   p.top = 0;
-  p.width = kWidth;
-  p.height = kHeight;
+  p.width = forms::Scale(kWidth);
+  p.height = forms::Scale(kHeight);
   // A pop-up, so that its position is in screen coordinates; owned by the form, so that it
   // stays above it and never gets a taskbar button.
   p.parentOrOwner = parent ? ::GetAncestor(parent, GA_ROOT) : nullptr;
@@ -31,7 +35,9 @@ bool TColorPanel::Create(HWND parent) {
   if (!CreateHandle(p)) return false;
 
   grid_.SetClickEnablesColor(true);
-  if (!grid_.Create(Handle(), kBevelWidth, kBevelWidth)) return false;
+  const int bevel = forms::Scale(kBevelWidth);
+  if (!grid_.Create(Handle(), bevel, bevel, forms::Scale(kGridSize), forms::Scale(kGridSize)))
+    return false;
   grid_.SetGridOrdering(colorgrid::go4x4);
   grid_.OnClick = [this] { Pick(); };
   grid_.OnKeyDown = [this](WPARAM key) {
@@ -52,6 +58,16 @@ bool TColorPanel::Create(HWND parent) {
 
 void TColorPanel::BindMessages() {
   OnPaint([this](HDC dc) { PaintBevel(dc); });
+  On(WM_DPICHANGED, [this](const forms::Message& m) {
+    // Moved to a monitor of another scale while open: laid out again at the program's
+    // scale of the moment, at the place the system suggests.
+    const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
+    Arrange();
+    ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, forms::Scale(kWidth),
+                   forms::Scale(kHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+    return forms::Handled();
+  });
   On(WM_ACTIVATE, [this](const forms::Message& m) {
     // Any click outside the panel takes the activation away: the panel closes.
     if (LOWORD(m.wParam) == WA_INACTIVE) Hide();
@@ -62,8 +78,10 @@ void TColorPanel::BindMessages() {
 void TColorPanel::PaintBevel(HDC dc) {
   RECT r;
   ::GetClientRect(Handle(), &r);
-  // A raised bevel two pixels wide: highlight on the top and left, shadow on the other sides.
-  for (int i = 0; i < kBevelWidth; ++i) {
+  // A raised bevel two designed pixels wide: highlight on the top and left, shadow on the
+  // other sides.
+  const int bevel = forms::Scale(kBevelWidth);
+  for (int i = 0; i < bevel; ++i) {
     RECT top{r.left, r.top, r.right - 1, r.top + 1};
     RECT left{r.left, r.top, r.left + 1, r.bottom - 1};
     RECT bottom{r.left, r.bottom - 1, r.right, r.bottom};
@@ -77,8 +95,18 @@ void TColorPanel::PaintBevel(HDC dc) {
   ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
 }
 
+void TColorPanel::Arrange() {
+  // The scale may have changed since the panel was made or last shown.
+  const int bevel = forms::Scale(kBevelWidth);
+  ::SetWindowPos(grid_.Handle(), nullptr, bevel, bevel, forms::Scale(kGridSize), forms::Scale(kGridSize),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  other_.SetBounds(6, 105, 65, 25);
+}
+
 void TColorPanel::ShowAt(int left, int top) {
-  ::SetWindowPos(Handle(), HWND_TOP, left, top, kWidth, kHeight, SWP_SHOWWINDOW);
+  Arrange();
+  ::SetWindowPos(Handle(), HWND_TOP, left, top, forms::Scale(kWidth), forms::Scale(kHeight),
+                 SWP_SHOWWINDOW);
   ::SetForegroundWindow(Handle());
   ::SetFocus(grid_.Handle());
 }

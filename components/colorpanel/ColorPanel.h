@@ -19,6 +19,8 @@ namespace orv::components {
 class TColorPanel : public forms::Window {
  public:
   static constexpr const wchar_t* kClassName = L"TColorPanel";
+  // The designed size (96-dpi pixels); the panel is laid out at the scale of the moment
+  // whenever it is shown.
   static constexpr int kWidth = 104;
   static constexpr int kHeight = 136;
 
@@ -31,8 +33,8 @@ class TColorPanel : public forms::Window {
   void SetCurrentColor(COLORREF color) { current_ = color; }
   COLORREF CurrentColor() const { return current_; }
 
-  // Places the panel at (left, top) in screen coordinates, shows it and gives the grid the
-  // keyboard focus.
+  // Lays the panel out at the current scale, places it at (left, top) in screen
+  // coordinates, shows it and gives the grid the keyboard focus.
   void ShowAt(int left, int top);
   void Hide();
   bool Visible() const { return Exists() && ::IsWindowVisible(Handle()); }
@@ -52,6 +54,9 @@ class TColorPanel : public forms::Window {
 
  private:
   void BindMessages();
+  // Sizes the panel, the grid and the button from their designed figures at the current
+  // scale.
+  void Arrange();
   void Pick();
   void PaintBevel(HDC dc);
 

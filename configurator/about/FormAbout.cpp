@@ -7,6 +7,7 @@
 
 #include "components/gradbox/GradBox.h"
 #include "forms/Button.h"
+#include "forms/Dpi.h"
 #include "forms/Font.h"
 #include "forms/GraphicControl.h"
 #include "forms/Panel.h"
@@ -20,18 +21,42 @@ const wchar_t* const kAboutVersion = L"Version 3.12 ";
 namespace {
 
 using forms::Placement;
+using forms::Scale;
 
-// The program's icon, drawn at its full 32x32 size.
+// The program's icon, designed 32x32: drawn at the size its bounds give it, from the
+// icon's image of that size.
 class IconPicture : public forms::GraphicControl {
  public:
   explicit IconPicture(forms::Window& parent) : forms::GraphicControl(parent, false) {}
   void Paint(HDC dc) override {
+    const int size = Width();
     HICON icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), L"MAINICON",
-                                                 IMAGE_ICON, 32, 32, LR_SHARED));
+                                                 IMAGE_ICON, size, size, LR_SHARED));
     if (!icon) icon = ::LoadIconW(nullptr, IDI_APPLICATION);
-    ::DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
   }
 };
+
+// The box is designed as a 340x180 window at 96 dpi. Its client area is that less the
+// frame the system draws, in design units; it is scaled, and the frame added at the size
+// the system draws it now.
+SIZE BoxWindowSize(DWORD style, DWORD exStyle) {
+  constexpr int kDesignWidth = 340, kDesignHeight = 180;
+  RECT frame{0, 0, 0, 0};
+  ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+  const int designFrameWidth = ::MulDiv(frameWidth, 96, forms::ScreenDpi());
+  const int designFrameHeight = ::MulDiv(frameHeight, 96, forms::ScreenDpi());
+  return SIZE{Scale(kDesignWidth - designFrameWidth) + frameWidth,
+              Scale(kDesignHeight - designFrameHeight) + frameHeight};
+}
+
+// Pixels measured at the current scale as design units, rounded up: scaled back they
+// cover the pixels again.
+int ToDesign(int pixels) {
+  const int dpi = forms::UiDpi();
+  return (pixels * 96 + dpi - 1) / dpi;
+}
 
 // The texts of the box. The links lead to what comes with the program: its help document
 // and its folder.
@@ -89,16 +114,42 @@ bool TFormAbout::Create(HWND owner) {
   p.caption = L"バージョン情報";
   p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   p.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  p.width = 340;
-  p.height = 180;
+  const SIZE size = BoxWindowSize(p.style, p.exStyle);
+  p.width = size.cx;
+  p.height = size.cy;
   p.owner = owner;
   if (!CreateCentred(p)) return false;
   ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(forms::UiFont()), FALSE);
+  On(WM_COMMAND, [this](const forms::Message& m) {
+    // Enter and Escape, through the form's dialog keys.
+    if (LOWORD(m.wParam) == IDOK) BtnOkClick();
+    else if (LOWORD(m.wParam) == IDCANCEL) EndModal(IDCANCEL);
+    else return forms::NotHandled();
+    return forms::Handled();
+  });
+  // Moved to a monitor of another scale: everything is made again at the scale the
+  // program lays out with now, at the place the system suggests.
+  On(WM_DPICHANGED, [this](const forms::Message& m) {
+    const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
+    DestroyComponents();
+    fonts_.clear();
+    const SIZE size = BoxWindowSize(static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)),
+                                    static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
+    ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (BuildContents()) FormShow();
+    return forms::Handled();
+  });
+  if (!BuildContents()) return false;
+  FormShow();
+  return true;
+}
 
+bool TFormAbout::BuildContents() {
   auto font = [this](int pixels, bool bold, bool italic, bool underline, const wchar_t* face) {
     forms::FontSpec fontSpec;
     if (face) fontSpec.name = face;
-    fontSpec.pixels = pixels;
+    fontSpec.pixels = Scale(pixels);
     fontSpec.bold = bold;
     fontSpec.italic = italic;
     fontSpec.underline = underline;
@@ -115,7 +166,7 @@ bool TFormAbout::Create(HWND owner) {
   auto at = [&](int l, int t, int w, int h) { return Placement{&frame, l - 8, t - 8, w, h}; };
 
   auto& icon = Own<IconPicture>(frame);
-  icon.SetBounds(RECT{12, 8, 44, 40});
+  icon.SetBounds(RECT{Scale(12), Scale(8), Scale(12 + 32), Scale(8 + 32)});
 
   // The title row: the product name, "for Win32" and the version, each label as wide as its
   // text in its own face. The row keeps its places where the texts fit; a wider face moves
@@ -126,9 +177,9 @@ bool TFormAbout::Create(HWND owner) {
   HFONT versionFont = font(12, true, true, false, kSerif);
   constexpr int kFrameInnerRight = 8 + 317 - 2;  // inside the frame's two bevels
   constexpr int kGap = 4;
-  const int productWidth = LabelWidth(productFont, kProduct, true);
-  const int platformWidth = LabelWidth(platformFont, kPlatform, false);
-  const int versionWidth = LabelWidth(versionFont, kAboutVersion, true);
+  const int productWidth = ToDesign(LabelWidth(productFont, kProduct, true));
+  const int platformWidth = ToDesign(LabelWidth(platformFont, kPlatform, false));
+  const int versionWidth = ToDesign(LabelWidth(versionFont, kAboutVersion, true));
   const int versionLeft = std::max(std::min(246, kFrameInnerRight - versionWidth),
                                    64 + productWidth + platformWidth + 2 * kGap);
   const int platformLeft = std::min(188, versionLeft - kGap - platformWidth);
@@ -179,14 +230,14 @@ bool TFormAbout::Create(HWND owner) {
     return forms::Handled(TRUE);
   });
   auto& banner = Own<components::TGradBox>(bannerPanel);
-  banner.SetBounds(RECT{0, 0, 88, 31});
+  banner.SetBounds(RECT{0, 0, Scale(88), Scale(31)});
   banner.SetStartColor(RGB(0, 0, 160));
   banner.SetEndColor(RGB(0, 160, 200));
   banner.SetDirection(components::gdHorizontal);
   banner.SetGradStep(44);
   forms::FontSpec bannerFont;
   bannerFont.name = kSerif;
-  bannerFont.pixels = 14;
+  bannerFont.pixels = Scale(14);
   bannerFont.bold = true;
   bannerFont.italic = true;
   bannerFont.color = RGB(255, 255, 255);
@@ -199,14 +250,6 @@ bool TFormAbout::Create(HWND owner) {
   auto& ok = Own<forms::Button>();
   if (!ok.Create(Placement{this, 122, 128, 100, 22}, forms::ButtonStyle{L"OK", nullptr, true})) return false;
   ok.onClick = [this] { BtnOkClick(); };
-  On(WM_COMMAND, [this](const forms::Message& m) {
-    // Enter and Escape, through the form's dialog keys.
-    if (LOWORD(m.wParam) == IDOK) BtnOkClick();
-    else if (LOWORD(m.wParam) == IDCANCEL) EndModal(IDCANCEL);
-    else return forms::NotHandled();
-    return forms::Handled();
-  });
-  FormShow();
   ok.SetFocus();
   return true;
 }

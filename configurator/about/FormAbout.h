@@ -42,6 +42,8 @@ class TFormAbout : public components::TCenterForm {
   LinkLabel& FolderLink() { return *links_[1]; }
 
  private:
+  // Makes everything inside the box at the current scale.
+  bool BuildContents();
   void FormShow();
   void BtnOkClick();
   void LinkClick(int link);

@@ -7,6 +7,7 @@
 #include "configurator/pages/design/FontNames.h"
 #include "core/cfgpages/PageValues.h"
 #include "core/cfgpages/PosViewStyle.h"
+#include "forms/Dpi.h"
 #include "win/base/Cp932.h"
 
 namespace orv::configurator {
@@ -166,7 +167,7 @@ bool DesignPage::BuildFontControls(forms::Panel& base) {
                        components::TCheckBoxStyle::cbPushLike))
       return false;
     forms::FontSpec captionFont;
-    captionFont.pixels = 12;
+    captionFont.pixels = forms::Scale(12);
     captionFont.bold = true;
     captionFont.italic = b.italic;
     captionFont.underline = b.underline;

@@ -8,6 +8,7 @@
 #include "configurator/pages/group/QueryGrpDel.h"
 #include "core/grouppage/GroupRules.h"
 #include "core/grouppage/GroupTreeOps.h"
+#include "forms/Dpi.h"
 #include "forms/Font.h"
 #include "forms/Form.h"
 #include "win/base/Cp932.h"
@@ -73,7 +74,7 @@ bool GroupPage::Build(orv::forms::Panel& sheet) {
   LabelGroupName = &sheet.Own<orv::forms::Label>();
   if (!LabelGroupName->Create(Placement{&sheet, 274, 10, 224, 14}, {L""})) return false;
   orv::forms::FontSpec bold;
-  bold.pixels = 12;
+  bold.pixels = orv::forms::Scale(12);
   bold.bold = true;
   boldFont_ = orv::forms::CreateFontFrom(bold);
   LabelGroupName->SetFont(boldFont_.get());

@@ -54,7 +54,29 @@ bool TFormQueryGrpDel::Build(HWND owner) {
   p.height = frame.bottom - frame.top;
   p.owner = owner;
   if (!CreateCentred(p)) return false;
+  // Escape (and the system's cancel command) answers as the cancel button.
+  On(WM_COMMAND, [this](const orv::forms::Message& m) -> orv::forms::Reply {
+    if (LOWORD(m.wParam) != IDCANCEL || m.lParam != 0) return orv::forms::NotHandled();
+    EndModal(kCancel);
+    return orv::forms::Handled();
+  });
+  // Moved to a monitor of another scale: the controls are made again at the scale the
+  // program lays out with now, at the place the system suggests.
+  On(WM_DPICHANGED, [this](const orv::forms::Message& m) {
+    const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
+    RECT frame{0, 0, Scale(kClientWidth), Scale(kClientHeight)};
+    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
+    ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, frame.right - frame.left,
+                   frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    DestroyComponents();
+    if (BuildControls()) ShowText();
+    return orv::forms::Handled();
+  });
+  return BuildControls();
+}
 
+bool TFormQueryGrpDel::BuildControls() {
   label_ = &Own<orv::components::TMultiLineLabel>();
   if (!label_->Create(Placement{this, 8, 10, kClientWidth - 16, 48})) return false;
   label_->SetAlignment(orv::components::HAlign::kCenter);
@@ -75,24 +97,22 @@ bool TFormQueryGrpDel::Build(HWND owner) {
     button.onClick = [this, result] { EndModal(result); };
     if (result == kCancel) cancel_ = &button;
   }
-  // Escape (and the system's cancel command) answers as the cancel button.
-  On(WM_COMMAND, [this](const orv::forms::Message& m) -> orv::forms::Reply {
-    if (LOWORD(m.wParam) != IDCANCEL || m.lParam != 0) return orv::forms::NotHandled();
-    EndModal(kCancel);
-    return orv::forms::Handled();
-  });
   return true;
 }
 
-int TFormQueryGrpDel::Execute(HWND owner) {
-  HWND hadFocus = ::GetFocus();
-  if (!Exists() && !Build(owner)) return kCancel;
+void TFormQueryGrpDel::ShowText() {
   // The designed lines, joined, formatted and put back.
   std::wstring text = GroupDeletionText(DelGroupName, DelEntryCount);
   label_->SetLines(SplitLines(text));
   label_->SetCaption(text);  // what screen readers (and tests) read
   cancel_->SetFocus();
   ::SendMessageW(Handle(), DM_SETDEFID, static_cast<WPARAM>(::GetDlgCtrlID(cancel_->Handle())), 0);
+}
+
+int TFormQueryGrpDel::Execute(HWND owner) {
+  HWND hadFocus = ::GetFocus();
+  if (!Exists() && !Build(owner)) return kCancel;
+  ShowText();
   int result = ShowModal();
   // Back to where the user was (the tree, for the Delete key), as a dialog box does.
   if (hadFocus && ::IsWindow(hadFocus)) ::SetFocus(hadFocus);

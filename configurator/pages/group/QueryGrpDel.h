@@ -31,6 +31,10 @@ class TFormQueryGrpDel : public orv::components::TCenterForm {
 
  private:
   bool Build(HWND owner);
+  // The label and the buttons, at the current scale.
+  bool BuildControls();
+  // The text for the group, and the focus and default on the cancel button.
+  void ShowText();
 
   orv::components::TMultiLineLabel* label_ = nullptr;
   orv::forms::Button* cancel_ = nullptr;

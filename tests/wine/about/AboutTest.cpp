@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "configurator/about/FormAbout.h"
+#include "forms/Dpi.h"
 #include "forms/Form.h"
 #include "tests/wine/common/MessagePump.h"
 
@@ -204,6 +207,148 @@ TEST(AboutBox, CentredOverItsOwnerWithTheVersionAndNewEachTime) {
     }
     first = visit.box;
   }
+}
+
+// The character height (without leading) of the window's font.
+int FontHeight(HWND wnd) {
+  LOGFONTW lf{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(wnd, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+  return lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+}
+
+struct ChildList {
+  std::vector<HWND> all;
+};
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM p) {
+  reinterpret_cast<ChildList*>(p)->all.push_back(child);
+  return TRUE;
+}
+
+// The box made at each scale (the settings program makes it anew for every showing, at the
+// scale of the moment): the OK button at its scaled size, the version shown in full in its
+// designed font scaled, and the banner's gradient filling its scaled place. (The layout
+// table of tests/wine/dialogs checks that nothing is cut off.)
+TEST(AboutBox, DrawnFromItsDesignAtEveryScale) {
+  forms::Application app(::GetModuleHandleW(nullptr));
+  ASSERT_TRUE(app.Initialize(L"about scale test"));
+  auto& owner = app.Own<OwnerForm>(app);
+  struct Restore {
+    ~Restore() { forms::SetUiDpi(96); }
+  } restore;
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    forms::SetUiDpi(dpi);
+    auto& box = app.Own<TFormAbout>(app);
+    ASSERT_TRUE(box.Create(owner.Handle()));
+    box.Show();
+    HWND wnd = box.Handle();
+    HWND version = box.VersionLabel().Handle();
+
+    ChildList children;
+    ::EnumChildWindows(wnd, CollectChild, reinterpret_cast<LPARAM>(&children));
+    HWND ok = ::FindWindowExW(wnd, nullptr, L"Button", L"OK");
+    ASSERT_NE(ok, nullptr);
+    RECT okRect;
+    ::GetWindowRect(ok, &okRect);
+    EXPECT_NEAR(okRect.bottom - okRect.top, forms::Scale(22), 1);
+    EXPECT_EQ(FontHeight(version), forms::Scale(12));
+
+    // The banner: the panel of its scaled size inside the frame.
+    HWND banner = nullptr;
+    for (HWND child : children.all) {
+      RECT r;
+      ::GetWindowRect(child, &r);
+      if (::GetParent(child) != wnd && r.right - r.left == forms::Scale(88) &&
+          r.bottom - r.top == forms::Scale(31))
+        banner = child;
+    }
+    ASSERT_NE(banner, nullptr);
+    RECT b;
+    ::GetWindowRect(banner, &b);
+
+    // As drawn on the screen, once the box has painted: the version in full, and the
+    // banner's gradient reaching the far corner of its place (blue there, not the face).
+    int ink = 0, whole = 0;
+    COLORREF corner = 0;
+    auto look = [&] {
+      MeasureInk(version, ink, whole);
+      HDC screen = ::GetDC(nullptr);
+      corner = ::GetPixel(screen, b.right - 2, b.bottom - 2);
+      ::ReleaseDC(nullptr, screen);
+      return whole > 0 && ink == whole && GetBValue(corner) > 150 && GetRValue(corner) < 60;
+    };
+    ::orv::test::PumpUntil(look, kBound);
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(ink, whole) << "the version is cut off";
+    EXPECT_GT(GetBValue(corner), 150) << "the banner does not fill its place";
+    EXPECT_LT(GetRValue(corner), 60) << "the banner does not fill its place";
+
+    // ORV_SHOT_PAUSE_MS=n leaves the box on the screen for a screenshot.
+    if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::orv::test::PumpFor(std::atoi(pause));
+    app.Free(box);
+  }
+}
+
+// What a control shows of its layout: its place in the box's client area, its size and its
+// font's height, for every window inside the box in the order they lie.
+std::vector<std::string> LayoutOf(HWND box) {
+  ChildList children;
+  ::EnumChildWindows(box, CollectChild, reinterpret_cast<LPARAM>(&children));
+  std::vector<std::string> rows;
+  for (HWND child : children.all) {
+    RECT r;
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+    char row[128];
+    std::snprintf(row, sizeof row, "%ld,%ld %ldx%ld font %d", r.left, r.top, r.right - r.left,
+                  r.bottom - r.top, FontHeight(child));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A box up while the scale changes from 96 to 192 dpi lays itself out again, at the
+// suggested place, as a box made at 192 dpi is laid out.
+TEST(AboutBox, LaidOutAgainWhenTheScaleChanges) {
+  forms::Application app(::GetModuleHandleW(nullptr));
+  ASSERT_TRUE(app.Initialize(L"about relayout test"));
+  auto& owner = app.Own<OwnerForm>(app);
+  struct Restore {
+    ~Restore() { forms::SetUiDpi(96); }
+  } restore;
+
+  forms::SetUiDpi(192);
+  auto& made = app.Own<TFormAbout>(app);
+  ASSERT_TRUE(made.Create(owner.Handle()));
+  RECT madeClient;
+  ::GetClientRect(made.Handle(), &madeClient);
+  const std::vector<std::string> expected = LayoutOf(made.Handle());
+  app.Free(made);
+
+  forms::SetUiDpi(96);
+  auto& box = app.Own<TFormAbout>(app);
+  ASSERT_TRUE(box.Create(owner.Handle()));
+  box.Show();
+  ASSERT_NE(LayoutOf(box.Handle()), expected);
+  forms::SetUiDpi(192);
+  RECT suggested{30, 20, 30 + 700, 20 + 400};
+  ::SendMessageW(box.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  RECT r, client;
+  ::GetWindowRect(box.Handle(), &r);
+  ::GetClientRect(box.Handle(), &client);
+  EXPECT_EQ(r.left, 30);
+  EXPECT_EQ(r.top, 20);
+  EXPECT_EQ(client.right, madeClient.right);
+  EXPECT_EQ(client.bottom, madeClient.bottom);
+  EXPECT_EQ(LayoutOf(box.Handle()), expected);
+  ASSERT_TRUE(::orv::test::PumpUntil([&] {
+    int ink = 0, whole = 0;
+    MeasureInk(box.VersionLabel().Handle(), ink, whole);
+    return ink > 0 && ink == whole;
+  }, kBound)) << "the version is not shown in full";
+  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::orv::test::PumpFor(std::atoi(pause));
+  app.Free(box);
 }
 
 }  // namespace

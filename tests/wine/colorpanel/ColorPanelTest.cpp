@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <optional>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "components/colorpanel/ColorPanel.h"
+#include "forms/Dpi.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 
@@ -118,6 +120,80 @@ TEST_F(ColorPanelTest, ShapeAndPlacement) {
 
   // ORV_SHOT_PAUSE_MS=n keeps the panel on the screen for a screenshot.
   if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) test::PumpFor(std::atoi(pause));
+}
+
+// Whether `inner` (a child of `outer`) lies inside `outer`'s client area.
+bool InsideClient(HWND inner, HWND outer) {
+  RECT r, client;
+  ::GetWindowRect(inner, &r);
+  ::MapWindowPoints(nullptr, outer, reinterpret_cast<POINT*>(&r), 2);
+  ::GetClientRect(outer, &client);
+  return r.left >= client.left && r.top >= client.top && r.right <= client.right &&
+         r.bottom <= client.bottom;
+}
+
+// The panel at each scale: its size, the grid and the button from their designed figures,
+// both inside the panel (the layout table of tests/wine/dialogs checks the rest). The fixture's panel was made at 96 dpi, so showing it at another
+// scale lays it out anew, as when the scale changes while the design page lives; a panel
+// made at the scale is laid out the same.
+TEST_F(ColorPanelTest, SizedFromItsDesignAtEveryScale) {
+  struct Restore {
+    ~Restore() { forms::SetUiDpi(96); }
+  } restore;
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    forms::SetUiDpi(dpi);
+    TColorPanel made{::GetModuleHandleW(nullptr)};
+    ASSERT_TRUE(made.Create(host.Handle()));
+    for (TColorPanel* shown : {&panel, &made}) {
+      SCOPED_TRACE(shown == &panel ? "made at 96 dpi" : "made at this scale");
+      shown->ShowAt(kLeft, kTop);
+      ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(shown->Handle()) != FALSE; }, 10000));
+      RECT r, grid, button;
+      ::GetWindowRect(shown->Handle(), &r);
+      ::GetWindowRect(shown->Grid().Handle(), &grid);
+      ::GetWindowRect(shown->OtherButton(), &button);
+      EXPECT_EQ(r.right - r.left, forms::Scale(104));
+      EXPECT_EQ(r.bottom - r.top, forms::Scale(136));
+      EXPECT_EQ(grid.left - r.left, forms::Scale(2));
+      // The grid: four by four whole cells of a quarter of its designed 100 pixels.
+      EXPECT_EQ(grid.right - grid.left, forms::Scale(100) / 4 * 4);
+      EXPECT_EQ(grid.bottom - grid.top, forms::Scale(100) / 4 * 4);
+      EXPECT_EQ(button.top - r.top, forms::Scale(105));
+      EXPECT_NEAR(button.right - button.left, forms::Scale(65), 1);
+      EXPECT_TRUE(InsideClient(shown->Grid().Handle(), shown->Handle()));
+      EXPECT_TRUE(InsideClient(shown->OtherButton(), shown->Handle())) << "the button is cut off";
+      EXPECT_LE(grid.bottom, button.top) << "the grid runs under the button";
+      // ORV_SHOT_PAUSE_MS=n keeps the panel on the screen for a screenshot.
+      if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) test::PumpFor(std::atoi(pause));
+      shown->Hide();
+    }
+  }
+}
+
+// Open while the scale changes from 96 to 192 dpi: the panel lays itself out again at the
+// suggested place.
+TEST_F(ColorPanelTest, LaidOutAgainWhenTheScaleChanges) {
+  struct Restore {
+    ~Restore() { forms::SetUiDpi(96); }
+  } restore;
+  Show();
+  forms::SetUiDpi(192);
+  RECT suggested{kLeft + 10, kTop + 10, kLeft + 10 + 208, kTop + 10 + 272};
+  panel.Send(WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  RECT r, grid, button;
+  ::GetWindowRect(panel.Handle(), &r);
+  ::GetWindowRect(panel.Grid().Handle(), &grid);
+  ::GetWindowRect(panel.OtherButton(), &button);
+  EXPECT_EQ(r.left, kLeft + 10);
+  EXPECT_EQ(r.top, kTop + 10);
+  EXPECT_EQ(r.right - r.left, 208);
+  EXPECT_EQ(r.bottom - r.top, 272);
+  EXPECT_EQ(grid.left - r.left, 4);
+  EXPECT_EQ(grid.bottom - grid.top, 200);
+  EXPECT_EQ(button.top - r.top, 210);
+  EXPECT_EQ(button.bottom - button.top, 50);
+  EXPECT_TRUE(InsideClient(panel.OtherButton(), panel.Handle()));
 }
 
 TEST_F(ColorPanelTest, SwatchesShowTheSixteenColours) {

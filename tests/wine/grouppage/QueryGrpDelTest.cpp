@@ -9,9 +9,11 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "configurator/pages/group/QueryGrpDel.h"
 #include "forms/Application.h"
+#include "forms/Dpi.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 
@@ -119,6 +121,71 @@ TEST_F(QueryGrpDelTest, ShowsNameAndCountCentredOverItsOwnerWithCancelFocused) {
                                        L"グループ以下に 7 件のウィンドウ情報があります。",
                                        L"ウィンドウ情報も削除しますか？"}));
   EXPECT_TRUE(::IsWindowEnabled(owner.Handle())) << "the owner is usable again";
+}
+
+// The dialog made at each scale: its client area and its buttons from their designed
+// figures (the layout table of tests/wine/dialogs checks that nothing is cut off).
+TEST_F(QueryGrpDelTest, SizedFromItsDesignAtEveryScale) {
+  struct Restore {
+    ~Restore() { orv::forms::SetUiDpi(96); }
+  } restore;
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    orv::forms::SetUiDpi(dpi);
+    RECT client{}, cancel{};
+    int result = Ask([&](HWND wnd) {
+      ::GetClientRect(wnd, &client);
+      ::GetWindowRect(FindButton(wnd, L"ｷｬﾝｾﾙ"), &cancel);
+      ::MapWindowPoints(nullptr, wnd, reinterpret_cast<POINT*>(&cancel), 2);
+      ::PostMessageW(wnd, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(result, TFormQueryGrpDel::kCancel);
+    EXPECT_EQ(client.right, orv::forms::Scale(372));
+    EXPECT_EQ(client.bottom, orv::forms::Scale(98));
+    EXPECT_EQ(cancel.left, orv::forms::Scale(290));
+    EXPECT_EQ(cancel.top, orv::forms::Scale(64));
+    EXPECT_EQ(cancel.bottom - cancel.top, orv::forms::Scale(25));
+  }
+}
+
+// Up while the scale changes from 96 to 192 dpi: the dialog lays itself out again at the
+// suggested place, as one made at 192 dpi, keeps its text and still answers.
+TEST_F(QueryGrpDelTest, LaidOutAgainWhenTheScaleChanges) {
+  struct Restore {
+    ~Restore() { orv::forms::SetUiDpi(96); }
+  } restore;
+  orv::forms::SetUiDpi(96);
+  RECT window{}, client{}, cancel{};
+  std::wstring focusedText;
+  auto& dialog = app.Own<TFormQueryGrpDel>(app);
+  int result = Ask(
+      [&](HWND wnd) {
+        orv::forms::SetUiDpi(192);
+        RECT suggested{20, 30, 20 + 760, 30 + 240};
+        ::SendMessageW(wnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+        ::GetWindowRect(wnd, &window);
+        ::GetClientRect(wnd, &client);
+        ::GetWindowRect(FindButton(wnd, L"ｷｬﾝｾﾙ"), &cancel);
+        ::MapWindowPoints(nullptr, wnd, reinterpret_cast<POINT*>(&cancel), 2);
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof gui;
+        ::GetGUIThreadInfo(::GetWindowThreadProcessId(wnd, nullptr), &gui);
+        wchar_t text[64] = L"";
+        ::GetWindowTextW(gui.hwndFocus, text, 64);
+        focusedText = text;
+        Press(VK_RETURN);  // the default button, cancel, answers
+      },
+      &dialog);
+  EXPECT_EQ(result, TFormQueryGrpDel::kCancel);
+  EXPECT_EQ(window.left, 20);
+  EXPECT_EQ(window.top, 30);
+  EXPECT_EQ(client.right, 744);
+  EXPECT_EQ(client.bottom, 196);
+  EXPECT_EQ(cancel.left, 580);
+  EXPECT_EQ(cancel.top, 128);
+  EXPECT_EQ(cancel.bottom - cancel.top, 50);
+  EXPECT_EQ(focusedText, L"ｷｬﾝｾﾙ");
+  EXPECT_EQ(dialog.Label().Lines().size(), 3u);
 }
 
 TEST_F(QueryGrpDelTest, EachWayOfAnsweringGivesItsResult) {

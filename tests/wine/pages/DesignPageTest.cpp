@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cwchar>
+#include <string>
 
 #include "configurator/pages/design/DesignPage.h"
 #include "core/settings/EstablishCfgCtrl.h"
 #include "core/store/MemoryRegistry.h"
+#include "forms/Dpi.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/pages/PageHost.h"
@@ -250,6 +253,46 @@ TEST_F(DesignPageTest, ColourPanelOpensAboveAButtonNearTheBottomOfTheScreen) {
 }
 
 // The measurement: from a change of a design control to the preview having repainted.
+// The B, I and U letters at each scale the page is made at: their designed 12-pixel face
+// scaled, each letter inside its button.
+TEST(DesignPageScale, StyleLettersFollowTheScale) {
+  struct Restore {
+    ~Restore() { forms::SetUiDpi(96); }
+  } restore;
+  for (int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    forms::SetUiDpi(dpi);
+    pagetest::PageHost host;
+    DesignPage& page = host.form->Own<DesignPage>();
+    ASSERT_TRUE(page.Build(*host.sheet));
+    for (components::TCheckBoxEx* box :
+         {&page.PLCheckDsnFontBold(), &page.PLCheckDsnFontItalic(), &page.PLCheckDsnFontUnder()}) {
+      LOGFONTW lf{};
+      ASSERT_TRUE(::GetObjectW(box->Font(), sizeof lf, &lf));
+      EXPECT_EQ(-lf.lfHeight, forms::Scale(12));
+      wchar_t text[8] = L"";
+      ::GetWindowTextW(box->Handle(), text, 8);
+      HDC dc = ::GetDC(box->Handle());
+      HGDIOBJ old = ::SelectObject(dc, box->Font());
+      SIZE size{};
+      ::GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+      ::SelectObject(dc, old);
+      ::ReleaseDC(box->Handle(), dc);
+      RECT r;
+      ::GetClientRect(box->Handle(), &r);
+      EXPECT_LE(size.cx, r.right);
+      EXPECT_LE(size.cy, r.bottom);
+    }
+    if (dpi == forms::ScreenDpi()) {
+      // The whole page on the screen for a screenshot (ORV_SHOT_PAUSE_MS).
+      ::SetWindowPos(host.form->Handle(), nullptr, 0, 0, forms::Scale(520), forms::Scale(420),
+                     SWP_NOMOVE | SWP_NOZORDER);
+      host.Show();
+      host.PauseForShot();
+    }
+  }
+}
+
 TEST_F(DesignPageTest, MeasureChangeToRepaint) {
   LARGE_INTEGER freq, t0, t1;
   ::QueryPerformanceFrequency(&freq);
