@@ -6,12 +6,17 @@
 // TerminateProcess once measured, so that nothing is saved and every start is alike.
 // Exit code 2 when a start could not be measured.
 //
-//   tools/wine/run.sh <build>/tests/StartupProbe.exe [rounds]
+//   tools/wine/run.sh <build>/tests/StartupProbe.exe [rounds [program.exe ...]]
+//
+// Further programs (named relative to the shipped programs' folder, for example an older
+// build of the settings program copied there) are started in each round too, after the
+// three, and compared with regedit.
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -96,11 +101,15 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-  Program programs[] = {
+  std::vector<Program> programs = {
       {"OrvanCfg", orv::test::ShippedFile(L"OrvanCfg.exe"), {}},
       {"regedit", SystemProgram(L"regedit.exe"), {}},
       {"notepad", SystemProgram(L"notepad.exe"), {}},
   };
+  for (int i = 2; i < argc; ++i) {
+    std::wstring name(argv[i], argv[i] + std::strlen(argv[i]));
+    programs.push_back({argv[i], orv::test::ShippedFile(name), {}});
+  }
   // One start of each first, not counted: the first start of a program reads its files
   // from disk.
   for (Program& p : programs) StartToAnswer(p.path);
@@ -124,5 +133,9 @@ int main(int argc, char** argv) {
   }
   std::printf("OrvanCfg / regedit: %.2f   OrvanCfg / notepad: %.2f\n", cfg / Median(programs[1].ms),
               cfg / Median(programs[2].ms));
+  for (size_t i = 3; i < programs.size(); ++i) {
+    std::printf("%s / regedit: %.2f\n", programs[i].name,
+                Median(programs[i].ms) / Median(programs[1].ms));
+  }
   return 0;
 }
