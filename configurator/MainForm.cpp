@@ -172,7 +172,8 @@ bool MainForm::MakePage(int index) {
   }
   pages_[i]->Load(*FEstablish);
   made_[i] = true;
-  PageControl->Sheet(index).Realign();
+  // Not aligned here: the sheet of a page never shown has no size yet, and aligning in it
+  // would squeeze the controls. Its first showing sizes it and lays the page out.
   if (orv::win::TraceEnabled()) orv::win::TraceLine("configurator: page " + std::to_string(index) + " made");
   return true;
 }
