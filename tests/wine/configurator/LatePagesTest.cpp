@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,11 @@ void WriteStoredValues() {
   WriteSettingDword(L"QuickSave", 1);
 }
 
-void ShowPage(HWND main, int page) { ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(kCmdPage, 0), page); }
+void ShowPage(HWND main, int page) {
+  ::SendMessageW(main, WM_COMMAND, MAKEWPARAM(kCmdPage, 0), page);
+  // ORV_SHOT_PAUSE_MS=n leaves each page on the screen for a screenshot.
+  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::Sleep(std::atoi(pause));
+}
 
 HWND VisibleWithText(HWND main, const wchar_t* className, const std::wstring& text) {
   for (HWND w : ChildrenOfClass(main, className)) {
