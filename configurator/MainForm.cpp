@@ -72,19 +72,16 @@ bool MainForm::Create() {
   }
   RestoreBounds();
   entryPage_->Load(*FEstablish);  // the group tree panel's width and the column widths
+  // The other pages are made and filled from the settings when first needed (MakePage).
   SwitchPage(orv::cfgwindow::PageToOpen(FEstablish->FormInfo.ActivePage));
   pageSelector_.SetBackground(FEstablish->FormInfo.PageIconBkGndStartColor,
                               FEstablish->FormInfo.PageIconBkGndEndColor);
-  for (Page* page : pages_) {
-    if (page && page != entryPage_) page->Load(*FEstablish);
-  }
   ImageListSmall.SetOverlay(kModifiedMarkImage, 0);
   entryPage_->RestoreSort();
   if (orv::forms::TreeNode first = TreeGroup->Root()) {
     TreeGroup->Select(first);
     GroupSelected(first);
   }
-  Post(WM_COMMAND, MAKEWPARAM(kCmdViewerRefresh, 0), 0);
   App().onHint = [this](const std::wstring& hint) { AppHint(hint); };
   App().onMessage = [this](MSG& msg) { return AppMessage(msg); };
   App().onShortcut = [this](const MSG& msg) {
@@ -94,6 +91,7 @@ bool MainForm::Create() {
   };
   if (!CreateFinderForm()) return false;
   created_ = true;
+  FillViewerWhenShown();
   orv::win::TraceLine("configurator: window created");
   return true;
 }
@@ -121,6 +119,7 @@ bool MainForm::BuildControls() {
   entryPage_ = &Own<EntryPage>(*this);
   pages_[0] = groupPage_;
   pages_[1] = entryPage_;
+  made_[0] = made_[1] = true;
   // The shared tree starts on the group page's panel.
   if (!groupPage_->Build(PageControl->Sheet(0))) return false;
   TreeGroup = &groupPage_->TreePanel().Own<orv::forms::TreeView>();
@@ -145,9 +144,6 @@ bool MainForm::BuildControls() {
   pages_[2] = posSnapPage_;
   pages_[3] = designPage_;
   pages_[4] = etcPage_;
-  for (int i = 2; i < 5; ++i) {
-    if (!pages_[static_cast<size_t>(i)]->Build(PageControl->Sheet(i))) return false;
-  }
   // After an uninstall the window closes without writing the settings back.
   etcPage_->Contents().onCloseWithoutSaving = [this] {
     FSaveOnClose = false;
@@ -158,6 +154,27 @@ bool MainForm::BuildControls() {
   RECT client{};
   ::GetClientRect(Handle(), &client);
   orv::forms::AlignChildren(Handle(), client);
+  return true;
+}
+
+// The group and entry pages are made with the window (the group tree and the entry list
+// are theirs); the others when first shown, or before the first full save, which takes
+// every page's values. A page is filled from the settings as soon as it is made: those
+// parts of the settings change only through their page, so it shows what it would have
+// shown had it been made at the start.
+bool MainForm::MakePage(int index) {
+  if (index < 0 || index >= orv::cfgwindow::kPageCount) return false;
+  const size_t i = static_cast<size_t>(index);
+  if (made_[i]) return true;
+  if (!pages_[i] || !pages_[i]->Build(PageControl->Sheet(index))) {
+    orv::win::TraceLine("configurator: page " + std::to_string(index) + " could not be made");
+    return false;
+  }
+  pages_[i]->Load(*FEstablish);
+  made_[i] = true;
+  // Not aligned here: the sheet of a page never shown has no size yet, and aligning in it
+  // would squeeze the controls. Its first showing sizes it and lays the page out.
+  if (orv::win::TraceEnabled()) orv::win::TraceLine("configurator: page " + std::to_string(index) + " made");
   return true;
 }
 

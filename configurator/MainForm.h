@@ -81,6 +81,8 @@ class MainForm : public orv::forms::Form, public Frame {
   void ToggleFinderDock();  // Ctrl+T
   void FindWindowCommand();  // Ctrl+F
   void RefreshDesktopView();  // Ctrl+R, "最新表示"
+  // The desktop viewer is filled the first time it can be seen.
+  void FillViewerWhenShown();
 
   // Menu and panel-button actions.
   void ApplyClick();   // 適用
@@ -95,6 +97,7 @@ class MainForm : public orv::forms::Form, public Frame {
   // Creation (MainForm.cpp).
   bool BuildControls();
   bool BuildStatusBar();
+  bool MakePage(int index);  // false when its controls could not be made
   void BuildMenu();  // MainFormMenu.cpp
   void BindMessages();
   void LoadSettings();
@@ -138,6 +141,7 @@ class MainForm : public orv::forms::Form, public Frame {
   TFormFinder* FormFinder = nullptr;
   orv::win::UniqueIcon crFinder;  // the cursor while dragging the cross-hair
   bool finderFormHidden_ = false;  // the floating window was hidden for a drag
+  bool viewerFilled_ = false;  // a refresh of the desktop viewer was asked for
   orv::settings::TEstablishGroupInfo* FCurrentGroup = nullptr;
   bool created_ = false;  // FormCreate ran to its end: only then may the window save
   std::wstring helpFile_;
@@ -159,8 +163,9 @@ class MainForm : public orv::forms::Form, public Frame {
   PagePart<PosSnapPage>* posSnapPage_ = nullptr;
   PagePart<DesignPage>* designPage_ = nullptr;
   PagePart<EtcPage>* etcPage_ = nullptr;
-  // The five pages in page order.
+  // The five pages in page order, and which of them are made (MakePage).
   std::array<Page*, 5> pages_{};
+  std::array<bool, 5> made_{};
 };
 
 }  // namespace orv::configurator

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "configurator/MainForm.h"
+#include "core/cfgwindow/WindowRules.h"
 #include "core/finder/CaptureValues.h"
 #include "core/lookup/FindEntry.h"
 #include "forms/Dpi.h"
@@ -84,6 +85,7 @@ void MainForm::ToggleFinderDock() {
   }
   orv::win::TraceLine(item->checked ? "configurator: finder docked" : "configurator: finder floating");
   FormResize();
+  FillViewerWhenShown();
 }
 
 void MainForm::FindWindowCommand() {
@@ -93,11 +95,25 @@ void MainForm::FindWindowCommand() {
   }
   RECT panel = entryPage_->FinderPanel().PixelBounds();
   FormFinder->ShowOnTop(SIZE{panel.right - panel.left, panel.bottom - panel.top});
+  FillViewerWhenShown();
 }
 
 void MainForm::RefreshDesktopView() {
+  viewerFilled_ = true;
   finder_->View().Refresh(finder_->FindHideWnd().Checked());
   orv::win::TraceLine("configurator: viewer refresh");
+}
+
+// The viewer shows the desktop as it is when it is refreshed: a viewer that cannot be seen
+// yet (the entry page not opened, the floating finder window not shown) waits. The refresh
+// is posted, so that the window is drawn before the desktop is walked.
+void MainForm::FillViewerWhenShown() {
+  if (viewerFilled_ || !created_) return;
+  const bool seen = FinderDocked() ? PageControl->ActivePage() == orv::cfgwindow::kEntryPage
+                                   : FormFinder->Visible();
+  if (!seen) return;
+  viewerFilled_ = true;
+  Post(WM_COMMAND, MAKEWPARAM(kCmdViewerRefresh, 0), 0);
 }
 
 void MainForm::FinderPress(int button, POINT at) {

@@ -46,7 +46,7 @@ void MainForm::BindMessages() {
   On(WM_DISPLAYCHANGE, [this](const Message& msg) {
     DefaultProc(msg);
     // The design page's preview is drawn anew for the new display.
-    if (designPage_) designPage_->Contents().DisplayChanged();
+    if (made_[orv::cfgwindow::kDesignPage]) designPage_->Contents().DisplayChanged();
     ::InvalidateRect(Handle(), nullptr, TRUE);
     return Handled();
   });
@@ -113,6 +113,7 @@ void MainForm::ShowAbout() { TFormAbout::ShowModalOnce(App(), Handle()); }
 
 void MainForm::SwitchPage(int index) {
   if (index < 0 || index >= orv::cfgwindow::kPageCount) return;
+  if (!MakePage(index)) return;
   // No control of the page being left keeps the keyboard focus.
   int leaving = PageControl->ActivePage();
   HWND focus = ::GetFocus();
@@ -132,7 +133,8 @@ void MainForm::SwitchPage(int index) {
     TreeGroup->helpContext = index == 0 ? kTreeHelpOnGroupPage : kTreeHelpOnEntryPage;
     TreeGroup->SetRedraw(true);
   }
-  if (pages_[static_cast<size_t>(index)]) pages_[static_cast<size_t>(index)]->Shown();
+  pages_[static_cast<size_t>(index)]->Shown();
+  if (index == orv::cfgwindow::kEntryPage) FillViewerWhenShown();
   if (orv::win::TraceEnabled()) orv::win::TraceLine("configurator: page " + std::to_string(index));
 }
 

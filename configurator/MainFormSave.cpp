@@ -49,8 +49,11 @@ bool MainForm::SaveSettings(bool all) {
   orv::store::StoreResult result;
   if (all) {
     SaveFormState();
-    for (Page* page : pages_) {
-      if (page) page->Save(*FEstablish);
+    // Every page gives its values as it shows them: a page never opened is made first, so
+    // that what is written does not depend on which pages were looked at. One that cannot
+    // be made leaves its part of the settings as it was read.
+    for (int i = 0; i < orv::cfgwindow::kPageCount; ++i) {
+      if (MakePage(i)) pages_[static_cast<size_t>(i)]->Save(*FEstablish);
     }
     result = FEstablish->SaveAll();
   } else {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the measurements whose figures docs/measurements.md records (after tools/test.sh
 # has built everything): the pattern and lookup benchmarks (native), the hook's own cost,
-# applying entries and group following, the desktop viewer's refresh, the resident's memory
-# and the design preview's repaint (all under Wine).
+# applying entries and group following, the settings program's start against Wine's own
+# programs, the desktop viewer's refresh, the resident's memory and the design preview's
+# repaint (all under Wine).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORV_BUILD_DIR:-$root/build}
@@ -31,6 +32,8 @@ echo "== hook cost: messages per second with our WH_CALLWNDPROC procedure agains
 "$root/tools/wine/run.sh" "$build/win64/tests/HookCost.exe" 2 8
 echo "== applying entries and following: automatic application, work per hook event, a follow run, reflect-all over 200 windows, the posted queue during a stalled style change"
 "$root/tools/wine/run.sh" "$build/win64/tests/ReflectMeasure.exe"
+echo "== settings program: from CreateProcess to its first visible window answering WM_NULL, against regedit and notepad (interleaved, 9 rounds)"
+"$root/tools/wine/run.sh" "$build/win64/tests/StartupProbe.exe" 9 | grep -v '^round'
 echo "== configurator: start-up to idle, Apply with 1,000 entries, memory"
 "$root/tools/wine/run.sh" "$build/win64/tests/CfgMeasure.exe" 5
 echo "== entry list: 1,000 entries listed after a click in the tree, sorted after a click on each column"

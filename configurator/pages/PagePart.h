@@ -3,9 +3,18 @@
 // themselves and are tested on their own; this plugs them in.
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "configurator/pages/Page.h"
 
 namespace orv::configurator {
+
+// Whether a page class wants to hear that it has become the shown page.
+template <typename T, typename = void>
+struct HasShown : std::false_type {};
+template <typename T>
+struct HasShown<T, std::void_t<decltype(std::declval<T&>().Shown())>> : std::true_type {};
 
 template <typename Inner>
 class PagePart : public Page {
@@ -15,6 +24,9 @@ class PagePart : public Page {
   bool Build(orv::forms::Panel& sheet) override { return inner_.Build(sheet); }
   void Load(orv::settings::TEstablishCfgCtrl& establish) override { inner_.Load(establish); }
   void Save(orv::settings::TEstablishCfgCtrl& establish) override { inner_.Save(establish); }
+  void Shown() override {
+    if constexpr (HasShown<Inner>::value) inner_.Shown();
+  }
 
   Inner& Contents() { return inner_; }
 

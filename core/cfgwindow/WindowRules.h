@@ -10,6 +10,7 @@ namespace orv::cfgwindow {
 
 inline constexpr int kPageCount = 5;
 inline constexpr int kEntryPage = 1;
+inline constexpr int kDesignPage = 3;
 inline constexpr int kDesignWidth = 600;   // also the minimum tracking size
 inline constexpr int kDesignHeight = 440;
 

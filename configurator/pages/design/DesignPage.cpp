@@ -119,9 +119,8 @@ bool DesignPage::BuildFontControls(forms::Panel& base) {
 
   auto& nameLabel = Own<forms::Label>();
   fontName_ = &Own<forms::ComboBox>();
-  fontNames_ = ScreenFontNames();
   if (!CreateAccelLabel(nameLabel, Placement{&base, 12, 192, 100, 12}, L"ﾌｫﾝﾄ(&F)") ||
-      !fontName_->Create(Placement{&base, 12, 208, 213, 240}, fontNames_))
+      !fontName_->Create(Placement{&base, 12, 208, 213, 240}))
     return false;
   fontName_->hint = L"ポジション表示に使用するフォントの名称です。";
   fontName_->helpContext = kHelpFontName;
@@ -232,8 +231,7 @@ void DesignPage::Load(const settings::TEstablishCtrl& establish) {
   font_ = SpecOf(d.Font);
   style_->SetItemIndex(cfgpages::ItemIndexOrFirst(d.PosViewStyle, cfgpages::kPosViewStyleCount));
   direction_->SetItemIndex(cfgpages::ItemIndexOrFirst(d.GradationMode, 2));
-  auto named = std::find(fontNames_.begin(), fontNames_.end(), font_.name);
-  fontName_->SetItemIndex(named == fontNames_.end() ? -1 : static_cast<int>(named - fontNames_.begin()));
+  SelectFontName();
   fontSizeSpin_->SetPosition(kFontSizeRange.Clamp(d.Font.Size));
   fontSize_->SetText(std::to_wstring(kFontSizeRange.Clamp(d.Font.Size)));
   bold_->SetChecked(font_.bold);
@@ -262,6 +260,21 @@ void DesignPage::Save(settings::TEstablishCtrl& establish) const {
   d.GradationStartColor = beginColor_->Color();
   d.GradationEndColor = endColor_->Color();
   d.GradationSmooth = smoothSpin_->Position();
+}
+
+void DesignPage::Shown() {
+  if (fontsListed_) return;
+  fontsListed_ = true;
+  fontNames_ = ScreenFontNames();
+  fontName_->SetItems(fontNames_);
+  SelectFontName();
+}
+
+// The working font's name selected in the list; nothing when it is not installed (the
+// name is still saved as it was read).
+void DesignPage::SelectFontName() {
+  auto named = std::find(fontNames_.begin(), fontNames_.end(), font_.name);
+  fontName_->SetItemIndex(named == fontNames_.end() ? -1 : static_cast<int>(named - fontNames_.begin()));
 }
 
 void DesignPage::DisplayChanged() {

@@ -31,6 +31,9 @@ class DesignPage : public forms::Component {
   // Also makes the colour panel.
   void Load(const settings::TEstablishCtrl& establish);
   void Save(settings::TEstablishCtrl& establish) const;
+  // The page has become the shown one: the font list is filled the first time (the
+  // installed fonts are asked for only then).
+  void Shown();
   // The display settings changed: the preview is drawn anew.
   void DisplayChanged();
 
@@ -59,6 +62,7 @@ class DesignPage : public forms::Component {
   forms::Edit* SpinEdit(forms::Window& parent, int left, int top, const wchar_t* text,
                         forms::UpDown*& spin, int min, int max, int position);
 
+  void SelectFontName();
   void ArrangePreview();
   void UpdatePreviewGradient();
   void BitBtnDsnColorClick(ColorButton& button);
@@ -86,6 +90,7 @@ class DesignPage : public forms::Component {
   forms::FontSpec font_;  // the working copy of the position display's font
   std::vector<win::UniqueFont> captionFonts_;  // of the B, I and U buttons
   std::vector<std::wstring> fontNames_;
+  bool fontsListed_ = false;
   components::TColorPanel* colorPanel_ = nullptr;
   ColorButton* colorOpener_ = nullptr;  // the colour button that opened the panel last
 };

@@ -27,6 +27,7 @@ class DesignPageTest : public ::testing::Test {
     ASSERT_TRUE(page.Build(*host.sheet));
     host.Show();
     page.Load(model);
+    page.Shown();  // the font list is filled when the page first shows
     ::orv::test::PumpQueued();
   }
   RECT BoxRect() { return page.GradBoxDsnImitation().Bounds(); }
