@@ -101,8 +101,9 @@ bool Control::CreateControl(const wchar_t* systemClass, WindowParams params, con
   params.parentOrOwner = at.parent ? at.parent->Handle() : nullptr;
   params.left = Scale(at.left);
   params.top = Scale(at.top);
-  params.width = Scale(at.width);
-  params.height = Scale(at.height);
+  // The edges scaled, not the size: neighbours that touch at 96 DPI touch at every scale.
+  params.width = Scale(at.left + at.width) - params.left;
+  params.height = Scale(at.top + at.height) - params.top;
   ownClass_ = systemClass == nullptr;
   designed_ = RECT{at.left, at.top, at.left + at.width, at.top + at.height};
   bool made = systemClass ? CreateStandardHandle(systemClass, params) : CreateHandle(params);
