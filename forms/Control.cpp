@@ -25,16 +25,15 @@ void MoveWindowTo(HWND wnd, const RECT& r) {
 // A length in pixels at UiDpi() taken back to design units.
 int Unscale(int pixels) { return ::MulDiv(pixels, 96, UiDpi()); }
 
+BOOL CALLBACK AddWindow(HWND wnd, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(wnd);
+  return TRUE;
+}
+
 // The windows under `top`, parents before their children.
 std::vector<HWND> Descendants(HWND top) {
   std::vector<HWND> out;
-  ::EnumChildWindows(
-      top,
-      [](HWND wnd, LPARAM list) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(wnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&out));
+  ::EnumChildWindows(top, &AddWindow, reinterpret_cast<LPARAM>(&out));
   return out;
 }
 
