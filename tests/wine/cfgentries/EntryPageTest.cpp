@@ -728,8 +728,9 @@ TEST_F(EntryPageTest, TextBoxesTakeTypingAndPastesUpToTheStoredBytesAtLetterBoun
       }
       EXPECT_EQ(TextOf(box), c.result);
       EXPECT_LE(win::Cp932FromWide(TextOf(box)).size(), kStoredTextBytes);
-      if (c.caret != kEnd)
+      if (c.caret != kEnd) {
         EXPECT_EQ(Selection(box), std::make_pair(DWORD(c.caret), DWORD(c.caret)));
+      }
       if (label == labels[0]) {
         std::printf("| %-48s | %3zu B | %-6s | %3zu B |\n", c.name,
                     win::Cp932FromWide(c.start).size(), c.paste ? "paste" : "type",
