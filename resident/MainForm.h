@@ -87,6 +87,10 @@ class MainForm : public orv::forms::Form {
   void CreatePositionDisplay();
   void ApplyDesign();
   void ApplyGradation();
+  // The display's bevels, font and size for displayDpi_; laid out again when a drag shows
+  // it on a monitor of another scale.
+  SIZE LayOutDisplay();
+  void FollowDisplayDpi(int dpi);
   void ShowPosition();
   void SetPosViewVisible(bool show);
   void HidePosViewKeepingState();
@@ -181,6 +185,7 @@ class MainForm : public orv::forms::Form {
   orv::forms::Panel* PanelBase = nullptr;
   orv::components::TGradBox* GradBox = nullptr;
   bool FPosViewShown = false;
+  int displayDpi_ = 96;
   TTargetWndInfo FTarget;
 };
 

@@ -1,8 +1,11 @@
 // orv-picgen: turns a picture's text form into the .ico or .bmp file that the resource
 // compiler takes.
-//   orv-picgen INPUT.pic OUTPUT.ico|OUTPUT.bmp
+//   orv-picgen [--scale PERCENT] INPUT.pic OUTPUT.ico|OUTPUT.bmp
+// --scale draws a bitmap at one of the display scales its "scales" line names.
 // A problem in the text is reported as "INPUT:LINE: message" and ends with exit code 1.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,8 +23,14 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  int percent = 100;
+  if (argc == 5 && std::string(argv[1]) == "--scale") {
+    percent = std::atoi(argv[2]);
+    argv += 2;
+    argc -= 2;
+  }
   if (argc != 3) {
-    std::cerr << "usage: orv-picgen INPUT.pic OUTPUT.ico|OUTPUT.bmp\n";
+    std::cerr << "usage: orv-picgen [--scale PERCENT] INPUT.pic OUTPUT.ico|OUTPUT.bmp\n";
     return 2;
   }
   const std::string input = argv[1], output = argv[2];
@@ -45,7 +54,11 @@ int main(int argc, char** argv) {
               << (icon ? ".ico" : ".bmp") << "\n";
     return 1;
   }
-  std::vector<uint8_t> bytes = orv::picgen::PictureFile(picture);
+  if (percent != 100 && (icon || std::count(picture.scales.begin(), picture.scales.end(), percent) == 0)) {
+    std::cerr << input << ": has no scale " << percent << " (its \"scales\" line names them)\n";
+    return 1;
+  }
+  std::vector<uint8_t> bytes = orv::picgen::PictureFile(picture, percent);
   std::ofstream out(output, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) {
