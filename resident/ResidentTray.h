@@ -76,6 +76,7 @@ class ResidentTray {
   // The owner-drawn menu's look, for checks: its image list and the emblem's slice of an
   // item (nullptr without).
   HIMAGELIST MenuImages() const { return images_; }
+  const orv::components::TPopupCool* CoolMenu() const { return cool_; }
   HBITMAP EmblemSliceOf(int item) const;
 
   // The notification-area icon: created at start (not with "/CLOSE"), its picture switched
