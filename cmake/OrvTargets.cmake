@@ -97,6 +97,28 @@ if(WIN32)
     set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
       "set_tests_properties(${edition}.${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}\" SKIP_RETURN_CODE 77)")
   endfunction()
+
+  # orv_add_wine_test_at_dpi(name dpi [SCREEN WxH] [TIMEOUT s] [ARGS ...]): runs the Wine test
+  # program `name` (made by orv_add_wine_test) once more with the system at `dpi` pixels per
+  # inch (ORV_DPI) on a screen of SCREEN (ORV_SCREEN; by default 1024x768 scaled by dpi/96),
+  # as the test wine64.name@dpi. ARGS go to the program (such as --gtest_filter=...).
+  function(orv_add_wine_test_at_dpi name dpi)
+    cmake_parse_arguments(A "" "SCREEN;TIMEOUT" "ARGS" ${ARGN})
+    if(NOT A_TIMEOUT)
+      set(A_TIMEOUT 300)
+    endif()
+    if(NOT A_SCREEN)
+      math(EXPR width "1024 * ${dpi} / 96")
+      math(EXPR height "768 * ${dpi} / 96")
+      set(A_SCREEN "${width}x${height}")
+    endif()
+    string(REPLACE "win" "wine" edition ${ORV_EDITION})
+    set(test ${edition}.${name}@${dpi})
+    orv_register_edition_test(${test}
+      "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>" ${A_ARGS})
+    set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
+      "set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}$<SEMICOLON>dpi\" SKIP_RETURN_CODE 77 ENVIRONMENT \"ORV_DPI=${dpi}$<SEMICOLON>ORV_SCREEN=${A_SCREEN}\")")
+  endfunction()
 endif()
 
 # orv_add_fuzz_target(name SOURCES ... LIBS ... [SECONDS s]): a libFuzzer program of the fuzz

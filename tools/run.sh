@@ -7,6 +7,7 @@
 # without one a private Xvfb is started. Either way `tools/screenshot.sh shot.png` takes a
 # picture of the desktop while the programs run.
 # The prefix lives in ~/.local/share/orvandel and keeps the settings between runs.
+# ORV_DPI=<dpi> and ORV_SCREEN=<W>x<H> set the scale and the screen size, as for tests.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/wine/common.sh"
@@ -41,6 +42,9 @@ esac
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target edition-win64 || exit 1
 prepare_prefix
+# The scale and screen size of this run (see docs/building.md): 96 and 1024x768 unless
+# ORV_DPI and ORV_SCREEN say otherwise.
+ORV_DPI=${ORV_DPI:-96} orv_apply_display_settings "$state/prefix" || exit 1
 
 if [ -n "${DISPLAY:-}" ]; then
   export ORV_DISPLAY="$DISPLAY"

@@ -57,8 +57,8 @@ orv_pe_is_32bit() {
   [ -n "$header" ] && [ "$(od -An -tx2 -j$((header + 4)) -N2 "$1" | tr -d ' ')" = 014c ]
 }
 
-# orv_start_display: uses ORV_DISPLAY when given, otherwise starts a private Xvfb and sets
-# DISPLAY. Either way the display must answer, or the function prints one line saying why
+# orv_start_display: uses ORV_DISPLAY when given, otherwise starts a private Xvfb (of the
+# size ORV_SCREEN names, 1024x768 unless it does) and sets DISPLAY. Either way the display must answer, or the function prints one line saying why
 # and returns 1 (nothing may run on a display that is not there). orv_stop_display ends
 # the Xvfb it started (by its own pid).
 orv_xvfb_pid=""
@@ -68,12 +68,13 @@ orv_start_display() {
     orv_display_answers || { echo "${0##*/}: the X display $DISPLAY (ORV_DISPLAY) does not answer" >&2; return 1; }
     return 0
   fi
-  local fifo log n=""
+  local fifo log n="" size
+  size=$(orv_screen_size) || return 1
   fifo=$(mktemp -u "${TMPDIR:-/tmp}/orv-xvfb.XXXXXX")
   log=$(mktemp "${TMPDIR:-/tmp}/orv-xvfb-log.XXXXXX")
   mkfifo "$fifo"
   # Xvfb writes its display number to fd 7 once it accepts clients.
-  Xvfb -displayfd 7 -screen 0 1024x768x24 -nolisten tcp -noreset 7>"$fifo" >"$log" 2>&1 &
+  Xvfb -displayfd 7 -screen 0 "${size}x24" -nolisten tcp -noreset 7>"$fifo" >"$log" 2>&1 &
   orv_xvfb_pid=$!
   read -r -t 30 n < "$fifo"
   rm -f "$fifo"
@@ -103,4 +104,64 @@ orv_stop_display() {
     wait "$orv_xvfb_pid" 2>/dev/null || true
     orv_xvfb_pid=""
   fi
+}
+
+# orv_reg_set FILE KEY NAME VALUE: sets one value in a Wine registry file (user.reg or
+# system.reg) of a prefix that no wineserver has open. KEY is written as in the file
+# (backslashes doubled, e.g. 'Control Panel\\Desktop'), VALUE as the file holds it
+# ('dword:000000c0' or '"2048x1536"'). The value is replaced where the key has it, added
+# under the key's line otherwise, and the key is added at the end when the file has none.
+orv_reg_set() {
+  local file=$1 key=$2 name=$3 value=$4 tmp
+  tmp=$(mktemp "$file.XXXXXX") || return 1
+  # Through the environment: awk -v would take the backslashes as escapes.
+  ORV_REG_KEY="[$key]" ORV_REG_NAME="\"$name\"" ORV_REG_VALUE="$value" awk '
+    BEGIN { key = ENVIRON["ORV_REG_KEY"]; name = ENVIRON["ORV_REG_NAME"]; value = ENVIRON["ORV_REG_VALUE"] }
+    function flush() { if (inkey && !done) { print name "=" value; done = 1 } }
+    /^\[/ {
+      if (inkey) flush()
+      inkey = (index($0, key " ") == 1 || $0 == key)
+      print; next
+    }
+    inkey && index($0, name "=") == 1 { print name "=" value; done = 1; next }
+    inkey && /^$/ { flush(); print; next }
+    { print }
+    END {
+      if (inkey) flush()
+      if (!done) { print ""; print key; print name "=" value }
+    }' "$file" > "$tmp" && mv "$tmp" "$file"
+}
+
+# orv_screen_size: the screen size of a run, "WxH" from ORV_SCREEN (default 1024x768);
+# anything else is refused with one line.
+orv_screen_size() {
+  local size=${ORV_SCREEN:-1024x768}
+  if [[ ! "$size" =~ ^[1-9][0-9]{2,4}x[1-9][0-9]{2,4}$ ]]; then
+    echo "${0##*/}: ORV_SCREEN must be <width>x<height> in pixels, such as 2048x1536 (not \"$size\")" >&2
+    return 1
+  fi
+  echo "$size"
+}
+
+# orv_apply_display_settings PREFIX: writes ORV_DPI and ORV_SCREEN into the registry of a
+# prefix copy before Wine starts on it. ORV_DPI (pixels per inch, 96 = 100 %) goes where
+# Wine reads the system DPI (HKCU Control Panel\Desktop, the current hardware profile's
+# Software\Fonts) and where its font engine reads it (HKCU Software\Wine\Fonts); the
+# virtual desktop takes the screen size.
+orv_apply_display_settings() {
+  local prefix=$1 size dpi hex
+  size=$(orv_screen_size) || return 1
+  if [ -n "${ORV_DPI:-}" ]; then
+    dpi=$ORV_DPI
+    if [[ ! "$dpi" =~ ^[0-9]+$ ]] || [ "$dpi" -lt 48 ] || [ "$dpi" -gt 480 ]; then
+      echo "${0##*/}: ORV_DPI must be pixels per inch from 48 to 480, such as 144 (not \"$dpi\")" >&2
+      return 1
+    fi
+    hex=$(printf 'dword:%08x' "$dpi")
+    orv_reg_set "$prefix/user.reg" 'Control Panel\\Desktop' LogPixels "$hex" &&
+      orv_reg_set "$prefix/user.reg" 'Software\\Wine\\Fonts' LogPixels "$hex" &&
+      orv_reg_set "$prefix/system.reg" 'System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts' LogPixels "$hex" ||
+      return 1
+  fi
+  orv_reg_set "$prefix/user.reg" 'Software\\Wine\\Explorer\\Desktops' Default "\"$size\""
 }

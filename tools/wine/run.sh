@@ -5,6 +5,8 @@
 # A 32-bit program on a machine that cannot run 32-bit code is not started: run.sh says
 # so and returns 77 (ctest counts that as skipped). When the display does not answer it
 # says so and returns 2. ORV_KEEP_PREFIX=1 keeps the prefix copy for a look afterwards.
+# ORV_DPI=<dpi> runs it at that system scale (the copy's LogPixels; 96 = 100 %, 192 = 200 %)
+# and ORV_SCREEN=<W>x<H> on a screen and virtual desktop of that size (1024x768 unless set).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
@@ -50,6 +52,7 @@ trap end_run EXIT
 run_once() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/orv-wine.XXXXXX")
   copy_prefix || { echo "run.sh: could not copy the prefix template into $work" >&2; return 1; }
+  orv_apply_display_settings "$work/prefix" || return 2
   orv_wine_environment "$work"
   orv_start_display || return 2
   local rc
