@@ -33,6 +33,15 @@ RECT RectOf(HWND wnd) {
   return r;
 }
 
+// A designed length at the test bed's scale (ORV_DPI; 96 unless set): the display's
+// bevels and padding are designed at 96 pixels per inch.
+int S(int design) {
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
+  return ::MulDiv(design, dpi, 96);
+}
+
 RECT Moved(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
 // The text the display gives its inner panel as window text (what a screen reader reads).
@@ -359,8 +368,8 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
     PumpUntil([&] {
       const RECT d = RectOf(display_);
       HDC screen = ::GetDC(nullptr);
-      const COLORREF left = ::GetPixel(screen, d.left + 3, d.top + 3);
-      const COLORREF right = ::GetPixel(screen, d.right - 4, d.top + 3);
+      const COLORREF left = ::GetPixel(screen, d.left + S(3), d.top + S(3));
+      const COLORREF right = ::GetPixel(screen, d.right - S(3) - 1, d.top + S(3));
       ::ReleaseDC(nullptr, screen);
       return GetRValue(left) > 200 && GetBValue(right) > 180;
     }, 10000);
@@ -368,12 +377,14 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
     if (const char* look = std::getenv("ORV_LOOK_MS")) PumpFor(static_cast<DWORD>(std::atoi(look)));
     const RECT d = RectOf(display_);
     HDC screen = ::GetDC(nullptr);
-    const int y = d.top + 3;  // inside the 2-pixel bevel, above the text
-    COLORREF left = ::GetPixel(screen, d.left + 3, y);
-    COLORREF right = ::GetPixel(screen, d.right - 4, y);
+    // Inside the bevel (2 designed pixels), above the text.
+    const int inset = S(3);
+    const int y = d.top + inset;
+    COLORREF left = ::GetPixel(screen, d.left + inset, y);
+    COLORREF right = ::GetPixel(screen, d.right - inset - 1, y);
     int changes = 0;
     COLORREF previous = left;
-    for (int x = d.left + 3; x < d.right - 3; ++x) {
+    for (int x = d.left + inset; x < d.right - inset; ++x) {
       COLORREF c = ::GetPixel(screen, x, y);
       if (c != previous) ++changes;
       // Red falls and blue rises from left to right.
@@ -381,7 +392,11 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
       EXPECT_GE(GetBValue(c), GetBValue(previous));
       previous = c;
     }
+    // The raised bevel is as wide as designed at this scale: its light edge reaches in to
+    // its last pixel.
+    const COLORREF bevel = ::GetPixel(screen, d.left + S(2) - 1, y);
     ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(bevel, RGB(255, 255, 255)) << std::hex << bevel;
     EXPECT_GT(GetRValue(left), 200) << std::hex << left;
     EXPECT_LT(GetBValue(left), 50) << std::hex << left;
     EXPECT_GT(GetBValue(right), 180) << std::hex << right;

@@ -156,8 +156,11 @@ TEST_F(ResidentTest, StartWithoutSwitchesWorksWithThePauseItemUnchecked) {
   // The manifest asks for per-monitor v2, falling back to per-monitor (what Wine 8 gives).
   const std::vector<std::string> awareness = resident->LinesWith("dpi awareness=");
   ASSERT_EQ(awareness.size(), 1u) << resident->Transcript();
-  const bool perMonitor = awareness[0].find("dpi awareness=per-monitor v2 dpi=96 ") != std::string::npos ||
-                          awareness[0].find("dpi awareness=per-monitor dpi=96 ") != std::string::npos;
+  HDC screen = ::GetDC(nullptr);
+  const std::string dpi = " dpi=" + std::to_string(::GetDeviceCaps(screen, LOGPIXELSY)) + " ";
+  ::ReleaseDC(nullptr, screen);
+  const bool perMonitor = awareness[0].find("dpi awareness=per-monitor v2" + dpi) != std::string::npos ||
+                          awareness[0].find("dpi awareness=per-monitor" + dpi) != std::string::npos;
   EXPECT_TRUE(perMonitor) << awareness[0];
   CloseResident(*resident);
 }
