@@ -200,7 +200,7 @@ TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   // resident: looked at once the emblem's foot shows.
   const int inner = frame;
   // Areas in pixels grow with the square of the scale.
-  const int area = S(S(100)) / 100;
+  const int area = S(S(100));
   const RECT emblemTop{r.left + inner + S(2), r.top + inner + S(2), r.left + inner + S(18), r.top + inner + S(40)};
   const RECT emblemBottom{r.left + inner + S(2), r.bottom - S(40), r.left + inner + S(18), r.bottom - inner - S(2)};
   PumpUntil([&] { return PixelsNear(RGB(0x23, 0x73, 0xD9), emblemBottom) > area; }, 10000);
@@ -211,7 +211,7 @@ TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   EXPECT_EQ(PixelsNear(RGB(0x23, 0x73, 0xD9), besideEmblem), 0);
   const int imageLeft = r.left + inner + S(20 + 5);
   const RECT pauseImage{imageLeft, r.top + inner + S(2), imageLeft + S(16), r.top + inner + S(18)};
-  EXPECT_GT(PixelsNear(RGB(0x1E, 0x6F, 0xD9), pauseImage), S(S(30)) / 30);
+  EXPECT_GT(PixelsNear(RGB(0x1E, 0x6F, 0xD9), pauseImage), S(S(30)));
   const int quitTop = r.top + inner + S(20 + 10 + 80 + 10 + 40 + 10);
   const RECT quitImage{imageLeft, quitTop + S(2), imageLeft + S(16), quitTop + S(18)};
   EXPECT_EQ(PixelsNear(RGB(0x1E, 0x6F, 0xD9), quitImage), 0);
