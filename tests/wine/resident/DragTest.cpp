@@ -459,6 +459,63 @@ TEST_F(DragTest, AFramedChildsDragIsShownInItsParentsCoordinates) {
   EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
 }
 
+// The display's size for its font at `dpi`: the widest text it shows and 10 designed
+// pixels of padding each way, measured here with the system's font.
+SIZE DisplaySizeAt(const wchar_t* fontName, int points, int dpi) {
+  HFONT font = ::CreateFontW(-::MulDiv(points, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH, fontName);
+  HDC screen = ::GetDC(nullptr);
+  HGDIOBJ old = ::SelectObject(screen, font);
+  const std::wstring sample = L"(0000,0000)-(0000,0000) 0000x0000";
+  SIZE text{}, digit{};
+  ::GetTextExtentPoint32W(screen, sample.c_str(), static_cast<int>(sample.size()), &text);
+  ::GetTextExtentPoint32W(screen, L"0", 1, &digit);
+  ::SelectObject(screen, old);
+  ::ReleaseDC(nullptr, screen);
+  ::DeleteObject(font);
+  const int padding = ::MulDiv(10, dpi, 96);
+  return SIZE{text.cx + padding, digit.cy + padding};
+}
+
+TEST_F(DragTest, TheDisplayIsLaidOutForTheScaleOfTheMonitorItIsOn) {
+  WriteSettingString(L"PosViewFontName", L"ＭＳ ゴシック");
+  WriteSettingDword(L"PosViewFontSize", 10);
+  StartWithWindow();
+  HDC bed = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(bed, LOGPIXELSY);
+  ::ReleaseDC(nullptr, bed);
+  auto sizeOf = [](HWND wnd) {
+    const RECT r = RectOf(wnd);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+  };
+  const SIZE atStart = sizeOf(display_);
+  const SIZE expected = DisplaySizeAt(L"ＭＳ ゴシック", 10, dpi);
+  EXPECT_EQ(atStart.cx, expected.cx);
+  EXPECT_EQ(atStart.cy, expected.cy);
+  // Moved by the system onto a monitor of twice the scale (Wine gives every monitor one
+  // scale, so the message is sent as the system would send it): laid out as a start there.
+  const int other = dpi * 2;
+  RECT suggested = RectOf(display_);
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(::SendMessageTimeoutW(display_, WM_DPICHANGED, MAKEWPARAM(other, other),
+                                    reinterpret_cast<LPARAM>(&suggested), SMTO_ABORTIFHUNG, 5000, &answer));
+  const SIZE moved = sizeOf(display_);
+  const SIZE expectedThere = DisplaySizeAt(L"ＭＳ ゴシック", 10, other);
+  EXPECT_NEAR(moved.cx, expectedThere.cx, 1);
+  EXPECT_NEAR(moved.cy, expectedThere.cy, 1);
+  // A drag of a window on this monitor shows it laid out for this monitor again.
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
+    const SIZE shown = sizeOf(display_);
+    EXPECT_EQ(shown.cx, atStart.cx);
+    EXPECT_EQ(shown.cy, atStart.cy);
+  }));
+  WaitForDragEnd();
+}
+
 TEST_F(DragTest, StyleThreeShowsTheGradientUpToTheEdgeWithoutBevels) {
   // One flat colour: a bevel would show lighter or darker lines along the display's edges.
   const BYTE style = 3;  // stored as one byte
