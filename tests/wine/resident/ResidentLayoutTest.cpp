@@ -19,6 +19,7 @@
 #include "forms/Panel.h"
 #include "resident/PositionDisplayLayout.h"
 #include "resident/ResidentTray.h"
+#include "tests/wine/common/LayoutCheck.h"
 #include "win/base/Cp932.h"
 #include "win/base/Handles.h"
 
@@ -26,6 +27,7 @@ namespace orv::resident {
 namespace {
 
 using orv::forms::ScaleFor;
+namespace layout = orv::test::layout;
 
 class Host : public orv::forms::Form {
  public:
@@ -50,12 +52,6 @@ class ResidentLayoutTest : public ::testing::TestWithParam<int> {
   bool initialized = app.Initialize(L"resident layout test");
   Host& host = app.Own<Host>(app);
 };
-
-SIZE BitmapSize(HBITMAP bitmap) {
-  BITMAP info{};
-  if (!bitmap || !::GetObjectW(bitmap, sizeof info, &info)) return SIZE{0, 0};
-  return SIZE{info.bmWidth, info.bmHeight};
-}
 
 SIZE TextSize(HFONT font, const std::wstring& text) {
   orv::win::WindowDc screen(nullptr);
@@ -119,10 +115,9 @@ TEST_P(ResidentLayoutTest, TrayMenu) {
   const int height = FontHeight(cool.ItemFont(false, false));
   EXPECT_NEAR(height, height96 * Dpi() / 96, 2) << "menu font at " << Dpi();
   // Images at the scaled size, each from a picture of its own (checked below).
-  int cx = 0, cy = 0;
-  ASSERT_TRUE(ImageList_GetIconSize(menu.tray.MenuImages(), &cx, &cy));
-  EXPECT_EQ(cx, ScaleFor(16, Dpi()));
-  EXPECT_EQ(cy, ScaleFor(16, Dpi()));
+  const SIZE images = layout::ImageListSize(menu.tray.MenuImages());
+  EXPECT_EQ(images.cx, ScaleFor(16, Dpi()));
+  EXPECT_EQ(images.cy, ScaleFor(16, Dpi()));
   const int emblemWidth = ScaleFor(20, Dpi());
   const int textStart = emblemWidth + ScaleFor(5 + 16 + 5, Dpi());
   // The menu is as wide as its widest row (and the system adds the check mark's width).
@@ -134,7 +129,7 @@ TEST_P(ResidentLayoutTest, TrayMenu) {
     SCOPED_TRACE(::testing::Message() << "item " << i);
     const Measured row = menu.rows[static_cast<size_t>(i)];
     // The emblem's slice: as wide as the emblem drawn for this scale, as high as the row.
-    const SIZE slice = BitmapSize(menu.tray.EmblemSliceOf(i));
+    const SIZE slice = layout::BitmapSize(menu.tray.EmblemSliceOf(i));
     EXPECT_EQ(slice.cx, emblemWidth);
     EXPECT_EQ(slice.cy, row.height);
     if (item.IsSeparator()) {
@@ -194,13 +189,18 @@ TEST_P(ResidentLayoutTest, PositionDisplay) {
     auto& box = host.Own<orv::components::TGradBox>(panel);
     box.SetAlign(orv::forms::Align::kClient);
 
-    LayOutPositionDisplay(panel, box, look, font, 96);
+    const SIZE size96 = LayOutPositionDisplay(panel, box, look, font, 96);
     const SIZE digit96 = box.TextExtent(L"0");
+    ::SetWindowPos(host.Handle(), nullptr, 0, 0, size96.cx, size96.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    panel.SetPixelBounds(RECT{0, 0, size96.cx, size96.cy});
+    const std::vector<std::string> at96 = layout::Findings(host.Handle());
     const SIZE size = LayOutPositionDisplay(panel, box, look, font, Dpi());
     ::SetWindowPos(host.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     panel.SetPixelBounds(RECT{0, 0, size.cx, size.cy});
 
     EXPECT_EQ(panel.Style().bevelWidth, ScaleFor(look.bevelWidth, Dpi()));
+    const std::vector<std::string> found = layout::NewFindings(at96, layout::Findings(host.Handle()));
+    EXPECT_TRUE(found.empty()) << layout::Lines(found);
     const SIZE text = box.TextExtent(sample);
     const SIZE digit = box.TextExtent(L"0");
     EXPECT_NEAR(digit.cy, digit96.cy * Dpi() / 96, 2) << "font at " << Dpi();
