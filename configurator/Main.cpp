@@ -14,6 +14,7 @@
 #include "configurator/Removals.h"
 #include "core/cfgwindow/StartSwitches.h"
 #include "forms/Application.h"
+#include "forms/Dpi.h"
 #include "win/base/Cp932.h"
 #include "win/base/Handles.h"
 #include "win/base/Trace.h"
@@ -154,6 +155,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
       break;
   }
 
+  if (orv::win::TraceEnabled()) {
+    orv::win::TraceLine("configurator: dpi awareness " + orv::forms::DpiAwarenessName() + ", dpi " +
+                        std::to_string(orv::forms::UiDpi()));
+  }
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
   orv::forms::Application app(instance);

@@ -18,6 +18,25 @@ unsigned NextSequence() {
 
 POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
+void MoveWindowTo(HWND wnd, const RECT& r) {
+  ::SetWindowPos(wnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A length in pixels at UiDpi() taken back to design units.
+int Unscale(int pixels) { return ::MulDiv(pixels, 96, UiDpi()); }
+
+BOOL CALLBACK AddWindow(HWND wnd, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(wnd);
+  return TRUE;
+}
+
+// The windows under `top`, parents before their children.
+std::vector<HWND> Descendants(HWND top) {
+  std::vector<HWND> out;
+  ::EnumChildWindows(top, &AddWindow, reinterpret_cast<LPARAM>(&out));
+  return out;
+}
+
 }  // namespace
 
 Control::Control() : Window(::GetModuleHandleW(nullptr)), sequence_(NextSequence()) {
@@ -81,21 +100,31 @@ bool Control::CreateControl(const wchar_t* systemClass, WindowParams params, con
   params.parentOrOwner = at.parent ? at.parent->Handle() : nullptr;
   params.left = Scale(at.left);
   params.top = Scale(at.top);
-  params.width = Scale(at.width);
-  params.height = Scale(at.height);
+  // The edges scaled, not the size: neighbours that touch at 96 DPI touch at every scale.
+  params.width = Scale(at.left + at.width) - params.left;
+  params.height = Scale(at.top + at.height) - params.top;
   ownClass_ = systemClass == nullptr;
+  designed_ = RECT{at.left, at.top, at.left + at.width, at.top + at.height};
   bool made = systemClass ? CreateStandardHandle(systemClass, params) : CreateHandle(params);
   if (made) SetFont(UiFont());
   return made;
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
-  SetPixelBounds(RECT{Scale(left), Scale(top), Scale(left + width), Scale(top + height)});
+  designed_ = RECT{left, top, left + width, top + height};
+  MoveWindowTo(Handle(), RECT{Scale(left), Scale(top), Scale(left + width), Scale(top + height)});
 }
 
 void Control::SetPixelBounds(const RECT& r) {
-  ::SetWindowPos(Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  designed_ = RECT{Unscale(r.left), Unscale(r.top), Unscale(r.right), Unscale(r.bottom)};
+  MoveWindowTo(Handle(), r);
+}
+
+void Control::PlaceAgain(int oldDpi) {
+  const RECT& d = designed_;
+  MoveWindowTo(Handle(), RECT{Scale(d.left), Scale(d.top), Scale(d.right), Scale(d.bottom)});
+  if (font_ && font_ == UiFontFor(oldDpi)) SetFont(UiFont());
+  DpiChanged(oldDpi);
 }
 
 RECT Control::PixelBounds() const {
@@ -176,6 +205,28 @@ void AlignChildren(HWND parent, const RECT& area) {
     if (now.left != r.left || now.top != r.top || now.right != r.right || now.bottom != r.bottom) {
       controls[i]->SetPixelBounds(RECT{r.left, r.top, r.right, r.bottom});
     }
+  }
+}
+
+void PlaceAgainUnder(HWND top, int oldDpi) {
+  const std::vector<HWND> windows = Descendants(top);
+  for (HWND wnd : windows) {
+    if (Control* c = Control::ControlFromHandle(wnd)) c->PlaceAgain(oldDpi);
+  }
+  RealignUnder(top);
+}
+
+void RealignUnder(HWND top) {
+  // Each window aligns its children when it is resized (a form, a panel); placed again, a
+  // parent aligned its children before they were placed again themselves, so every window
+  // aligns them once more, parents first.
+  std::vector<HWND> windows{top};
+  for (HWND wnd : Descendants(top)) windows.push_back(wnd);
+  for (HWND wnd : windows) {
+    Window* w = Window::FromHandle(wnd);
+    if (!w) continue;
+    AlignChildren(wnd, w->AlignRect());
+    w->RealignGraphics();
   }
 }
 

@@ -28,9 +28,18 @@ class Control : public Window {
 
   static Control* ControlFromHandle(HWND wnd);
 
-  // Designed bounds (scaled) and bounds in pixels of the parent's client area.
+  // Designed bounds (scaled) and bounds in pixels of the parent's client area. Either way
+  // the control keeps its bounds in design units (pixel bounds taken back to 96 DPI), so
+  // that it can be placed again at another scale.
   void SetBounds(int left, int top, int width, int height);
   void SetPixelBounds(const RECT& r);
+  // The bounds in design units, as last placed.
+  RECT DesignedBounds() const { return designed_; }
+  // Places the control again from its designed bounds at UiDpi() (aligned controls are
+  // then aligned by their parent), and gives it the user-interface font of UiDpi() when it
+  // had the one of `oldDpi`. Controls that hold scaled figures of their own (columns,
+  // fields) set them again in DpiChanged.
+  void PlaceAgain(int oldDpi);
   RECT PixelBounds() const;
   int PixelWidth() const;
   int PixelHeight() const;
@@ -75,17 +84,29 @@ class Control : public Window {
   // Our own control classes click like a button: press and release inside the control.
   void ClickOnRelease() { clickOnRelease_ = true; }
 
+  // After the control was placed again for UiDpi() (it was laid out at oldDpi before).
+  virtual void DpiChanged(int oldDpi) { (void)oldDpi; }
+
  private:
   Align align_ = Align::kNone;
   bool clickOnRelease_ = false;
   bool ownClass_ = false;
   HFONT font_ = nullptr;
+  RECT designed_{0, 0, 0, 0};
   bool pressed_ = false;
   unsigned sequence_;
 };
 
 // Places the aligned children of `parent` inside `area` (client pixels).
 void AlignChildren(HWND parent, const RECT& area);
+
+// Lays every control under `top` out again at UiDpi() (laid out at oldDpi before): each
+// placed again from its designed bounds with the font of the new scale, then every
+// window's aligned children aligned anew, parents first.
+void PlaceAgainUnder(HWND top, int oldDpi);
+// Aligns the aligned children (windows and graphic controls) of `top` and every window
+// under it anew, parents first.
+void RealignUnder(HWND top);
 
 // Moves every control of `from` (but `except`) onto `to`, keeping them in the order they
 // were made, which is their tab order there.

@@ -33,7 +33,34 @@ DpiForMonitorFn DpiForMonitor() {
   return fn;
 }
 
+template <typename Fn>
+Fn User32Function(const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+}
+
 }  // namespace
+
+std::string DpiAwarenessName() {
+  // DPI_AWARENESS_CONTEXT and the functions on it exist from Windows 10 1607 on; looked up
+  // at run time, with the context values written out for older headers.
+  using Context = HANDLE;
+  using ThreadContextFn = Context(WINAPI*)();
+  using EqualFn = BOOL(WINAPI*)(Context, Context);
+  static const auto threadContext = User32Function<ThreadContextFn>("GetThreadDpiAwarenessContext");
+  static const auto equal = User32Function<EqualFn>("AreDpiAwarenessContextsEqual");
+  if (!threadContext || !equal) return "system (no per-monitor support)";
+  const Context context = threadContext();
+  struct Known {
+    INT_PTR value;
+    const char* name;
+  };
+  static const Known kKnown[] = {{-4, "per-monitor v2"}, {-3, "per-monitor"}, {-2, "system"},
+                                 {-1, "unaware"}, {-5, "unaware (gdi scaled)"}};
+  for (const Known& k : kKnown) {
+    if (equal(context, reinterpret_cast<Context>(k.value))) return k.name;
+  }
+  return "unknown";
+}
 
 int ScreenDpi() {
   static const int dpi = [] {

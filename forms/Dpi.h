@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace orv::forms {
 
 // Pixels per inch the system reported at start (96 on an unscaled display).
@@ -26,5 +28,10 @@ int ScaleFor(int designPixels, int dpi);
 // is aware of each monitor's scale sees it; ScreenDpi() where the system cannot say.
 int DpiOfWindow(HWND wnd);
 int DpiOfPoint(POINT screen);
+
+// The DPI awareness the calling thread runs with, as the trace names it: "per-monitor v2",
+// "per-monitor", "system", "unaware", "unaware (gdi scaled)", or "system (no per-monitor
+// support)" where the system cannot say (before Windows 10 1607).
+std::string DpiAwarenessName();
 
 }  // namespace orv::forms

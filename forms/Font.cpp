@@ -1,19 +1,21 @@
 #include "forms/Font.h"
 
+#include <map>
+
 #include "forms/Dpi.h"
 
 namespace orv::forms {
 
-int FontPixelHeight(const FontSpec& fontSpec) {
+int FontPixelHeightFor(const FontSpec& fontSpec, int dpi) {
   if (fontSpec.pixels != 0) return fontSpec.pixels < 0 ? -fontSpec.pixels : fontSpec.pixels;
-  orv::win::WindowDc screen(nullptr);
-  const int dpi = screen ? ::GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
-  return ::MulDiv(fontSpec.points, dpi, 72);
+  return ::MulDiv(fontSpec.points, dpi > 0 ? dpi : 96, 72);
 }
 
-orv::win::UniqueFont CreateFontFrom(const FontSpec& fontSpec) {
+int FontPixelHeight(const FontSpec& fontSpec) { return FontPixelHeightFor(fontSpec, UiDpi()); }
+
+orv::win::UniqueFont CreateFontFor(const FontSpec& fontSpec, int dpi) {
   LOGFONTW lf{};
-  lf.lfHeight = -FontPixelHeight(fontSpec);  // negative: the character height, without leading
+  lf.lfHeight = -FontPixelHeightFor(fontSpec, dpi);  // negative: the character height, without leading
   lf.lfWeight = fontSpec.bold ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = fontSpec.italic;
   lf.lfUnderline = fontSpec.underline;
@@ -27,12 +29,19 @@ orv::win::UniqueFont CreateFontFrom(const FontSpec& fontSpec) {
   return orv::win::UniqueFont(::CreateFontIndirectW(&lf));
 }
 
-HFONT UiFont() {
-  static orv::win::UniqueFont font = [] {
+orv::win::UniqueFont CreateFontFrom(const FontSpec& fontSpec) { return CreateFontFor(fontSpec, UiDpi()); }
+
+HFONT UiFont() { return UiFontFor(UiDpi()); }
+
+HFONT UiFontFor(int dpi) {
+  // One per scale the program has laid windows out at (seldom more than two).
+  static std::map<int, orv::win::UniqueFont> fonts;
+  auto& font = fonts[dpi];
+  if (!font) {
     FontSpec fontSpec;
-    fontSpec.pixels = Scale(12);
-    return CreateFontFrom(fontSpec);
-  }();
+    fontSpec.pixels = ScaleFor(12, dpi);
+    font = CreateFontFor(fontSpec, dpi);
+  }
   return font.get();
 }
 

@@ -30,13 +30,20 @@ struct FontSpec {
   friend bool operator!=(const FontSpec& a, const FontSpec& b) { return !(a == b); }
 };
 
-// The character height in pixels for the screen's logical resolution.
+// The character height in pixels at `dpi` pixels per inch (a size in points follows the
+// scale; a pixel height is taken as it is), and at the scale the windows are laid out with
+// now (UiDpi()).
+int FontPixelHeightFor(const FontSpec& fontSpec, int dpi);
 int FontPixelHeight(const FontSpec& fontSpec);
 
+// The font at `dpi`, and at UiDpi(). A font made for one scale is made again when the
+// windows are laid out at another.
+orv::win::UniqueFont CreateFontFor(const FontSpec& fontSpec, int dpi);
 orv::win::UniqueFont CreateFontFrom(const FontSpec& fontSpec);
 
-// The forms' user-interface font, 12-pixel "ＭＳ Ｐゴシック" at the display's scale; lives
-// as long as the program.
+// The forms' user-interface font, "ＭＳ Ｐゴシック" 12 pixels high at 96 DPI, scaled: the
+// one for UiDpi(), or for `dpi`. Each is made once and lives as long as the program.
 HFONT UiFont();
+HFONT UiFontFor(int dpi);
 
 }  // namespace orv::forms

@@ -2,6 +2,7 @@
 
 #include "forms/Application.h"
 #include "forms/Control.h"
+#include "forms/Dpi.h"
 
 namespace orv::forms {
 
@@ -40,6 +41,10 @@ Form::Form(Application& application)
     if (next) ::SetFocus(next);
     return Handled();
   });
+  On(WM_DPICHANGED, [this](const Message& msg) {
+    ApplyDpi(HIWORD(msg.wParam), reinterpret_cast<const RECT*>(msg.lParam));
+    return Handled();
+  });
   On(WM_SHOWWINDOW, [this](const Message& msg) {
     if (msg.wParam && !shownOnce_) {
       shownOnce_ = true;
@@ -67,7 +72,29 @@ bool Form::CreateForm(const FormParams& params) {
   wp.parentOrOwner = params.owner ? params.owner : application_.Handle();
   wp.icon = params.icon;
   wp.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  dpi_ = UiDpi();
   return CreateHandle(wp);
+}
+
+void Form::ApplyDpi(int dpi, const RECT* suggested) {
+  if (dpi <= 0) return;
+  const int oldDpi = dpi_;
+  const bool main = application_.MainForm() == this;
+  // Another form lays itself out at its own monitor's scale without changing the program's.
+  const int programDpi = UiDpi();
+  SetUiDpi(dpi);
+  dpi_ = dpi;
+  if (oldDpi != dpi) {
+    PlaceAgainUnder(Handle(), oldDpi);
+    if (onDpiChanged) onDpiChanged(oldDpi, dpi);
+  }
+  if (suggested) {
+    ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RealignUnder(Handle());
+  ::InvalidateRect(Handle(), nullptr, TRUE);
+  if (!main) SetUiDpi(programDpi);
 }
 
 int Form::ShowModal() {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "forms/Window.h"
@@ -52,6 +53,16 @@ class Form : public Window {
   void EndModal(int result);
   bool InModal() const { return modal_; }
 
+  // The scale the form is laid out at (UiDpi() when it was made, then each WM_DPICHANGED's).
+  int Dpi() const { return dpi_; }
+  // Lays the form out again at `dpi`, as WM_DPICHANGED asks, and takes `suggested` (screen
+  // pixels; nullptr keeps the form's rectangle). The main form sets UiDpi(); every control
+  // is placed again from its designed bounds with fonts for the new scale, onDpiChanged
+  // runs (for what the form lays out by hand) while UiDpi() is the new scale, then the
+  // form takes the rectangle and aligns its aligned children.
+  void ApplyDpi(int dpi, const RECT* suggested);
+  std::function<void(int oldDpi, int newDpi)> onDpiChanged;
+
  protected:
   virtual bool CloseQuery() { return true; }
   virtual void OnClose() {}
@@ -66,6 +77,7 @@ class Form : public Window {
   bool shownOnce_ = false;
   bool modal_ = false;
   int modalResult_ = 0;
+  int dpi_ = 96;
 };
 
 }  // namespace orv::forms

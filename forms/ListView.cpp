@@ -27,6 +27,12 @@ bool ListView::Create(const Placement& at, const std::vector<ListColumn>& column
   return true;
 }
 
+void ListView::DpiChanged(int oldDpi) {
+  for (int i = 0, n = ColumnCount(); i < n; ++i) {
+    SetColumnWidth(i, ::MulDiv(ColumnWidth(i), UiDpi(), oldDpi > 0 ? oldDpi : 96));
+  }
+}
+
 void ListView::SetImages(const ImageList& small) {
   ListView_SetImageList(Handle(), small.Handle(), LVSIL_SMALL);
 }

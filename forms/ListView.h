@@ -56,6 +56,8 @@ class ListView : public Control {
 
  protected:
   Reply Reflected(const Message& msg) override;
+  // The columns keep their widths in design units: each is scaled to the new scale.
+  void DpiChanged(int oldDpi) override;
 };
 
 }  // namespace orv::forms

@@ -79,7 +79,7 @@ RECT Panel::AlignRect() const {
 
 int Panel::Inset() const {
   int bevels = (style_.bevelOuter != Bevel::kNone) + (style_.bevelInner != Bevel::kNone);
-  return bevels * style_.bevelWidth + Scale(style_.borderWidth);
+  return bevels * Scale(style_.bevelWidth) + Scale(style_.borderWidth);
 }
 
 void Panel::Realign() {
@@ -107,10 +107,10 @@ void Panel::Paint(HDC dc, const RECT& client) {
   orv::win::UniqueBrush face(::CreateSolidBrush(faceColour));
   ::FillRect(dc, &client, face.get());
   RECT r = client;
-  DrawBevel(dc, r, style_.bevelOuter, style_.bevelWidth);
+  DrawBevel(dc, r, style_.bevelOuter, Scale(style_.bevelWidth));
   int border = Scale(style_.borderWidth);
   ::InflateRect(&r, -border, -border);
-  DrawBevel(dc, r, style_.bevelInner, style_.bevelWidth);
+  DrawBevel(dc, r, style_.bevelInner, Scale(style_.bevelWidth));
   if (!style_.caption.empty()) {
     RECT text = client;
     ::SetBkMode(dc, TRANSPARENT);

@@ -13,7 +13,7 @@ namespace orv::forms {
 struct PanelStyle {
   Bevel bevelOuter = Bevel::kRaised;
   Bevel bevelInner = Bevel::kNone;
-  int bevelWidth = 1;
+  int bevelWidth = 1;  // designed pixels
   int borderWidth = 0;  // designed pixels between the outer and the inner bevel
   std::wstring caption;
 };

@@ -19,6 +19,9 @@ class StatusBar : public Control {
   // Lays the fields out again for the bar's current width.
   void UpdateFields();
 
+ protected:
+  void DpiChanged(int) override { UpdateFields(); }
+
  private:
   std::vector<int> widths_;  // designed pixels; the last field takes the rest
 };
