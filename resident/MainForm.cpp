@@ -9,7 +9,6 @@
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
-#include "win/base/DpiAwareness.h"
 #include "forms/Dpi.h"
 #include "win/base/Trace.h"
 
@@ -56,7 +55,7 @@ bool MainForm::Create() {
 
 void MainForm::FormCreate() {
   TraceWith([&] {
-    return "dpi awareness=" + orv::win::DescribeDpiAwareness() +
+    return "dpi awareness=" + orv::forms::DpiAwarenessName() +
            " dpi=" + std::to_string(orv::forms::DpiOfWindow(Handle())) +
            " system=" + std::to_string(orv::forms::ScreenDpi());
   });

@@ -87,8 +87,9 @@ class MainForm : public orv::forms::Form {
   void CreatePositionDisplay();
   void ApplyDesign();
   void ApplyGradation();
-  // The display's bevels, font and size for displayDpi_; laid out again when a drag shows
-  // it on a monitor of another scale.
+  // The display's bevels, font and size for displayDpi_ (also the program's UiDpi: the
+  // display is the main window); laid out again when a drag shows it on a monitor of
+  // another scale, or the system moves it to one (WM_DPICHANGED).
   SIZE LayOutDisplay();
   void FollowDisplayDpi(int dpi);
   void ShowPosition();

@@ -65,6 +65,7 @@ void MainForm::ApplyDesign() {
   // Laid out for the monitor the display is on now; a drag on another monitor lays it out
   // again for that one.
   displayDpi_ = orv::forms::DpiOfWindow(Handle());
+  orv::forms::SetUiDpi(displayDpi_);
   const SIZE size = LayOutDisplay();
   const int width = size.cx;
   const int height = size.cy;
@@ -87,12 +88,14 @@ void MainForm::ApplyDesign() {
 SIZE MainForm::LayOutDisplay() {
   const orv::settings::TEstablishDesignInfo& design = FEstablish->DesignInfo;
   return LayOutPositionDisplay(*PanelBase, *GradBox, orv::cfgpages::LookOfStyle(design.PosViewStyle),
-                               FontOf(design.Font), displayDpi_);
+                               FontOf(design.Font));
 }
 
 void MainForm::FollowDisplayDpi(int dpi) {
   if (dpi == displayDpi_) return;
   displayDpi_ = dpi;
+  // The display is the main window: its monitor's scale is the program's.
+  orv::forms::SetUiDpi(dpi);
   const SIZE size = LayOutDisplay();
   ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   TraceWith([&] {

@@ -21,14 +21,13 @@ orv::forms::Bevel ToBevel(orv::cfgpages::Bevel kind) {
 }  // namespace
 
 SIZE LayOutPositionDisplay(orv::forms::Panel& panel, orv::components::TGradBox& box,
-                           const orv::cfgpages::PosViewLook& look, orv::forms::FontSpec font,
-                           int dpi) {
-  panel.SetBevels(ToBevel(look.inner), ToBevel(look.outer), orv::forms::ScaleFor(look.bevelWidth, dpi));
-  if (font.pixels == 0) font.pixels = ::MulDiv(font.points, dpi, 72);
+                           const orv::cfgpages::PosViewLook& look, const orv::forms::FontSpec& font) {
+  // Bevel widths and a font's points are designed figures: the panel and the box scale them.
+  panel.SetBevels(ToBevel(look.inner), ToBevel(look.outer), look.bevelWidth);
   box.SetFont(font);
   const SIZE sample = box.TextExtent(orv::win::WideFromCp932(orv::posview::kSizingSample));
   const SIZE digit = box.TextExtent(L"0");
-  const int padding = orv::forms::ScaleFor(kDisplayPadding, dpi);
+  const int padding = orv::forms::Scale(kDisplayPadding);
   return SIZE{sample.cx + padding, digit.cy + padding};
 }
 

@@ -16,11 +16,11 @@ namespace orv::resident {
 // top and bottom together).
 inline constexpr int kDisplayPadding = 10;
 
-// Sets the panel's bevels and the box's font for a monitor of `dpi` pixels per inch (a
-// font given in points gets that monitor's pixel height) and returns the display's size:
-// the widest text it shows and the padding.
+// Sets the panel's bevels and the box's font and returns the display's size (the widest
+// text it shows and the padding), all at the scale the program lays its windows out with
+// (forms::UiDpi): the display is the resident's main window, so that is the scale of the
+// monitor it is shown on.
 SIZE LayOutPositionDisplay(orv::forms::Panel& panel, orv::components::TGradBox& box,
-                           const orv::cfgpages::PosViewLook& look, orv::forms::FontSpec font,
-                           int dpi);
+                           const orv::cfgpages::PosViewLook& look, const orv::forms::FontSpec& font);
 
 }  // namespace orv::resident

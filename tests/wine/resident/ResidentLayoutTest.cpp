@@ -47,6 +47,7 @@ class Host : public orv::forms::Form {
 
 class ResidentLayoutTest : public ::testing::TestWithParam<int> {
  protected:
+  void TearDown() override { orv::forms::SetUiDpi(orv::forms::ScreenDpi()); }
   int Dpi() const { return GetParam(); }
   orv::forms::Application app{::GetModuleHandleW(nullptr)};
   bool initialized = app.Initialize(L"resident layout test");
@@ -189,16 +190,21 @@ TEST_P(ResidentLayoutTest, PositionDisplay) {
     auto& box = host.Own<orv::components::TGradBox>(panel);
     box.SetAlign(orv::forms::Align::kClient);
 
-    const SIZE size96 = LayOutPositionDisplay(panel, box, look, font, 96);
+    // The display is the resident's main window: it is laid out at the program's scale.
+    orv::forms::SetUiDpi(96);
+    const SIZE size96 = LayOutPositionDisplay(panel, box, look, font);
     const SIZE digit96 = box.TextExtent(L"0");
     ::SetWindowPos(host.Handle(), nullptr, 0, 0, size96.cx, size96.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     panel.SetPixelBounds(RECT{0, 0, size96.cx, size96.cy});
     const std::vector<std::string> at96 = layout::Findings(host.Handle());
-    const SIZE size = LayOutPositionDisplay(panel, box, look, font, Dpi());
+    orv::forms::SetUiDpi(Dpi());
+    const SIZE size = LayOutPositionDisplay(panel, box, look, font);
     ::SetWindowPos(host.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     panel.SetPixelBounds(RECT{0, 0, size.cx, size.cy});
 
-    EXPECT_EQ(panel.Style().bevelWidth, ScaleFor(look.bevelWidth, Dpi()));
+    // The bevels as wide as designed at this scale; the box starts inside them.
+    const int bevels = (look.inner != orv::cfgpages::Bevel::None) + (look.outer != orv::cfgpages::Bevel::None);
+    EXPECT_EQ(panel.Inset(), bevels * ScaleFor(look.bevelWidth, Dpi()));
     const std::vector<std::string> found = layout::NewFindings(at96, layout::Findings(host.Handle()));
     EXPECT_TRUE(found.empty()) << layout::Lines(found);
     const SIZE text = box.TextExtent(sample);
@@ -210,8 +216,8 @@ TEST_P(ResidentLayoutTest, PositionDisplay) {
     const RECT inside = box.Bounds();
     EXPECT_GE(inside.right - inside.left, text.cx);
     EXPECT_GE(inside.bottom - inside.top, text.cy);
-    EXPECT_GE(inside.left, panel.Style().bevelWidth * ((look.inner != orv::cfgpages::Bevel::None) +
-                                                       (look.outer != orv::cfgpages::Bevel::None)));
+    EXPECT_EQ(inside.left, bevels * ScaleFor(look.bevelWidth, Dpi()));
+    EXPECT_EQ(inside.top, bevels * ScaleFor(look.bevelWidth, Dpi()));
     host.Free(box);
     host.Free(panel);
   }
