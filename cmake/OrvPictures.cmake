@@ -7,7 +7,8 @@
 #
 # Each picture becomes a resource named after its file, upper-cased (Z_PAUSE.pic -> an icon
 # "Z_PAUSE", MENUEMBLEM.pic -> a bitmap "MENUEMBLEM"); whether it is an icon or a bitmap is
-# its own first command. ExtractIconEx and the file's icon in Explorer take the icon whose
+# its own first command. A bitmap with a "scales 125 150 ..." line also becomes one bitmap
+# per scale, drawn at that size: MENUEMBLEM_150 and so on. ExtractIconEx and the file's icon in Explorer take the icon whose
 # name sorts first, so a program names its own icon MAINICON and no other icon sorts
 # before it.
 #
@@ -63,6 +64,18 @@ if(WIN32)
       elseif(kind_line MATCHES "^[ \t]*bitmap")
         set(output ${CMAKE_CURRENT_BINARY_DIR}/pictures/${resource}.bmp)
         string(APPEND rc_lines "${resource} BITMAP \"${output}\"\n")
+        file(STRINGS ${source} scales_line REGEX "^[ \t]*scales[ \t]" LIMIT_COUNT 1)
+        string(REGEX MATCHALL "[0-9]+" scales "${scales_line}")
+        foreach(percent IN LISTS scales)
+          set(scaled ${CMAKE_CURRENT_BINARY_DIR}/pictures/${resource}_${percent}.bmp)
+          string(APPEND rc_lines "${resource}_${percent} BITMAP \"${scaled}\"\n")
+          add_custom_command(OUTPUT ${scaled}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pictures
+            COMMAND ${ORV_PICGEN} --scale ${percent} ${source} ${scaled}
+            DEPENDS ${source} ${ORV_PICGEN} orv_picgen_host
+            COMMENT "Picture ${resource} at ${percent} %")
+          list(APPEND outputs ${scaled})
+        endforeach()
       else()
         message(FATAL_ERROR "${source}: neither an icon nor a bitmap")
       endif()

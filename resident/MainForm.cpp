@@ -9,6 +9,7 @@
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
+#include "forms/Dpi.h"
 #include "win/base/Trace.h"
 
 namespace orv::resident {
@@ -69,6 +70,11 @@ bool MainForm::Create() {
 }
 
 void MainForm::FormCreate() {
+  TraceWith([&] {
+    return "dpi awareness=" + orv::forms::DpiAwarenessName() +
+           " dpi=" + std::to_string(orv::forms::DpiOfWindow(Handle())) +
+           " system=" + std::to_string(orv::forms::ScreenDpi());
+  });
   // A stored caption pattern that does not compile fits no window; say so once per text.
   orv::lookup::SharedCaptionMatcher().SetProblemReporter(
       [](std::string_view pattern, const orv::pattern::ERegExpParser& error) {

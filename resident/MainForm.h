@@ -87,6 +87,11 @@ class MainForm : public orv::forms::Form {
   void CreatePositionDisplay();
   void ApplyDesign();
   void ApplyGradation();
+  // The display's bevels, font and size for displayDpi_ (also the program's UiDpi: the
+  // display is the main window); laid out again when a drag shows it on a monitor of
+  // another scale, or the system moves it to one (WM_DPICHANGED).
+  SIZE LayOutDisplay();
+  void FollowDisplayDpi(int dpi);
   void ShowPosition();
   void SetPosViewVisible(bool show);
   void HidePosViewKeepingState();
@@ -184,6 +189,7 @@ class MainForm : public orv::forms::Form {
   orv::forms::Panel* PanelBase = nullptr;
   orv::components::TGradBox* GradBox = nullptr;
   bool FPosViewShown = false;
+  int displayDpi_ = 96;
   TTargetWndInfo FTarget;
 };
 

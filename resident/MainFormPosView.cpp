@@ -6,23 +6,14 @@
 #include "core/cfgpages/PosViewStyle.h"
 #include "core/posview/PositionView.h"
 #include "core/text/TraceText.h"
+#include "forms/Dpi.h"
 #include "resident/MainForm.h"
+#include "resident/PositionDisplayLayout.h"
 #include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
 
 namespace orv::resident {
 namespace {
-
-orv::forms::Bevel ToBevel(orv::cfgpages::Bevel kind) {
-  switch (kind) {
-    case orv::cfgpages::Bevel::Lowered:
-      return orv::forms::Bevel::kLowered;
-    case orv::cfgpages::Bevel::Raised:
-      return orv::forms::Bevel::kRaised;
-    default:
-      return orv::forms::Bevel::kNone;
-  }
-}
 
 orv::forms::FontSpec FontOf(const orv::settings::TEstablishFont& font) {
   orv::forms::FontSpec fontSpec;
@@ -59,22 +50,27 @@ void MainForm::CreatePositionDisplay() {
   });
   // The display is painted by its panel alone; nothing of the form shows.
   On(WM_ERASEBKGND, [](const orv::forms::Message&) { return orv::forms::Handled(1); });
+  // Moved by the system onto a monitor of another scale: laid out for it where it is (the
+  // next drag step places it).
+  On(WM_DPICHANGED, [this](const orv::forms::Message& msg) {
+    if (FEstablish) FollowDisplayDpi(HIWORD(msg.wParam));
+    return orv::forms::Handled();
+  });
   // Never activated, not even by a click on it.
   On(WM_MOUSEACTIVATE, [](const orv::forms::Message&) { return orv::forms::Handled(MA_NOACTIVATE); });
 }
 
 void MainForm::ApplyDesign() {
   const orv::settings::TEstablishDesignInfo& design = FEstablish->DesignInfo;
-  const orv::cfgpages::PosViewLook& look = orv::cfgpages::LookOfStyle(design.PosViewStyle);
-  PanelBase->SetBevels(ToBevel(look.inner), ToBevel(look.outer), look.bevelWidth);
-  GradBox->SetFont(FontOf(design.Font));
-
-  const SIZE sample = GradBox->TextExtent(orv::win::WideFromCp932(orv::posview::kSizingSample));
-  const SIZE digit = GradBox->TextExtent(L"0");
+  // Laid out for the monitor the display is on now; a drag on another monitor lays it out
+  // again for that one.
+  displayDpi_ = orv::forms::DpiOfWindow(Handle());
+  orv::forms::SetUiDpi(displayDpi_);
+  const SIZE size = LayOutDisplay();
+  const int width = size.cx;
+  const int height = size.cy;
   RECT current{};
   ::GetWindowRect(Handle(), &current);
-  const int width = sample.cx + 10;
-  const int height = digit.cy + 10;
   // Centred by its previous size, topmost and hidden until a drag shows it. Whether it is
   // "shown" stays as it was: during a drag that already showed it (or whose window hid
   // itself) the display stays away until that drag ends, and the next drag shows it.
@@ -86,6 +82,25 @@ void MainForm::ApplyDesign() {
     return "design style=" + std::to_string(design.PosViewStyle) + " font=" +
            orv::text::QuoteForTrace(design.Font.Name) + " size=" + std::to_string(design.Font.Size) +
            " display=" + std::to_string(width) + "x" + std::to_string(height);
+  });
+}
+
+SIZE MainForm::LayOutDisplay() {
+  const orv::settings::TEstablishDesignInfo& design = FEstablish->DesignInfo;
+  return LayOutPositionDisplay(*PanelBase, *GradBox, orv::cfgpages::LookOfStyle(design.PosViewStyle),
+                               FontOf(design.Font));
+}
+
+void MainForm::FollowDisplayDpi(int dpi) {
+  if (dpi == displayDpi_) return;
+  displayDpi_ = dpi;
+  // The display is the main window: its monitor's scale is the program's.
+  orv::forms::SetUiDpi(dpi);
+  const SIZE size = LayOutDisplay();
+  ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  TraceWith([&] {
+    return "display dpi=" + std::to_string(dpi) + " size=" + std::to_string(size.cx) + "x" +
+           std::to_string(size.cy);
   });
 }
 
@@ -104,6 +119,9 @@ void MainForm::ShowPosition() {
   const std::string text =
       orv::posview::PositionText(FTarget.Left, FTarget.Top, FTarget.Width, FTarget.Height);
   const std::wstring shown = orv::win::WideFromCp932(text);
+  // Shown on the monitor of the dragged window's middle: laid out for that monitor's scale.
+  FollowDisplayDpi(orv::forms::DpiOfPoint(
+      POINT{FTarget.ScreenPos.x + FTarget.Width / 2, FTarget.ScreenPos.y + FTarget.Height / 2}));
   GradBox->SetCaption(shown);
   // Also the panel's window text, for screen readers and tools; only the box draws it. Set
   // by the default procedure itself: as a sent WM_SETTEXT every drag step would also be

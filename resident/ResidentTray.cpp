@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "forms/Dpi.h"
+
 
 namespace orv::resident {
 namespace {
@@ -38,7 +40,10 @@ constexpr const wchar_t* kImageNames[] = {
 }  // namespace
 
 ResidentTray::ResidentTray(orv::forms::Form& form, Handlers handlers)
-    : form_(form), handlers_(std::move(handlers)), menu_(form.Own<orv::forms::PopupMenu>()) {
+    : form_(form),
+      handlers_(std::move(handlers)),
+      menu_(form.Own<orv::forms::PopupMenu>()),
+      menuDpi_(orv::forms::ScreenDpi()) {
   BuildMenu();
 }
 
@@ -120,21 +125,35 @@ void ResidentTray::TrayIconDblClick() {
 }
 
 void ResidentTray::CreateTrayIcon(bool visible, const std::wstring& tip) {
-  // The first icon of our own file, small; and the pause picture.
-  wchar_t path[MAX_PATH] = L"";
-  ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-  HICON large = nullptr, small = nullptr;
-  ::ExtractIconExW(path, 0, &large, &small, 1);
-  if (large) ::DestroyIcon(large);
-  normalIcon_.reset(small);
-  pauseIcon_.reset(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), L"Z_PAUSE",
-                                                   IMAGE_ICON, 16, 16, 0)));
+  // Our own icon and the pause picture, each at the small-icon size of the tray's monitor:
+  // the icons hold a picture for each common scale, so none is stretched there.
+  const int size = TrayIconSize();
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  normalIcon_.reset(static_cast<HICON>(::LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0)));
+  pauseIcon_.reset(static_cast<HICON>(::LoadImageW(instance, L"Z_PAUSE", IMAGE_ICON, size, size, 0)));
   trayIcon_ = &form_.Own<orv::components::TTrayIcon>(form_.Handle());
   trayIcon_->SetVisible(visible);
   trayIcon_->SetIcon(normalIcon_.get());
   trayIcon_->RBPopupMenu = &menu_;
   trayIcon_->SetTipHelp(tip);
   trayIcon_->OnDblClick = [this] { TrayIconDblClick(); };
+}
+
+int ResidentTray::TrayIconSize() {
+  // The tray's monitor; without a tray (yet), the primary one.
+  POINT at{0, 0};
+  if (HWND tray = ::FindWindowW(L"Shell_TrayWnd", nullptr)) {
+    RECT r{};
+    if (::GetWindowRect(tray, &r)) at = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  const int dpi = orv::forms::DpiOfPoint(at);
+  using MetricsForDpiFn = int(WINAPI*)(int, UINT);
+  static const auto metricsForDpi = reinterpret_cast<MetricsForDpiFn>(reinterpret_cast<void*>(
+      ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+  if (metricsForDpi) {
+    if (const int size = metricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi))) return size;
+  }
+  return ::MulDiv(::GetSystemMetrics(SM_CXSMICON), dpi, orv::forms::ScreenDpi());
 }
 
 void ResidentTray::AddTipNotice(const std::wstring& notice) {

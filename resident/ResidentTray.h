@@ -68,6 +68,16 @@ class ResidentTray {
   void SetupCoolMenu(bool showImages);
   void SetupMenuEmblem();
   bool CoolMenuExists() const { return cool_ != nullptr; }
+  // Lays the owner-drawn menu out for a monitor of `dpi` pixels per inch: row heights,
+  // images, the emblem's slices and the fonts. Each popup does so for the monitor of the
+  // pointer (where the menu opens).
+  void LayOutMenuFor(int dpi);
+  int MenuDpi() const { return menuDpi_; }
+  // The owner-drawn menu's look, for checks: its image list and the emblem's slice of an
+  // item (nullptr without).
+  HIMAGELIST MenuImages() const { return images_; }
+  const orv::components::TPopupCool* CoolMenu() const { return cool_; }
+  HBITMAP EmblemSliceOf(int item) const;
 
   // The notification-area icon: created at start (not with "/CLOSE"), its picture switched
   // by the pause, shown or hidden by the settings, removed when the window is destroyed.
@@ -77,11 +87,15 @@ class ResidentTray {
   void ShowPaused(bool paused);
   void SetIconVisible(bool visible);
   void FreeTrayIcon();
+  // The size the tray shows its icons at: the small-icon size at its monitor's scale.
+  static int TrayIconSize();
   const orv::components::TTrayIcon* TrayIcon() const { return trayIcon_; }
 
  private:
   void BuildMenu();
   void LoadImages();
+  void CutEmblemSlices();
+  int RowHeight(int item) const;
   void PopupCoolMeasureItem(int item, int& height) const;
   void PopupCoolDrawItem(orv::components::TPopupCool& menu, int item, const RECT& rect,
                          UINT state) const;
@@ -92,6 +106,9 @@ class ResidentTray {
   orv::components::TPopupCool* cool_ = nullptr;
   orv::components::TTrayIcon* trayIcon_ = nullptr;
   bool showImages_ = false;
+  bool showEmblem_ = false;
+  int menuDpi_ = 96;
+  int textHeight_ = 0;  // of the menu's bold caption font at menuDpi_
   HIMAGELIST images_ = nullptr;
   std::vector<orv::win::UniqueBitmap> emblemSlices_;  // last item's slice first
   orv::win::UniqueIcon normalIcon_;

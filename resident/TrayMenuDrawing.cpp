@@ -1,5 +1,10 @@
 // The owner-drawn look of the tray menu: item images, the emblem strip at the left edge,
-// the bold default item.
+// the bold default item. Every figure is designed at 96 pixels per inch and scaled for the
+// monitor the menu opens on; the emblem is drawn at each scale of its own.
+#include <cstdlib>
+#include <string>
+
+#include "forms/Dpi.h"
 #include "resident/ResidentTray.h"
 
 namespace orv::resident {
@@ -10,23 +15,43 @@ constexpr const wchar_t* kImageNames[] = {
     L"MENU_REFRESH", L"MENU_PROPERTY", L"MENU_HELP",     L"MENU_RESUME",
 };
 
-constexpr int kEmblemWidth = 20;
+// Designed pixels.
 constexpr int kItemHeight = 20;
 constexpr int kSeparatorHeight = 10;
 constexpr int kImageSize = 16;
+constexpr int kImageInset = 5;   // from the emblem to the image, and from the image to the text
+constexpr int kTextMargin = 4;   // above and below the caption, at least
+
+// The scales the emblem is drawn at (percent; resources MENUEMBLEM and MENUEMBLEM_<percent>).
+constexpr int kEmblemScales[] = {100, 125, 150, 175, 200};
+
+// The emblem drawn nearest to `dpi`'s scale: a picture of its own size, never a stretched one.
+std::wstring EmblemResourceFor(int dpi) {
+  const int percent = ::MulDiv(dpi, 100, 96);
+  int best = kEmblemScales[0];
+  for (int scale : kEmblemScales) {
+    if (std::abs(scale - percent) <= std::abs(best - percent)) best = scale;
+  }
+  return best == 100 ? std::wstring(L"MENUEMBLEM") : L"MENUEMBLEM_" + std::to_wstring(best);
+}
 
 }  // namespace
 
 void ResidentTray::LoadImages() {
-  if (images_) return;
-  images_ = ImageList_Create(kImageSize, kImageSize, ILC_COLOR32 | ILC_MASK,
-                             static_cast<int>(std::size(kImageNames)), 0);
+  const int size = orv::forms::ScaleFor(kImageSize, menuDpi_);
+  if (images_) {
+    int cx = 0, cy = 0;
+    if (ImageList_GetIconSize(images_, &cx, &cy) && cx == size) return;
+    ImageList_Destroy(images_);
+  }
+  images_ = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, static_cast<int>(std::size(kImageNames)), 0);
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
   for (const wchar_t* name : kImageNames) {
-    orv::win::UniqueIcon icon(static_cast<HICON>(
-        ::LoadImageW(instance, name, IMAGE_ICON, kImageSize, kImageSize, 0)));
+    // The icons hold a picture per scale; the system picks the one of this size.
+    orv::win::UniqueIcon icon(static_cast<HICON>(::LoadImageW(instance, name, IMAGE_ICON, size, size, 0)));
     ImageList_ReplaceIcon(images_, -1, icon.get());
   }
+  if (cool_) cool_->Images = images_;
 }
 
 void ResidentTray::SetupCoolMenu(bool showImages) {
@@ -42,17 +67,49 @@ void ResidentTray::SetupCoolMenu(bool showImages) {
     PopupCoolMeasureItem(item, height);
   };
   cool_->SetMenu(&menu_);
+  // Each popup first lays the menu out for the monitor it opens on: at the pointer.
+  menu_.onPopup = [this, drawPopup = std::move(menu_.onPopup)] {
+    POINT at{};
+    ::GetCursorPos(&at);
+    LayOutMenuFor(orv::forms::DpiOfPoint(at));
+    if (drawPopup) drawPopup();
+  };
   for (int i = 0; i < menu_.Count(); ++i) {
     const orv::forms::MenuItem& item = menu_.Item(i);
     int image = item.hint == L"NoIcon" ? -1 : item.tag;
     if (i == IndexOfTag(kTagPause) && item.checked && item.enabled) image = kPausedImage;
     cool_->ItemImages.push_back({item.hint, i, image});
   }
+  LayOutMenuFor(menuDpi_);
+}
+
+void ResidentTray::LayOutMenuFor(int dpi) {
+  if (!cool_) return;
+  const bool changed = dpi != menuDpi_ || textHeight_ == 0;
+  menuDpi_ = dpi;
+  cool_->SetDpi(dpi);
+  LoadImages();
+  TEXTMETRICW metrics{};
+  orv::win::WindowDc screen(nullptr);
+  {
+    orv::win::SelectedObject font(screen.get(), cool_->ItemFont(false, true));
+    ::GetTextMetricsW(screen.get(), &metrics);
+  }
+  const bool heightChanged = metrics.tmHeight != textHeight_;
+  textHeight_ = metrics.tmHeight;
+  if (showEmblem_ && (changed || heightChanged)) CutEmblemSlices();
 }
 
 void ResidentTray::SetupMenuEmblem() {
-  orv::win::UniqueBitmap picture(static_cast<HBITMAP>(::LoadImageW(
-      ::GetModuleHandleW(nullptr), L"MENUEMBLEM", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  showEmblem_ = true;
+  CutEmblemSlices();
+}
+
+void ResidentTray::CutEmblemSlices() {
+  emblemSlices_.clear();
+  orv::win::UniqueBitmap picture(static_cast<HBITMAP>(
+      ::LoadImageW(::GetModuleHandleW(nullptr), EmblemResourceFor(menuDpi_).c_str(), IMAGE_BITMAP, 0, 0,
+                   LR_CREATEDIBSECTION)));
   BITMAP info{};
   if (!picture || !::GetObjectW(picture.get(), sizeof info, &info)) return;
   orv::win::WindowDc screen(nullptr);
@@ -62,41 +119,49 @@ void ResidentTray::SetupMenuEmblem() {
   // From the last item up: each slice ends where the one below it starts; above the
   // picture's top the slices are black.
   int bottom = info.bmHeight;
-  emblemSlices_.clear();
   for (int i = menu_.Count() - 1; i >= 0; --i) {
-    const int height = menu_.Item(i).IsSeparator() ? kSeparatorHeight : kItemHeight;
+    const int height = RowHeight(i);
     const int top = bottom - height;
     orv::win::UniqueBitmap slice(::CreateCompatibleBitmap(screen.get(), info.bmWidth, height));
     orv::win::SelectedObject targetBitmap(target.get(), slice.get());
-    if (top < 0) {
-      RECT all{0, 0, info.bmWidth, height};
-      ::FillRect(target.get(), &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    } else {
-      ::BitBlt(target.get(), 0, 0, info.bmWidth, height, source.get(), 0, top, SRCCOPY);
+    RECT all{0, 0, info.bmWidth, height};
+    ::FillRect(target.get(), &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    if (bottom > 0) {
+      const int from = top < 0 ? 0 : top;
+      ::BitBlt(target.get(), 0, from - top, info.bmWidth, bottom - from, source.get(), 0, from, SRCCOPY);
     }
     emblemSlices_.push_back(std::move(slice));
     bottom = top;
   }
 }
 
-void ResidentTray::PopupCoolMeasureItem(int item, int& height) const {
-  height = menu_.Item(item).IsSeparator() ? kSeparatorHeight : kItemHeight;
+HBITMAP ResidentTray::EmblemSliceOf(int item) const {
+  const size_t slice = emblemSlices_.size() - static_cast<size_t>(item) - 1;
+  return slice < emblemSlices_.size() ? emblemSlices_[slice].get() : nullptr;
 }
+
+int ResidentTray::RowHeight(int item) const {
+  if (menu_.Item(item).IsSeparator()) return orv::forms::ScaleFor(kSeparatorHeight, menuDpi_);
+  // The designed height, or more where the menu font is larger than it was designed for.
+  const int designed = orv::forms::ScaleFor(kItemHeight, menuDpi_);
+  const int fitting = textHeight_ + 2 * orv::forms::ScaleFor(kTextMargin / 2, menuDpi_);
+  return designed > fitting ? designed : fitting;
+}
+
+void ResidentTray::PopupCoolMeasureItem(int item, int& height) const { height = RowHeight(item); }
 
 void ResidentTray::PopupCoolDrawItem(orv::components::TPopupCool& menu, int item,
                                      const RECT& rect, UINT state) const {
   HDC dc = menu.Canvas();
   RECT rest = rect;
-  // 1. The emblem's slice for this item, up to x = 20.
-  if (!emblemSlices_.empty()) {
-    const size_t slice = emblemSlices_.size() - static_cast<size_t>(item) - 1;
-    if (slice < emblemSlices_.size()) {
-      orv::win::UniqueMemoryDc source(::CreateCompatibleDC(dc));
-      orv::win::SelectedObject bitmap(source.get(), emblemSlices_[slice].get());
-      ::BitBlt(dc, rect.left, rect.top, kEmblemWidth, rect.bottom - rect.top, source.get(), 0, 0,
-               SRCCOPY);
-    }
-    rest.left = rect.left + kEmblemWidth;
+  // 1. The emblem's slice for this item, as wide as the emblem drawn for this scale.
+  if (HBITMAP slice = EmblemSliceOf(item)) {
+    BITMAP info{};
+    ::GetObjectW(slice, sizeof info, &info);
+    orv::win::UniqueMemoryDc source(::CreateCompatibleDC(dc));
+    orv::win::SelectedObject bitmap(source.get(), slice);
+    ::BitBlt(dc, rect.left, rect.top, info.bmWidth, rect.bottom - rect.top, source.get(), 0, 0, SRCCOPY);
+    rest.left = rect.left + info.bmWidth;
   }
   // 2. The rest in the state's brush.
   ::FillRect(dc, &rest, static_cast<HBRUSH>(::GetCurrentObject(dc, OBJ_BRUSH)));
@@ -105,26 +170,25 @@ void ResidentTray::PopupCoolDrawItem(orv::components::TPopupCool& menu, int item
     menu.DrawSeparator(rest);
     return;
   }
-  // 3. The image in a 16 x 16 box 5 pixels in.
+  // 3. The image, a little in from the emblem, centred in the row's height.
   RECT text = rest;
+  const int inset = orv::forms::ScaleFor(kImageInset, menuDpi_);
   if (showImages_) {
-    const RECT box{rest.left + 5, rect.top + 2, rest.left + 21, rect.top + 18};
+    const int size = orv::forms::ScaleFor(kImageSize, menuDpi_);
+    const int left = rest.left + inset;
+    const int top = rect.top + (rect.bottom - rect.top - size) / 2;
     const int image = menu.ItemImageIndex(item);
     const bool enabled = !(state & (ODS_DISABLED | ODS_GRAYED));
     if (image >= 0) {
-      ImageList_DrawEx(images_, image, dc, box.left, box.top, kImageSize, kImageSize, CLR_NONE,
-                       CLR_NONE, enabled ? ILD_TRANSPARENT : (ILD_TRANSPARENT | ILD_BLEND50));
+      ImageList_DrawEx(images_, image, dc, left, top, size, size, CLR_NONE, CLR_NONE,
+                       enabled ? ILD_TRANSPARENT : (ILD_TRANSPARENT | ILD_BLEND50));
     }
-    text.left = box.right;
+    text.left = left + size;
   }
   // 4. The caption, bold for the default item; a disabled item's in the gray-text colour.
-  text.left += 5;
+  text.left += inset;
   text.right = rect.right;
-  LOGFONTW lf{};
-  ::GetObjectW(::GetCurrentObject(dc, OBJ_FONT), sizeof lf, &lf);
-  lf.lfWeight = source.isDefault ? FW_BOLD : FW_NORMAL;
-  orv::win::UniqueFont font(::CreateFontIndirectW(&lf));
-  orv::win::SelectedObject selected(dc, font.get());
+  orv::win::SelectedObject selected(dc, menu.ItemFont((state & ODS_SELECTED) != 0, source.isDefault));
   if (state & (ODS_DISABLED | ODS_GRAYED)) ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
   ::SetBkMode(dc, TRANSPARENT);
   ::DrawTextW(dc, source.caption.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS);

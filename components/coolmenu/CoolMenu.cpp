@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "components/coolmenu/BannerColours.h"
+#include "forms/Dpi.h"
 
 namespace orv::components {
 namespace {
@@ -42,7 +43,7 @@ COLORREF ColorToRgb(TColor colour) {
   return static_cast<COLORREF>(colour & 0x00FFFFFF);
 }
 
-TPopupCool::TPopupCool(orv::forms::Window& owner) : owner_(owner) {
+TPopupCool::TPopupCool(orv::forms::Window& owner) : owner_(owner), dpi_(orv::forms::ScreenDpi()) {
   const LOGFONTW menuFont = MenuFont();
   ActiveFont = {menuFont, 0x80000000u | COLOR_HIGHLIGHTTEXT};
   InActiveFont = {menuFont, 0x80000000u | COLOR_MENUTEXT};
@@ -90,6 +91,14 @@ void TPopupCool::SetItemHeight(int height) {
   OwnerDrawAll();
 }
 
+void TPopupCool::SetDpi(int dpi) {
+  if (dpi <= 0 || (dpi == dpi_ && fonts_[0][0])) return;
+  dpi_ = dpi;
+  BuildFonts();
+}
+
+int TPopupCool::Scaled(int designPixels) const { return orv::forms::ScaleFor(designPixels, dpi_); }
+
 void TPopupCool::SetLargeImage(bool large) {
   largeImage_ = large;
   if (large) itemHeight_ = std::max(itemHeight_, kMinLargeItemHeight);
@@ -135,9 +144,10 @@ std::wstring TPopupCool::ItemHint(int item) const {
 }
 
 int TPopupCool::MeasureHeight(int item) {
-  int height = menu_->Item(item).IsSeparator() ? kSeparatorHeight : itemHeight_;
+  int height = Scaled(menu_->Item(item).IsSeparator() ? kSeparatorHeight : itemHeight_);
   if (DefaultFont && !menu_->Item(item).IsSeparator()) {
-    height = std::abs(static_cast<int>(MenuFont().lfHeight)) + 5;
+    height = ::MulDiv(std::abs(static_cast<int>(MenuFont().lfHeight)), dpi_, orv::forms::ScreenDpi()) +
+             Scaled(5);
   }
   if (OnMeasureItem) OnMeasureItem(*this, item, height);
   return height;
@@ -160,8 +170,8 @@ Reply TPopupCool::Measure(const Message& msg) {
   std::wstring text = L" " + menu_->Item(item).caption;
   RECT r{0, 0, 0, 0};
   ::DrawTextW(screen.get(), text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
-  int width = (r.right - r.left) + itemHeight_ + 20;
-  if (Banner.ShowBanner) width += Banner.BannerWidth + 2;
+  int width = (r.right - r.left) + Scaled(itemHeight_ + 20);
+  if (Banner.ShowBanner) width += Scaled(Banner.BannerWidth + 2);
   measure->itemWidth = static_cast<UINT>(width);
   return Handled(TRUE);
 }
@@ -223,6 +233,8 @@ void TPopupCool::BuildFonts() {
     for (int bold = 0; bold < 2; ++bold) {
       LOGFONTW lf = DefaultFont ? MenuFont() : (selected ? ActiveFont.font : InActiveFont.font);
       if (bold) lf.lfWeight = FW_BOLD;
+      // The fonts are given at the system's scale; the menu may open on another monitor.
+      lf.lfHeight = ::MulDiv(lf.lfHeight, dpi_, orv::forms::ScreenDpi());
       fonts_[selected][bold].reset(::CreateFontIndirectW(&lf));
     }
   }
@@ -236,28 +248,30 @@ void TPopupCool::BuildBanner() {
   banner_.reset();
   if (!Banner.ShowBanner || !menu_) return;
   bannerHeight_ = 0;
+  const int bannerWidth = Scaled(Banner.BannerWidth);
   for (int i = 0; i < menu_->Count(); ++i) {
-    if (menu_->Item(i).visible) bannerHeight_ += menu_->Item(i).IsSeparator() ? kSeparatorHeight : itemHeight_;
+    if (menu_->Item(i).visible) bannerHeight_ += Scaled(menu_->Item(i).IsSeparator() ? kSeparatorHeight : itemHeight_);
   }
   bannerColours_ = BannerColourTable(ColorToRgb(Banner.TopColor), ColorToRgb(Banner.BottomColor));
   orv::win::WindowDc screen(nullptr);
   orv::win::UniqueMemoryDc dc(::CreateCompatibleDC(screen.get()));
-  banner_.reset(::CreateCompatibleBitmap(screen.get(), Banner.BannerWidth, bannerHeight_));
+  banner_.reset(::CreateCompatibleBitmap(screen.get(), bannerWidth, bannerHeight_));
   orv::win::SelectedObject bitmap(dc.get(), banner_.get());
   for (int band = 0; band < 256; ++band) {
-    RECT r{0, bannerHeight_ * band / 256, Banner.BannerWidth, bannerHeight_ * (band + 1) / 256};
+    RECT r{0, bannerHeight_ * band / 256, bannerWidth, bannerHeight_ * (band + 1) / 256};
     orv::win::UniqueBrush brush(::CreateSolidBrush(bannerColours_[static_cast<size_t>(band)]));
     ::FillRect(dc.get(), &r, brush.get());
   }
   if (!Banner.Caption.empty()) {
     LOGFONTW lf = Banner.Font;
+    lf.lfHeight = ::MulDiv(lf.lfHeight, dpi_, orv::forms::ScreenDpi());
     lf.lfEscapement = lf.lfOrientation = 900;
     orv::win::UniqueFont font(::CreateFontIndirectW(&lf));
     orv::win::SelectedObject selected(dc.get(), font.get());
     ::SetBkMode(dc.get(), TRANSPARENT);
     const int fontHeight = std::abs(static_cast<int>(lf.lfHeight));
-    const int x = fontHeight > Banner.BannerWidth ? 0 : (Banner.BannerWidth - fontHeight) / 2;
-    ::TextOutW(dc.get(), x, bannerHeight_ - 5, Banner.Caption.c_str(),
+    const int x = fontHeight > bannerWidth ? 0 : (bannerWidth - fontHeight) / 2;
+    ::TextOutW(dc.get(), x, bannerHeight_ - Scaled(5), Banner.Caption.c_str(),
                static_cast<int>(Banner.Caption.size()));
   }
 }

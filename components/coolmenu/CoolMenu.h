@@ -77,8 +77,15 @@ class TPopupCool : public orv::forms::Component {
 
   void SetMenu(orv::forms::PopupMenu* menu);
   orv::forms::PopupMenu* Menu() const { return menu_; }
-  void SetItemHeight(int height);  // at least 18, with LargeImage at least 34
+  // In designed pixels, scaled by Dpi() when drawn: at least 18, with LargeImage at least 34.
+  void SetItemHeight(int height);
   int ItemHeight() const { return itemHeight_; }
+  // The pixels per inch the menu is drawn at (the scale of the monitor it opens on): row
+  // heights, margins, pictures and fonts follow it. Starts as the system's.
+  void SetDpi(int dpi);
+  int Dpi() const { return dpi_; }
+  // A designed length at Dpi().
+  int Scaled(int designPixels) const;
   void SetLargeImage(bool large);
   bool LargeImage() const { return largeImage_; }
 
@@ -90,6 +97,9 @@ class TPopupCool : public orv::forms::Component {
   std::wstring ItemHint(int item) const;
   // The hint of the item selected last ("Application.Hint").
   const std::wstring& CurrentHint() const { return currentHint_; }
+
+  // The font of an item's caption at Dpi().
+  HFONT ItemFont(bool selected, bool bold) const;
 
   // The device context of the item being drawn, with its brush and font selected.
   HDC Canvas() const { return canvas_; }
@@ -111,12 +121,12 @@ class TPopupCool : public orv::forms::Component {
   void DrawItemImage(int item, const RECT& cell, bool enabled) const;
   void DrawCheck(const RECT& cell, bool enabled, bool selected) const;
   void DrawItemText(int item, RECT rect, bool enabled, bool selected) const;
-  HFONT ItemFont(bool selected, bool bold) const;
   void BuildFonts();
 
   orv::forms::Window& owner_;
   orv::forms::PopupMenu* menu_ = nullptr;
   int itemHeight_ = 20;
+  int dpi_ = 96;
   bool largeImage_ = false;
   HDC canvas_ = nullptr;
   std::wstring currentHint_;

@@ -35,7 +35,7 @@ void TPopupCool::DrawSeparator(const RECT& rect) const {
 }
 
 void TPopupCool::DrawItemImage(int item, const RECT& cell, bool enabled) const {
-  const int size = largeImage_ ? 32 : 16;
+  const int size = Scaled(largeImage_ ? 32 : 16);
   const int x = cell.left + (cell.right - cell.left - size) / 2;
   const int y = cell.top + (cell.bottom - cell.top - size) / 2;
   const int index = ItemImageIndex(item);
@@ -92,7 +92,7 @@ void TPopupCool::DrawItemText(int item, RECT rect, bool enabled, bool selected) 
   orv::win::SelectedObject font(canvas_, ItemFont(selected, source.isDefault));
   const UINT format = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS;
   RECT right = rect;
-  right.right -= 15 + (Banner.ShowBanner ? Banner.BannerWidth : 0);
+  right.right -= Scaled(15 + (Banner.ShowBanner ? Banner.BannerWidth : 0));
   if (enabled) {
     ::DrawTextW(canvas_, caption.c_str(), -1, &rect, format | DT_LEFT);
     if (!shortcut.empty()) ::DrawTextW(canvas_, shortcut.c_str(), -1, &right, format | DT_RIGHT);
@@ -111,15 +111,15 @@ void TPopupCool::DrawItem(int item, const RECT& rect, UINT state) {
     // This item's slice of the strip: its place among the items from the top.
     int top = 0;
     for (int i = 0; i < item; ++i) {
-      if (menu_->Item(i).visible) top += menu_->Item(i).IsSeparator() ? 10 : itemHeight_;
+      if (menu_->Item(i).visible) top += Scaled(menu_->Item(i).IsSeparator() ? 10 : itemHeight_);
     }
     orv::win::UniqueMemoryDc dc(::CreateCompatibleDC(canvas_));
     orv::win::SelectedObject bitmap(dc.get(), banner_.get());
-    ::BitBlt(canvas_, rect.left, rect.top, Banner.BannerWidth, rect.bottom - rect.top, dc.get(), 0,
+    ::BitBlt(canvas_, rect.left, rect.top, Scaled(Banner.BannerWidth), rect.bottom - rect.top, dc.get(), 0,
              top, SRCCOPY);
-    row.left += Banner.BannerWidth + 2;
+    row.left += Scaled(Banner.BannerWidth + 2);
   }
-  RECT cell{row.left, row.top, row.left + itemHeight_, row.bottom};
+  RECT cell{row.left, row.top, row.left + Scaled(itemHeight_), row.bottom};
   const bool hasImage = ItemImageIndex(item) >= 0;
   // Background: the whole row in the Windows style; in the office style the image column
   // of a selected item with an image keeps the normal colour, and a disabled item is never
@@ -142,7 +142,7 @@ void TPopupCool::DrawItem(int item, const RECT& rect, UINT state) {
     DrawCheck(cell, enabled, selected);
   }
   RECT text = row;
-  text.left += itemHeight_ + 1;
+  text.left += Scaled(itemHeight_ + 1);
   ::SetTextColor(canvas_, ColorToRgb(highlight ? ActiveFont.colour : InActiveFont.colour));
   DrawItemText(item, text, enabled, highlight);
 }

@@ -114,9 +114,10 @@ std::vector<uint8_t> BmpFile(const Image& image, bool keyed, const Rgba& key) {
   return out;
 }
 
-std::vector<uint8_t> PictureFile(const PictureSource& picture) {
+std::vector<uint8_t> PictureFile(const PictureSource& picture, int percent) {
   if (picture.kind == PictureKind::Bitmap) {
-    return BmpFile(Render(picture, picture.sizes.front()), picture.keyed, picture.keyColour);
+    const Image image = percent == 100 ? Render(picture, picture.sizes.front()) : RenderScaled(picture, percent);
+    return BmpFile(image, picture.keyed, picture.keyColour);
   }
   std::vector<Image> images;
   for (int size : picture.sizes) images.push_back(Render(picture, size));

@@ -137,6 +137,34 @@ void DrawPixels(const Shape& s, int width, int height, std::vector<Paint>& canva
   }
 }
 
+// "pixels" blocks of a bitmap drawn larger than designed: each designed pixel is the square
+// [x*scale, (x+1)*scale); an output pixel takes the part of it that the square covers.
+void DrawScaledPixels(const Shape& s, double scaleX, double scaleY, int width, int height,
+                      std::vector<Paint>& canvas) {
+  for (size_t row = 0; row < s.rows.size(); ++row) {
+    for (size_t col = 0; col < s.rows[row].size(); ++col) {
+      const char c = s.rows[row][col];
+      if (c == '.') continue;
+      const double left = (s.numbers[0] + static_cast<double>(col)) * scaleX;
+      const double top = (s.numbers[1] + static_cast<double>(row)) * scaleY;
+      const double right = left + scaleX, bottom = top + scaleY;
+      for (const auto& key : s.keys) {
+        if (key.first != c) continue;
+        const Paint colour = Premultiplied(key.second);
+        for (int y = std::max(0, static_cast<int>(top)); y < std::min(height, static_cast<int>(std::ceil(bottom))); ++y) {
+          for (int x = std::max(0, static_cast<int>(left)); x < std::min(width, static_cast<int>(std::ceil(right))); ++x) {
+            const double cover = (std::min<double>(right, x + 1) - std::max<double>(left, x)) *
+                                 (std::min<double>(bottom, y + 1) - std::max<double>(top, y));
+            if (cover <= 0) continue;
+            Over(canvas[static_cast<size_t>(y) * width + x],
+                 {colour.r * cover, colour.g * cover, colour.b * cover, colour.a * cover});
+          }
+        }
+      }
+    }
+  }
+}
+
 void DrawShape(const Shape& s, double unitsX, double unitsY, int width, int height,
                std::vector<Paint>& canvas) {
   for (int py = 0; py < height; ++py) {
@@ -171,20 +199,30 @@ uint8_t Byte(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0
 
 }  // namespace
 
-Image Render(const PictureSource& picture, int size) {
+namespace {
+
+Image RenderAt(const PictureSource& picture, int size, int width, int height) {
   Image image;
-  image.width = size;
-  image.height = picture.kind == PictureKind::Icon ? size : picture.bitmapHeight;
+  image.width = width;
+  image.height = height;
   std::vector<Paint> canvas(static_cast<size_t>(image.width) * image.height);
   const double unitsX = picture.viewWidth / image.width;
   const double unitsY = picture.viewHeight / image.height;
+  // "pixels" blocks are given in the pixels of the designed size.
+  const double pixelScaleX = static_cast<double>(width) / size;
+  const double pixelScaleY =
+      static_cast<double>(height) / (picture.kind == PictureKind::Icon ? size : picture.bitmapHeight);
   for (const Shape& shape : picture.shapes) {
     if (!shape.onlySizes.empty() &&
         std::find(shape.onlySizes.begin(), shape.onlySizes.end(), size) == shape.onlySizes.end()) {
       continue;
     }
     if (shape.kind == ShapeKind::Pixels) {
-      DrawPixels(shape, image.width, image.height, canvas);
+      if (width == size) {
+        DrawPixels(shape, image.width, image.height, canvas);
+      } else {
+        DrawScaledPixels(shape, pixelScaleX, pixelScaleY, image.width, image.height, canvas);
+      }
     } else {
       DrawShape(shape, unitsX, unitsY, image.width, image.height, canvas);
     }
@@ -198,6 +236,18 @@ Image Render(const PictureSource& picture, int size) {
     image.pixels.push_back(Rgba{Byte(p.r / p.a), Byte(p.g / p.a), Byte(p.b / p.a), Byte(p.a)});
   }
   return image;
+}
+
+}  // namespace
+
+Image Render(const PictureSource& picture, int size) {
+  return RenderAt(picture, size, size, picture.kind == PictureKind::Icon ? size : picture.bitmapHeight);
+}
+
+Image RenderScaled(const PictureSource& picture, int percent) {
+  const int width = picture.sizes.front();
+  return RenderAt(picture, width, static_cast<int>(std::lround(width * percent / 100.0)),
+                  static_cast<int>(std::lround(picture.bitmapHeight * percent / 100.0)));
 }
 
 }  // namespace orv::picgen

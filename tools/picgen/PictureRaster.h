@@ -20,4 +20,9 @@ struct Image {
 // The image of the given output size: an icon's size, or the bitmap's width.
 Image Render(const PictureSource& picture, int size);
 
+// A bitmap drawn at a display scale (percent): its width and height scaled and rounded,
+// every shape drawn at that size; "pixels" blocks, given in the 100 % bitmap's pixels, are
+// drawn as squares of the scaled size (edges that fall inside a pixel cover part of it).
+Image RenderScaled(const PictureSource& picture, int percent);
+
 }  // namespace orv::picgen

@@ -103,6 +103,7 @@ class Parser {
     if (cmd == "bitmap") return BitmapLine(w);
     if (!haveKind_) return Fail("the first command must be \"icon\" or \"bitmap\"");
     if (cmd == "view") return ViewLine(w);
+    if (cmd == "scales") return ScalesLine(w);
     if (cmd == "colour") return ColourLine(w);
     if (cmd == "at") return AtLine(w);
     if (cmd == "key") return KeyLine(w);
@@ -149,6 +150,22 @@ class Parser {
     picture_->sizes = {width};
     picture_->bitmapHeight = height;
     haveKind_ = true;
+    return true;
+  }
+
+  bool ScalesLine(const std::vector<std::string>& w) {
+    if (picture_->kind != PictureKind::Bitmap) return Fail("\"scales\" is for bitmaps (icons list their sizes)");
+    if (w.size() < 2) return Fail("usage: scales PERCENT [PERCENT ...]");
+    for (size_t i = 1; i < w.size(); ++i) {
+      int percent;
+      if (!ParseInt(w[i], &percent) || percent <= 100 || percent > 400) {
+        return Fail("scale \"" + w[i] + "\" is not 101..400");
+      }
+      if (std::count(picture_->scales.begin(), picture_->scales.end(), percent)) {
+        return Fail("scale " + w[i] + " given twice");
+      }
+      picture_->scales.push_back(percent);
+    }
     return true;
   }
 

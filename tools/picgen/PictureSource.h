@@ -50,6 +50,9 @@ struct PictureSource {
   PictureKind kind = PictureKind::Icon;
   std::vector<int> sizes;  // icon: the square sizes; bitmap: one entry, the width
   int bitmapHeight = 0;
+  // bitmap: the display scales (percent, above 100) it is also drawn at, each a resource
+  // of its own, so a scaled display never stretches the 100 % one ("scales 125 150 200").
+  std::vector<int> scales;
   bool keyed = false;  // bitmap: 24-bit, transparent pixels written as keyColour
   Rgba keyColour;
   double viewWidth = 0, viewHeight = 0;

@@ -51,6 +51,9 @@ TEST(PicgenSource, BadTextNamesItsLine) {
       {"icon 16\nkey a #000000\npixels 0 0\na\n", 4, "without \"end\""},
       {"icon 16\nsquiggle 1\n", 2, "unknown command"},
       {"icon 16\ncolour clear #000000\n", 2, "cannot be a colour name"},
+      {"icon 16\nscales 150\n", 2, "for bitmaps"},
+      {"bitmap 4 4\nscales 100\n", 2, "not 101..400"},
+      {"bitmap 4 4\nscales 150 150\n", 2, "twice"},
   };
   for (const BadCase& c : cases) {
     PictureSource picture;
@@ -121,6 +124,34 @@ TEST(PicgenRaster, SizeSectionsAndPixelRows) {
   EXPECT_EQ(large.At(3, 3), (Rgba{0, 255, 0, 255}));
   EXPECT_EQ(large.At(0, 7), (Rgba{0, 0, 255, 255}));  // "at all" reaches both
   EXPECT_EQ(small.At(0, 3).a, 128);
+}
+
+TEST(PicgenRaster, BitmapAtAScaleIsDrawnAtThatSizeNotStretched) {
+  // A 4 x 2 bitmap with a shape and a pixel block, at 150 % (6 x 3) and 200 % (8 x 4).
+  PictureSource p = Parse(
+      "bitmap 4 2\nscales 150 200\n"
+      "rect 0 0 2 2 #FF0000\n"
+      "key b #0000FF\npixels 3 0\nb\nend\n");
+  EXPECT_EQ(p.scales, (std::vector<int>{150, 200}));
+  const Image half = RenderScaled(p, 150), twice = RenderScaled(p, 200);
+  EXPECT_EQ(half.width, 6);
+  EXPECT_EQ(half.height, 3);
+  EXPECT_EQ(twice.width, 8);
+  EXPECT_EQ(twice.height, 4);
+  // The shape covers the scaled area exactly: 3 of 6 columns, 4 of 8.
+  EXPECT_EQ(half.At(2, 2), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(half.At(3, 0).a, 0);
+  EXPECT_EQ(twice.At(3, 3), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(twice.At(4, 3).a, 0);
+  // The designed pixel (3,0) becomes the square 6..8 x 0..2 at 200 %, and 4.5..6 x 0..1.5
+  // at 150 % (pixel 4 half covered, pixel 5 whole).
+  EXPECT_EQ(twice.At(6, 0), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(twice.At(7, 1), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(twice.At(5, 1).a, 0);
+  EXPECT_EQ(twice.At(6, 2).a, 0);
+  EXPECT_EQ(half.At(5, 0), (Rgba{0, 0, 255, 255}));
+  EXPECT_NEAR(half.At(4, 0).a, 128, 1);
+  EXPECT_NEAR(half.At(5, 1).a, 128, 1);
 }
 
 TEST(PicgenFiles, IconHasOneImagePerSizeWithItsMask) {

@@ -33,6 +33,15 @@ RECT RectOf(HWND wnd) {
   return r;
 }
 
+// A designed length at the test bed's scale (ORV_DPI; 96 unless set): the display's
+// bevels and padding are designed at 96 pixels per inch.
+int S(int design) {
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
+  return ::MulDiv(design, dpi, 96);
+}
+
 RECT Moved(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
 // The text the display gives its inner panel as window text (what a screen reader reads).
@@ -359,8 +368,8 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
     PumpUntil([&] {
       const RECT d = RectOf(display_);
       HDC screen = ::GetDC(nullptr);
-      const COLORREF left = ::GetPixel(screen, d.left + 3, d.top + 3);
-      const COLORREF right = ::GetPixel(screen, d.right - 4, d.top + 3);
+      const COLORREF left = ::GetPixel(screen, d.left + S(3), d.top + S(3));
+      const COLORREF right = ::GetPixel(screen, d.right - S(3) - 1, d.top + S(3));
       ::ReleaseDC(nullptr, screen);
       return GetRValue(left) > 200 && GetBValue(right) > 180;
     }, 10000);
@@ -368,12 +377,14 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
     if (const char* look = std::getenv("ORV_LOOK_MS")) PumpFor(static_cast<DWORD>(std::atoi(look)));
     const RECT d = RectOf(display_);
     HDC screen = ::GetDC(nullptr);
-    const int y = d.top + 3;  // inside the 2-pixel bevel, above the text
-    COLORREF left = ::GetPixel(screen, d.left + 3, y);
-    COLORREF right = ::GetPixel(screen, d.right - 4, y);
+    // Inside the bevel (2 designed pixels), above the text.
+    const int inset = S(3);
+    const int y = d.top + inset;
+    COLORREF left = ::GetPixel(screen, d.left + inset, y);
+    COLORREF right = ::GetPixel(screen, d.right - inset - 1, y);
     int changes = 0;
     COLORREF previous = left;
-    for (int x = d.left + 3; x < d.right - 3; ++x) {
+    for (int x = d.left + inset; x < d.right - inset; ++x) {
       COLORREF c = ::GetPixel(screen, x, y);
       if (c != previous) ++changes;
       // Red falls and blue rises from left to right.
@@ -381,7 +392,11 @@ TEST_F(DragTest, ADrawnGradientBehindTheText) {
       EXPECT_GE(GetBValue(c), GetBValue(previous));
       previous = c;
     }
+    // The raised bevel is as wide as designed at this scale: its light edge reaches in to
+    // its last pixel.
+    const COLORREF bevel = ::GetPixel(screen, d.left + S(2) - 1, y);
     ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(bevel, RGB(255, 255, 255)) << std::hex << bevel;
     EXPECT_GT(GetRValue(left), 200) << std::hex << left;
     EXPECT_LT(GetBValue(left), 50) << std::hex << left;
     EXPECT_GT(GetBValue(right), 180) << std::hex << right;
@@ -442,6 +457,63 @@ TEST_F(DragTest, AFramedChildsDragIsShownInItsParentsCoordinates) {
   const std::string end = "drag end h=" + TraceHandle(child);
   EXPECT_TRUE(PumpUntil([&] { return resident_->HasLine(end); }, kLineMs));
   EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(display_); }, 10000));
+}
+
+// The display's size for its font at `dpi`: the widest text it shows and 10 designed
+// pixels of padding each way, measured here with the system's font.
+SIZE DisplaySizeAt(const wchar_t* fontName, int points, int dpi) {
+  HFONT font = ::CreateFontW(-::MulDiv(points, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH, fontName);
+  HDC screen = ::GetDC(nullptr);
+  HGDIOBJ old = ::SelectObject(screen, font);
+  const std::wstring sample = L"(0000,0000)-(0000,0000) 0000x0000";
+  SIZE text{}, digit{};
+  ::GetTextExtentPoint32W(screen, sample.c_str(), static_cast<int>(sample.size()), &text);
+  ::GetTextExtentPoint32W(screen, L"0", 1, &digit);
+  ::SelectObject(screen, old);
+  ::ReleaseDC(nullptr, screen);
+  ::DeleteObject(font);
+  const int padding = ::MulDiv(10, dpi, 96);
+  return SIZE{text.cx + padding, digit.cy + padding};
+}
+
+TEST_F(DragTest, TheDisplayIsLaidOutForTheScaleOfTheMonitorItIsOn) {
+  WriteSettingString(L"PosViewFontName", L"ＭＳ ゴシック");
+  WriteSettingDword(L"PosViewFontSize", 10);
+  StartWithWindow();
+  HDC bed = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(bed, LOGPIXELSY);
+  ::ReleaseDC(nullptr, bed);
+  auto sizeOf = [](HWND wnd) {
+    const RECT r = RectOf(wnd);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+  };
+  const SIZE atStart = sizeOf(display_);
+  const SIZE expected = DisplaySizeAt(L"ＭＳ ゴシック", 10, dpi);
+  EXPECT_EQ(atStart.cx, expected.cx);
+  EXPECT_EQ(atStart.cy, expected.cy);
+  // Moved by the system onto a monitor of twice the scale (Wine gives every monitor one
+  // scale, so the message is sent as the system would send it): laid out as a start there.
+  const int other = dpi * 2;
+  RECT suggested = RectOf(display_);
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(::SendMessageTimeoutW(display_, WM_DPICHANGED, MAKEWPARAM(other, other),
+                                    reinterpret_cast<LPARAM>(&suggested), SMTO_ABORTIFHUNG, 5000, &answer));
+  const SIZE moved = sizeOf(display_);
+  const SIZE expectedThere = DisplaySizeAt(L"ＭＳ ゴシック", 10, other);
+  EXPECT_NEAR(moved.cx, expectedThere.cx, 1);
+  EXPECT_NEAR(moved.cy, expectedThere.cy, 1);
+  // A drag of a window on this monitor shows it laid out for this monitor again.
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 30, from.y + 20}, 3, 60, [&](int step) {
+    if (step != 3) return;
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000));
+    const SIZE shown = sizeOf(display_);
+    EXPECT_EQ(shown.cx, atStart.cx);
+    EXPECT_EQ(shown.cy, atStart.cy);
+  }));
+  WaitForDragEnd();
 }
 
 TEST_F(DragTest, StyleThreeShowsTheGradientUpToTheEdgeWithoutBevels) {

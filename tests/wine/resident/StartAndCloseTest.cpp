@@ -152,6 +152,16 @@ TEST_F(ResidentTest, StartWithoutSwitchesWorksWithThePauseItemUnchecked) {
   auto resident = Start();
   ASSERT_TRUE(resident->WaitForLine("start hooks=1 wndproc=1 cbt=1 paused=0"));
   EXPECT_TRUE(resident->HasLine("pause item checked=0 caption=" + TraceCaption(L"一時停止(&P)")));
+  // Once, at start: the scale awareness the resident runs with and its monitor's scale.
+  // The manifest asks for per-monitor v2, falling back to per-monitor (what Wine 8 gives).
+  const std::vector<std::string> awareness = resident->LinesWith("dpi awareness=");
+  ASSERT_EQ(awareness.size(), 1u) << resident->Transcript();
+  HDC screen = ::GetDC(nullptr);
+  const std::string dpi = " dpi=" + std::to_string(::GetDeviceCaps(screen, LOGPIXELSY)) + " ";
+  ::ReleaseDC(nullptr, screen);
+  const bool perMonitor = awareness[0].find("dpi awareness=per-monitor v2" + dpi) != std::string::npos ||
+                          awareness[0].find("dpi awareness=per-monitor" + dpi) != std::string::npos;
+  EXPECT_TRUE(perMonitor) << awareness[0];
   CloseResident(*resident);
 }
 

@@ -22,17 +22,40 @@ namespace {
 
 constexpr UINT kCmdPause = 32770;
 constexpr UINT kCmdReload = 32773;
-// Where the shell of the Wine desktop puts the first icon (see PLATFORM.md).
-constexpr POINT kIconPoint{1014, 758};
+// The test bed's scale (ORV_DPI; 96 unless set) and a designed length at it: the menu's
+// rows, images and emblem are designed at 96 pixels per inch.
+int BedDpi() {
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
+  return dpi;
+}
+int S(int design) { return ::MulDiv(design, BedDpi(), 96); }
+
+// The shell's tray window along the bottom of the Wine desktop.
+RECT TrayRect() {
+  RECT r{0, 0, 0, 0};
+  if (HWND tray = ::FindWindowW(L"Shell_TrayWnd", nullptr)) ::GetWindowRect(tray, &r);
+  return r;
+}
+// Where the shell of the Wine desktop puts the first icon (see PLATFORM.md): the middle of
+// the rightmost place, (1014, 758) at 96 DPI on 1024 x 768.
+POINT IconPoint() {
+  const RECT tray = TrayRect();
+  const int place = (tray.bottom - tray.top) / 2;
+  return POINT{tray.right - place, tray.top + place};
+}
 
 bool IconShown() { return TrayIconShown(); }
 
 void ClickTray(UINT message) {
   HWND tray = ::FindWindowW(L"Shell_TrayWnd", nullptr);
   ASSERT_NE(tray, nullptr);
-  MouseMoveTo(kIconPoint);
+  const POINT icon = IconPoint();
+  const RECT trayRect = TrayRect();
+  MouseMoveTo(icon);
   ::PostMessageW(tray, message, message == WM_LBUTTONDBLCLK ? MK_LBUTTON : 0,
-                 MAKELPARAM(kIconPoint.x, kIconPoint.y - 748));
+                 MAKELPARAM(icon.x - trayRect.left, icon.y - trayRect.top));
 }
 
 HWND OpenMenu() {
@@ -67,9 +90,15 @@ int PixelsNear(COLORREF colour, RECT area) {
   return count;
 }
 
-const RECT kIconArea{kIconPoint.x - 10, kIconPoint.y - 10, kIconPoint.x + 10, kIconPoint.y + 10};
-// The tray's places left of the first icon, where a second icon would go.
-const RECT kBesideIconArea{kIconPoint.x - 110, kIconPoint.y - 10, kIconPoint.x - 10, kIconPoint.y + 10};
+// The first icon's place, and the places left of it, where a second icon would go.
+RECT IconArea() {
+  const POINT p = IconPoint();
+  return RECT{p.x - S(10), p.y - S(10), p.x + S(10), p.y + S(10)};
+}
+RECT BesideIconArea() {
+  const POINT p = IconPoint();
+  return RECT{p.x - S(110), p.y - S(10), p.x - S(10), p.y + S(10)};
+}
 constexpr COLORREF kPauseBadge = RGB(0xE8, 0x59, 0x0C);
 constexpr COLORREF kTitleBlue = RGB(0x23, 0x70, 0xD8);
 
@@ -94,18 +123,18 @@ TEST_F(TrayTest, DoubleClickRunsTheDefaultItemAndThePauseIconFollows) {
   WriteSettingDword(L"DefaultMenu", 0);
   auto resident = StartAndSettle();
   // Once the shell has drawn the icon.
-  PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) > 5; }, 10000);
-  EXPECT_GT(PixelsNear(kTitleBlue, kIconArea), 5);
-  EXPECT_EQ(PixelsNear(kPauseBadge, kIconArea), 0);
+  PumpUntil([] { return PixelsNear(kTitleBlue, IconArea()) > 5; }, 10000);
+  EXPECT_GT(PixelsNear(kTitleBlue, IconArea()), 5);
+  EXPECT_EQ(PixelsNear(kPauseBadge, IconArea()), 0);
 
   ClickTray(WM_LBUTTONDBLCLK);
   ASSERT_TRUE(resident->WaitForLine("pause item checked=1"));
   EXPECT_TRUE(resident->WaitForLine("hooks paused"));
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) > 5; }, 10000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, IconArea()) > 5; }, 10000));
 
   ClickTray(WM_LBUTTONDBLCLK);
   ASSERT_TRUE(resident->WaitForLine("pause item checked=0"));
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) == 0; }, 10000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, IconArea()) == 0; }, 10000));
   CloseResident(*resident);
   EXPECT_FALSE(IconShown());
 }
@@ -156,27 +185,35 @@ TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   RECT r{};
   ::GetWindowRect(menu, &r);
   // At the pointer, kept on the screen.
-  EXPECT_TRUE(r.left <= kIconPoint.x && kIconPoint.x <= r.right);
-  EXPECT_TRUE(r.top <= kIconPoint.y && kIconPoint.y <= r.bottom);
-  EXPECT_LE(r.bottom, 768);
-  // 13 items: 8 of 20 pixels, 4 separators of 10, and the information line; plus the frame.
-  const int frame = (r.bottom - r.top - 220) / 2;
+  POINT pointer{};
+  ::GetCursorPos(&pointer);
+  EXPECT_TRUE(r.left <= pointer.x && pointer.x <= r.right) << r.left << "," << r.right << " " << pointer.x;
+  EXPECT_TRUE(r.top <= pointer.y && pointer.y <= r.bottom) << r.top << "," << r.bottom << " " << pointer.y;
+  EXPECT_LE(r.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+  // 13 items: 8 of 20 designed pixels, 4 separators of 10, and the information line; plus
+  // the frame.
+  const int frame = (r.bottom - r.top - S(220)) / 2;
   EXPECT_TRUE(frame >= 1 && frame <= 4) << r.bottom - r.top;
 
   // The picture: the emblem's blue at the left edge over the whole height, the pause
   // item's blue image at the top, no image beside "quit". The menu is drawn by the
   // resident: looked at once the emblem's foot shows.
   const int inner = frame;
-  const RECT emblemTop{r.left + inner + 2, r.top + inner + 2, r.left + inner + 18, r.top + inner + 40};
-  const RECT emblemBottom{r.left + inner + 2, r.bottom - 40, r.left + inner + 18, r.bottom - inner - 2};
-  PumpUntil([&] { return PixelsNear(RGB(0x23, 0x73, 0xD9), emblemBottom) > 100; }, 10000);
-  EXPECT_GT(PixelsNear(RGB(0x0B, 0x2E, 0x6B), emblemTop), 100);
-  EXPECT_GT(PixelsNear(RGB(0x23, 0x73, 0xD9), emblemBottom), 100);
-  const int imageLeft = r.left + inner + 20 + 5;
-  const RECT pauseImage{imageLeft, r.top + inner + 2, imageLeft + 16, r.top + inner + 18};
-  EXPECT_GT(PixelsNear(RGB(0x1E, 0x6F, 0xD9), pauseImage), 30);
-  const int quitTop = r.top + inner + 20 + 10 + 80 + 10 + 40 + 10;
-  const RECT quitImage{imageLeft, quitTop + 2, imageLeft + 16, quitTop + 18};
+  // Areas in pixels grow with the square of the scale.
+  const int area = S(S(100));
+  const RECT emblemTop{r.left + inner + S(2), r.top + inner + S(2), r.left + inner + S(18), r.top + inner + S(40)};
+  const RECT emblemBottom{r.left + inner + S(2), r.bottom - S(40), r.left + inner + S(18), r.bottom - inner - S(2)};
+  PumpUntil([&] { return PixelsNear(RGB(0x23, 0x73, 0xD9), emblemBottom) > area; }, 10000);
+  EXPECT_GT(PixelsNear(RGB(0x0B, 0x2E, 0x6B), emblemTop), area);
+  EXPECT_GT(PixelsNear(RGB(0x23, 0x73, 0xD9), emblemBottom), area);
+  // Right of the emblem nothing of it: its strip is as wide as drawn for this scale.
+  const RECT besideEmblem{r.left + inner + S(21), r.top + inner + S(22), r.left + inner + S(24), r.bottom - S(40)};
+  EXPECT_EQ(PixelsNear(RGB(0x23, 0x73, 0xD9), besideEmblem), 0);
+  const int imageLeft = r.left + inner + S(20 + 5);
+  const RECT pauseImage{imageLeft, r.top + inner + S(2), imageLeft + S(16), r.top + inner + S(18)};
+  EXPECT_GT(PixelsNear(RGB(0x1E, 0x6F, 0xD9), pauseImage), S(S(30)));
+  const int quitTop = r.top + inner + S(20 + 10 + 80 + 10 + 40 + 10);
+  const RECT quitImage{imageLeft, quitTop + S(2), imageLeft + S(16), quitTop + S(18)};
   EXPECT_EQ(PixelsNear(RGB(0x1E, 0x6F, 0xD9), quitImage), 0);
   // ORV_HOLD_MENU_MS=5000 keeps the menu open for a screenshot by hand.
   if (const char* hold = std::getenv("ORV_HOLD_MENU_MS")) PumpFor(std::atoi(hold));
@@ -259,10 +296,10 @@ TEST_F(TrayTest, EveryItemChosenFromTheOpenMenuDoesItsWork) {
 RECT MenuItemText(HWND menu, int tag) {
   RECT r{};
   ::GetWindowRect(menu, &r);
-  const int frame = (r.bottom - r.top - 220) / 2;
-  const int top = tag == 0 ? 0 : tag <= 4 ? 30 + (tag - 1) * 20 : tag <= 6 ? 120 + (tag - 5) * 20 : 170;
-  const int textLeft = r.left + frame + 20 + 5 + 16 + 4;
-  return RECT{textLeft, r.top + frame + top + 2, r.right - frame - 4, r.top + frame + top + 18};
+  const int frame = (r.bottom - r.top - S(220)) / 2;
+  const int top = S(tag == 0 ? 0 : tag <= 4 ? 30 + (tag - 1) * 20 : tag <= 6 ? 120 + (tag - 5) * 20 : 170);
+  const int textLeft = r.left + frame + S(20 + 5 + 16 + 4);
+  return RECT{textLeft, r.top + frame + top + S(2), r.right - frame - S(4), r.top + frame + top + S(18)};
 }
 
 // Pixels of black text in an area (disabled text is grey, the background light).
@@ -308,10 +345,16 @@ TEST_F(TrayTest, TheBoldDefaultItemMovesWithADefaultMenuChange) {
   Ping(*resident);
   int snapAfter = 0, propertiesAfter = 0;
   look(snapAfter, propertiesAfter);
-  // The default row is drawn unlike the others (less of it is black): the look goes from
-  // the properties row to the snap row.
-  EXPECT_GT(propertiesAfter, propertiesBefore * 11 / 10) << propertiesBefore << " " << propertiesAfter;
-  EXPECT_GT(snapBefore, snapAfter * 11 / 10) << snapBefore << " " << snapAfter;
+  // The default row is drawn unlike the others: its look goes from the properties row to
+  // the snap row. Under Wine the bold is synthesised: smoothed, it has fewer pure-black
+  // pixels than a plain row at 96 DPI, and more at 192.
+  if (snapAfter > snapBefore) {
+    EXPECT_GT(snapAfter, snapBefore * 11 / 10) << snapBefore << " " << snapAfter;
+    EXPECT_GT(propertiesBefore, propertiesAfter * 11 / 10) << propertiesBefore << " " << propertiesAfter;
+  } else {
+    EXPECT_GT(propertiesAfter, propertiesBefore * 11 / 10) << propertiesBefore << " " << propertiesAfter;
+    EXPECT_GT(snapBefore, snapAfter * 11 / 10) << snapBefore << " " << snapAfter;
+  }
   // The double click now runs the new default.
   ClickTray(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(resident->WaitForLine("tray item 1"));
@@ -381,13 +424,13 @@ TEST_F(TrayTest, HiddenIconAtTheNextReloadWhileTheCommandsStillWork) {
 
 TEST_F(TrayTest, StartPausedThenOneClickOnThePauseItemResumes) {
   auto resident = StartAndSettle(L"/P");
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) > 5; }, 10000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, IconArea()) > 5; }, 10000));
   ClickTray(WM_RBUTTONUP);
   ASSERT_NE(OpenMenu(), nullptr);
   Press('P');
   EXPECT_TRUE(resident->WaitForLine("pause item checked=0"));
   EXPECT_TRUE(resident->WaitForLine("hooks resumed"));
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, kIconArea) == 0; }, 10000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kPauseBadge, IconArea()) == 0; }, 10000));
   CloseResident(*resident);
 }
 
@@ -410,19 +453,19 @@ TEST_F(TrayTest, IconComesBackWhenTheTaskbarIsCreatedAgainAndIsNeverDoubled) {
   Ping(*resident);
   // What the tray shows while the resident runs: one icon in the first place, none in the
   // places beside it.
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) > 5; }, 10000));
-  EXPECT_EQ(PixelsNear(kTitleBlue, kBesideIconArea), 0);
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, IconArea()) > 5; }, 10000));
+  EXPECT_EQ(PixelsNear(kTitleBlue, BesideIconArea()), 0);
   ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &data));
   EXPECT_FALSE(IconShown());
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) == 0; }, 10000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, IconArea()) == 0; }, 10000));
   CloseResident(*resident);
 }
 
 TEST_F(TrayTest, QuittingLeavesNoGhostIcon) {
   auto resident = StartAndSettle();
   // The icon is seen in the tray while the resident runs, and only once.
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) > 5; }, 10000));
-  EXPECT_EQ(PixelsNear(kTitleBlue, kBesideIconArea), 0);
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, IconArea()) > 5; }, 10000));
+  EXPECT_EQ(PixelsNear(kTitleBlue, BesideIconArea()), 0);
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = TrayIconWindow();
@@ -431,7 +474,7 @@ TEST_F(TrayTest, QuittingLeavesNoGhostIcon) {
   CloseResident(*resident);
   // The shell no longer holds an icon of that window, and the tray shows none.
   EXPECT_FALSE(::Shell_NotifyIconW(NIM_MODIFY, &data));
-  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, kIconArea) == 0; }, 10000));
+  EXPECT_TRUE(PumpUntil([] { return PixelsNear(kTitleBlue, IconArea()) == 0; }, 10000));
 }
 
 }  // namespace
