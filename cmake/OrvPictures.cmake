@@ -8,15 +8,11 @@
 # Each picture becomes a resource named after its file, upper-cased (Z_PAUSE.pic -> an icon
 # "Z_PAUSE", MENUEMBLEM.pic -> a bitmap "MENUEMBLEM"); whether it is an icon or a bitmap is
 # its own first command. A bitmap with a "scales 125 150 ..." line also becomes one bitmap
-# per scale, drawn at that size: MENUEMBLEM_150 and so on. ExtractIconEx and the file's icon in Explorer take the icon whose
-# name sorts first, so a program names its own icon MAINICON and no other icon sorts
+# per scale, drawn at that size (orv-picgen --scale): MENUEMBLEM_150 and so on; the programs
+# load the one nearest their scale (win/base/ScaledBitmap.h). An icon carries its larger
+# sizes in its own "icon" line. ExtractIconEx and the file's icon in Explorer take the icon
+# whose name sorts first, so a program names its own icon MAINICON and no other icon sorts
 # before it.
-#
-#   orv_add_picture_editions(<target> DPIS <dpi> ... PICTURES <file.pic> ...)
-#
-# Bitmaps drawn again for scaled displays, each at its own size (orv-picgen --dpi): a
-# resource "<NAME>_<dpi>" per display scale, beside the 96-DPI "<NAME>" that
-# orv_add_pictures makes. (An icon carries its larger sizes in its own "icon" line.)
 
 set(ORV_PICGEN_SOURCES
   ${CMAKE_SOURCE_DIR}/tools/picgen/PictureSource.cpp
@@ -93,28 +89,4 @@ if(WIN32)
     add_dependencies(${target} orv_picgen_host)
   endfunction()
 
-  function(orv_add_picture_editions target)
-    cmake_parse_arguments(ED "" "" "DPIS;PICTURES" ${ARGN})
-    set(rc_lines "")
-    set(outputs "")
-    foreach(source IN LISTS ED_PICTURES)
-      get_filename_component(source ${source} ABSOLUTE)
-      get_filename_component(name ${source} NAME_WE)
-      string(TOUPPER ${name} resource)
-      foreach(dpi IN LISTS ED_DPIS)
-        set(output ${CMAKE_CURRENT_BINARY_DIR}/pictures/${resource}_${dpi}.bmp)
-        string(APPEND rc_lines "${resource}_${dpi} BITMAP \"${output}\"\n")
-        add_custom_command(OUTPUT ${output}
-          COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pictures
-          COMMAND ${ORV_PICGEN} --dpi ${dpi} ${source} ${output}
-          DEPENDS ${source} ${ORV_PICGEN} orv_picgen_host
-          COMMENT "Picture ${resource} at ${dpi} DPI")
-        list(APPEND outputs ${output})
-      endforeach()
-    endforeach()
-    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_editions.rc)
-    file(CONFIGURE OUTPUT ${rc} CONTENT "${rc_lines}")
-    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${outputs}")
-    target_sources(${target} PRIVATE ${rc} ${outputs})
-  endfunction()
 endif()

@@ -6,6 +6,7 @@
 
 #include "forms/Dpi.h"
 #include "resident/ResidentTray.h"
+#include "win/base/ScaledBitmap.h"
 
 namespace orv::resident {
 namespace {
@@ -21,19 +22,6 @@ constexpr int kSeparatorHeight = 10;
 constexpr int kImageSize = 16;
 constexpr int kImageInset = 5;   // from the emblem to the image, and from the image to the text
 constexpr int kTextMargin = 4;   // above and below the caption, at least
-
-// The scales the emblem is drawn at (percent; resources MENUEMBLEM and MENUEMBLEM_<percent>).
-constexpr int kEmblemScales[] = {100, 125, 150, 175, 200};
-
-// The emblem drawn nearest to `dpi`'s scale: a picture of its own size, never a stretched one.
-std::wstring EmblemResourceFor(int dpi) {
-  const int percent = ::MulDiv(dpi, 100, 96);
-  int best = kEmblemScales[0];
-  for (int scale : kEmblemScales) {
-    if (std::abs(scale - percent) <= std::abs(best - percent)) best = scale;
-  }
-  return best == 100 ? std::wstring(L"MENUEMBLEM") : L"MENUEMBLEM_" + std::to_wstring(best);
-}
 
 }  // namespace
 
@@ -107,9 +95,7 @@ void ResidentTray::SetupMenuEmblem() {
 
 void ResidentTray::CutEmblemSlices() {
   emblemSlices_.clear();
-  orv::win::UniqueBitmap picture(static_cast<HBITMAP>(
-      ::LoadImageW(::GetModuleHandleW(nullptr), EmblemResourceFor(menuDpi_).c_str(), IMAGE_BITMAP, 0, 0,
-                   LR_CREATEDIBSECTION)));
+  orv::win::UniqueBitmap picture = orv::win::LoadScaledBitmap(L"MENUEMBLEM", menuDpi_);
   BITMAP info{};
   if (!picture || !::GetObjectW(picture.get(), sizeof info, &info)) return;
   orv::win::WindowDc screen(nullptr);

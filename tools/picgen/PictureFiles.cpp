@@ -124,18 +124,4 @@ std::vector<uint8_t> PictureFile(const PictureSource& picture, int percent) {
   return IcoFile(images);
 }
 
-namespace {
-
-int ScaledPixels(int pixels, int dpi) { return (pixels * dpi + 48) / 96; }
-
-}  // namespace
-
-PictureSource PictureAtDpi(const PictureSource& picture, int dpi) {
-  PictureSource scaled = picture;
-  if (dpi == 96) return scaled;
-  for (int& size : scaled.sizes) size = ScaledPixels(size, dpi);
-  scaled.bitmapHeight = ScaledPixels(picture.bitmapHeight, dpi);
-  return scaled;
-}
-
 }  // namespace orv::picgen

@@ -14,15 +14,8 @@ namespace orv::picgen {
 std::vector<uint8_t> IcoFile(const std::vector<Image>& images);
 std::vector<uint8_t> BmpFile(const Image& image, bool keyed, const Rgba& key);
 
-// The whole file for a picture: every size of an icon, or the bitmap.
-// The file of the picture; a bitmap at a display scale (percent) other than 100 when asked.
+// The whole file for a picture: every size of an icon, or the bitmap (at a display scale,
+// percent, other than 100 when asked).
 std::vector<uint8_t> PictureFile(const PictureSource& picture, int percent = 100);
-
-// The picture drawn for a display of `dpi` pixels per inch (96 is its designed size): every
-// icon size and the bitmap's width and height scaled and rounded to the nearest pixel, the
-// shapes drawn anew at that size from the same drawing area (never a small image
-// stretched). A size section ("at 16", a pixel block) applies to an output of exactly that
-// size only, as in any picture.
-PictureSource PictureAtDpi(const PictureSource& picture, int dpi);
 
 }  // namespace orv::picgen

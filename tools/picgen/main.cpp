@@ -1,8 +1,6 @@
 // orv-picgen: turns a picture's text form into the .ico or .bmp file that the resource
 // compiler takes.
-//   orv-picgen [--dpi N | --scale PERCENT] INPUT.pic OUTPUT.ico|OUTPUT.bmp
-// With --dpi the picture is drawn for a display of N pixels per inch (its sizes scaled from
-// 96), for the editions of a picture that the programs pick by their display's scale.
+//   orv-picgen [--scale PERCENT] INPUT.pic OUTPUT.ico|OUTPUT.bmp
 // --scale draws a bitmap at one of the display scales its "scales" line names.
 // A problem in the text is reported as "INPUT:LINE: message" and ends with exit code 1.
 #include <algorithm>
@@ -25,19 +23,14 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int dpi = 96;
   int percent = 100;
-  if (argc == 5 && std::string(argv[1]) == "--dpi") {
-    dpi = std::atoi(argv[2]);
-    argv += 2;
-    argc -= 2;
-  } else if (argc == 5 && std::string(argv[1]) == "--scale") {
+  if (argc == 5 && std::string(argv[1]) == "--scale") {
     percent = std::atoi(argv[2]);
     argv += 2;
     argc -= 2;
   }
-  if (argc != 3 || dpi < 48 || dpi > 960) {
-    std::cerr << "usage: orv-picgen [--dpi N | --scale PERCENT] INPUT.pic OUTPUT.ico|OUTPUT.bmp\n";
+  if (argc != 3) {
+    std::cerr << "usage: orv-picgen [--scale PERCENT] INPUT.pic OUTPUT.ico|OUTPUT.bmp\n";
     return 2;
   }
   const std::string input = argv[1], output = argv[2];
@@ -65,7 +58,7 @@ int main(int argc, char** argv) {
     std::cerr << input << ": has no scale " << percent << " (its \"scales\" line names them)\n";
     return 1;
   }
-  std::vector<uint8_t> bytes = orv::picgen::PictureFile(orv::picgen::PictureAtDpi(picture, dpi), percent);
+  std::vector<uint8_t> bytes = orv::picgen::PictureFile(picture, percent);
   std::ofstream out(output, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) {

@@ -189,28 +189,5 @@ TEST(PicgenFiles, KeyedBitmapPutsTheKeyWhereItIsClear) {
   EXPECT_EQ(std::memcmp(row + 6, "\xFF\x00\xFF", 3), 0);  // the key
 }
 
-// The editions for scaled displays are drawn at their own size from the same drawing
-// area: a shape covering half the picture covers half of every edition.
-TEST(PicgenFiles, EditionsForAScaledDisplayAreDrawnAtTheirOwnSize) {
-  struct Case {
-    int dpi, bitmapWidth, bitmapHeight, iconSize;
-  } cases[] = {{96, 128, 16, 32}, {120, 160, 20, 40}, {144, 192, 24, 48}, {192, 256, 32, 64}};
-  PictureSource strip = Parse("bitmap 128 16 key #FF00FF\nrect 0 0 64 16 #102030\n");
-  PictureSource icon = Parse("icon 32\nrect 0 0 16 32 #102030\n");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.dpi);
-    Image bitmap = Render(PictureAtDpi(strip, c.dpi), PictureAtDpi(strip, c.dpi).sizes.front());
-    ASSERT_EQ(bitmap.width, c.bitmapWidth);
-    ASSERT_EQ(bitmap.height, c.bitmapHeight);
-    EXPECT_EQ(bitmap.At(c.bitmapWidth / 2 - 1, c.bitmapHeight - 1).a, 255);
-    EXPECT_EQ(bitmap.At(c.bitmapWidth / 2, 0).a, 0);
-    PictureSource scaledIcon = PictureAtDpi(icon, c.dpi);
-    ASSERT_EQ(scaledIcon.sizes, std::vector<int>{c.iconSize});
-    Image image = Render(scaledIcon, c.iconSize);
-    EXPECT_EQ(image.At(c.iconSize / 2 - 1, 0).a, 255);
-    EXPECT_EQ(image.At(c.iconSize / 2, 0).a, 0);
-  }
-}
-
 }  // namespace
 }  // namespace orv::picgen

@@ -184,10 +184,13 @@ TEST(FinderLayoutTest, ListAndPagePicturesAreDrawnForTheScale) {
     EXPECT_EQ(title.Width(), Scale(51));
     EXPECT_EQ(title.Height(), Scale(96));
   }
+  // At 175 % no picture of that size is carried: of the two equally near (150 and 200 %),
+  // the larger is taken, never a picture stretched.
+  orv::forms::SetUiDpi(168);
+  orv::forms::ImageList between{16, 16, 8};
+  ASSERT_TRUE(LoadPictureStrip(between, kSmallPicturesName));
+  EXPECT_EQ(layout::ImageListSize(between.Handle()).cx, 32);
   orv::forms::SetUiDpi(96);
-  EXPECT_EQ(PictureEditionDpi(96), 96);
-  EXPECT_EQ(PictureEditionDpi(168), 144);  // halfway: the smaller, never one cut too small
-  EXPECT_EQ(PictureEditionDpi(288), 192);
 }
 
 }  // namespace
