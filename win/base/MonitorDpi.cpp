@@ -3,8 +3,9 @@
 namespace orv::win {
 namespace {
 
-// GetDpiForMonitor (shcore, Windows 8.1 and later) is looked up at run time: the programs
-// start on older systems too. shcore comes from the system folder only.
+// GetDpiForMonitor (shcore, Windows 8.1 and later) and GetDpiForWindow (user32, Windows 10
+// 1607 and later) are looked up at run time: the programs start on older systems too.
+// shcore comes from the system folder only.
 using DpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 
 DpiForMonitorFn DpiForMonitor() {
@@ -15,6 +16,11 @@ DpiForMonitorFn DpiForMonitor() {
                   : nullptr;
   }();
   return fn;
+}
+
+template <typename Fn>
+Fn User32Function(const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
 }
 
 }  // namespace
@@ -37,6 +43,37 @@ int MonitorDpiAt(POINT screen) {
     if (monitor && SUCCEEDED(fn(monitor, kEffectiveDpi, &x, &y)) && y) return static_cast<int>(y);
   }
   return SystemDpi();
+}
+
+int WindowDpi(HWND wnd) {
+  using DpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto fn = User32Function<DpiForWindowFn>("GetDpiForWindow");
+  if (fn && wnd) {
+    if (UINT dpi = fn(wnd)) return static_cast<int>(dpi);
+  }
+  return SystemDpi();
+}
+
+std::string DpiAwarenessName() {
+  // DPI_AWARENESS_CONTEXT and the functions on it exist from Windows 10 1607 on; looked up
+  // at run time, with the context values written out for older headers.
+  using Context = HANDLE;
+  using ThreadContextFn = Context(WINAPI*)();
+  using EqualFn = BOOL(WINAPI*)(Context, Context);
+  static const auto threadContext = User32Function<ThreadContextFn>("GetThreadDpiAwarenessContext");
+  static const auto equal = User32Function<EqualFn>("AreDpiAwarenessContextsEqual");
+  if (!threadContext || !equal) return "system (no per-monitor support)";
+  const Context context = threadContext();
+  struct Known {
+    INT_PTR value;
+    const char* name;
+  };
+  static const Known kKnown[] = {{-4, "per-monitor v2"}, {-3, "per-monitor"}, {-2, "system"},
+                                 {-1, "unaware"}, {-5, "unaware (gdi scaled)"}};
+  for (const Known& k : kKnown) {
+    if (equal(context, reinterpret_cast<Context>(k.value))) return k.name;
+  }
+  return "unknown";
 }
 
 }  // namespace orv::win

@@ -1,8 +1,11 @@
-// The scale of the monitor at a point, for the Win32 layers below forms/ (which keeps the
-// settings program's own scale in forms/Dpi.h).
+// What the system says of display scales: the system's, a monitor's, a window's, and the
+// awareness the program runs with. The form library keeps the scale the settings program
+// lays out at on top of these (forms/Dpi.h).
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 namespace orv::win {
 
@@ -12,6 +15,15 @@ int SystemDpi();
 // The pixels per inch of the monitor nearest `screen`, as a program aware of each
 // monitor's scale sees it; SystemDpi() where the system cannot say.
 int MonitorDpiAt(POINT screen);
+
+// The pixels per inch of the monitor that holds `wnd`, as the window sees it; SystemDpi()
+// where the system cannot say.
+int WindowDpi(HWND wnd);
+
+// The DPI awareness the calling thread runs with, as the trace names it: "per-monitor v2",
+// "per-monitor", "system", "unaware", "unaware (gdi scaled)", or "system (no per-monitor
+// support)" where the system cannot say (before Windows 10 1607).
+std::string DpiAwarenessName();
 
 // A length designed at 96 pixels per inch, in pixels at `dpi`, rounded to the nearest.
 inline int ScaledFor(int designPixels, int dpi) { return ::MulDiv(designPixels, dpi, 96); }
