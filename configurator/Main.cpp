@@ -18,6 +18,7 @@
 #include "win/base/Cp932.h"
 #include "win/base/Handles.h"
 #include "win/base/Trace.h"
+#include "win/help/Help.h"
 #include "win/window/WindowHelpers.h"
 
 namespace {
@@ -159,6 +160,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     orv::win::TraceLine("configurator: dpi awareness " + orv::forms::DpiAwarenessName() + ", dpi " +
                         std::to_string(orv::forms::UiDpi()));
   }
+  // Help opens at this program's scale (its main window's monitor), like its own windows.
+  orv::help::SetDpiSource([](POINT) { return orv::forms::UiDpi(); });
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
   orv::forms::Application app(instance);

@@ -28,9 +28,14 @@ orv::forms::PanelStyle Plain() {
   return s;
 }
 
-BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT r, LPARAM list) {
-  reinterpret_cast<std::vector<orv::cfgwindow::Rect>*>(list)->push_back(
-      {r->left, r->top, r->right, r->bottom});
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!::GetMonitorInfoW(monitor, &info)) return TRUE;
+  const RECT& b = info.rcMonitor;
+  const RECT& w = info.rcWork;
+  reinterpret_cast<std::vector<orv::cfgwindow::Monitor>*>(list)->push_back(
+      {{b.left, b.top, b.right, b.bottom}, {w.left, w.top, w.right, w.bottom}});
   return TRUE;
 }
 
@@ -235,23 +240,17 @@ void MainForm::LoadSettings() {
 }
 
 // The stored restored rectangle is in screen coordinates; the window opens there when it
-// lies on a monitor, else centred at the design size.
+// lies within a monitor's work area, else it is brought onto the nearest one (a rectangle
+// stored on a larger screen or at another scale). Nothing stored: centred at the design
+// size at this display's scale.
 void MainForm::RestoreBounds() {
-  std::vector<orv::cfgwindow::Rect> monitors;
+  std::vector<orv::cfgwindow::Monitor> monitors;
   ::EnumDisplayMonitors(nullptr, nullptr, &CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
-  auto r = orv::cfgwindow::OpeningBounds(FEstablish->FormInfo.Bounds.data(), monitors,
-                                         ::GetSystemMetrics(SM_CXSCREEN),
-                                         ::GetSystemMetrics(SM_CYSCREEN));
-  int32_t* stored = FEstablish->FormInfo.Bounds.data();
-  if (!(stored[2] > 0 && stored[3] > 0) || r.left != stored[0] || r.top != stored[1]) {
-    // Centred: at this display's scale.
-    int w = orv::forms::Scale(orv::cfgwindow::kDesignWidth);
-    int h = orv::forms::Scale(orv::cfgwindow::kDesignHeight);
-    r.left = (::GetSystemMetrics(SM_CXSCREEN) - w) / 2;
-    r.top = (::GetSystemMetrics(SM_CYSCREEN) - h) / 2;
-    r.right = r.left + w;
-    r.bottom = r.top + h;
-  }
+  auto r = orv::cfgwindow::OpeningBounds(
+      FEstablish->FormInfo.Bounds.data(), monitors,
+      orv::forms::Scale(orv::cfgwindow::kDesignWidth),
+      orv::forms::Scale(orv::cfgwindow::kDesignHeight), ::GetSystemMetrics(SM_CXSCREEN),
+      ::GetSystemMetrics(SM_CYSCREEN));
   ::SetWindowPos(Handle(), nullptr, r.left, r.top, r.Width(), r.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -38,11 +38,23 @@ struct Rect {
   int Height() const { return bottom - top; }
 };
 
-// Where the window opens: the stored restored rectangle (screen coordinates) when it has a
-// width and a height and overlaps one of the monitors; else the designed size centred on
-// the primary screen (halves truncated toward zero).
-Rect OpeningBounds(const int32_t stored[4], const std::vector<Rect>& monitors,
-                   int primaryWidth, int primaryHeight);
+struct Monitor {
+  Rect bounds;    // the whole monitor, screen coordinates
+  Rect workArea;  // without the task bar and other docked bars
+};
+
+// A window rectangle (screen pixels) that lies wholly within the work area of one of the
+// monitors, unchanged; any other is brought onto the work area of the monitor it shares
+// the most with (or, sharing nothing, the closest one): moved, and shrunk only where it is
+// larger than that work area. Stored rectangles come from another screen size or scale.
+Rect OntoWorkArea(const Rect& r, const std::vector<Monitor>& monitors);
+
+// Where the window opens: the stored restored rectangle (screen coordinates: left, top,
+// width, height) when it has a width and a height, brought onto a work area
+// (OntoWorkArea); else the design size (at the display's scale) centred on the primary
+// screen (halves truncated toward zero).
+Rect OpeningBounds(const int32_t stored[4], const std::vector<Monitor>& monitors,
+                   int designWidth, int designHeight, int primaryWidth, int primaryHeight);
 
 // GetWindowPlacement gives the restored rectangle in work-area coordinates of the window's
 // monitor: shifted by the work area's offset from that monitor's corner, it is in screen

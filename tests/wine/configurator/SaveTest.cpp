@@ -301,6 +301,28 @@ TEST_F(ConfiguratorTest, CtrlSAppliesAndCtrlQSavesAndCloses) {
   EXPECT_EQ(b[2], 640);
 }
 
+// A stored rectangle that lies within the work area is used as it is: saved again unmoved,
+// the registry holds the same bytes.
+TEST_F(ConfiguratorTest, StoredPlaceWithinTheWorkAreaIsKeptToTheByte) {
+  const int32_t bounds[4] = {50, 60, 640, 480};
+  HKEY key = nullptr;
+  ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0, nullptr, 0,
+                    KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  ::RegSetValueExW(key, L"Bounds", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bounds),
+                   sizeof bounds);
+  ::RegCloseKey(key);
+  std::vector<BYTE> before = SettingBinary(L"Bounds");
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  RECT r = WindowRect(main);
+  EXPECT_EQ(r.left, 50);
+  EXPECT_EQ(r.top, 60);
+  ClickPanelButton(main, L"OK");  // saves and closes
+  EXPECT_EQ(cfg->WaitForExit(), 0u);
+  EXPECT_EQ(SettingBinary(L"Bounds"), before);
+}
+
 TEST_F(ConfiguratorTest, CancelLeavesTheRegistryUntouchedAndOkSaves) {
   WriteSettingDword(L"SnapGridW", 7);
   std::unique_ptr<ResidentProcess> cfg;

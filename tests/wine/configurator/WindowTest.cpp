@@ -36,24 +36,58 @@ TEST_F(ConfiguratorTest, ClosedMaximisedReopensMaximisedWithTheEarlierRestoredSi
   CloseCfg(*cfg);
 }
 
-TEST_F(ConfiguratorTest, StoredPlaceOnNoMonitorOrStoredPageOutOfRangeOpenCentredOnPageOne) {
-  // Left 3000: on a monitor that is no longer there.
-  const int32_t bounds[4] = {3000, 100, 640, 480};
+void StoreBounds(const int32_t (&bounds)[4]) {
   HKEY key = nullptr;
   ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Settings", 0, nullptr, 0,
                     KEY_ALL_ACCESS, nullptr, &key, nullptr);
   ::RegSetValueExW(key, L"Bounds", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bounds),
                    sizeof bounds);
   ::RegCloseKey(key);
+}
+
+RECT PrimaryWorkArea() {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  ::GetMonitorInfoW(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+  return info.rcWork;
+}
+
+// A rectangle stored on a larger screen, at another scale or on a monitor that is gone
+// opens within the work area: moved, and shrunk only where it does not fit.
+TEST_F(ConfiguratorTest, StoredPlaceOffTheWorkAreaOpensWithinItAndAStoredPageOutOfRangeOpensPageOne) {
+  struct Case {
+    int32_t bounds[4];
+    bool shrunk;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{3000, 100, 640, 480}, false, "on a monitor that is no longer there"},
+      {{1500, 900, 1100, 900}, true, "stored on a 2048x1536 screen"},
+      {{-300, -50, 640, 480}, false, "partly off the top left corner"},
+  };
   WriteSettingDword(L"ActivePage", 7);
-  std::unique_ptr<ResidentProcess> cfg;
-  HWND main = StartAndWait(cfg);
-  ASSERT_NE(main, nullptr);
-  RECT r = WindowRect(main);
-  EXPECT_EQ(r.left, (::GetSystemMetrics(SM_CXSCREEN) - 600) / 2);
-  EXPECT_EQ(r.right - r.left, 600);
-  EXPECT_EQ(TextOf(main), L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録");
-  CloseCfg(*cfg);
+  const RECT work = PrimaryWorkArea();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreBounds(c.bounds);
+    std::unique_ptr<ResidentProcess> cfg;
+    HWND main = StartAndWait(cfg);
+    ASSERT_NE(main, nullptr);
+    RECT r = WindowRect(main);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.right, work.right);
+    EXPECT_LE(r.bottom, work.bottom);
+    if (c.shrunk) {
+      EXPECT_EQ(r.right - r.left, work.right - work.left);
+      EXPECT_EQ(r.bottom - r.top, work.bottom - work.top);
+    } else {
+      EXPECT_EQ(r.right - r.left, c.bounds[2]) << "moved, not shrunk";
+      EXPECT_EQ(r.bottom - r.top, c.bounds[3]);
+    }
+    EXPECT_EQ(TextOf(main), L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録");
+    CloseCfg(*cfg);
+  }
 }
 
 TEST_F(ConfiguratorTest, PageCommandSwitchesOnlyForPagesAndMovesTheGroupTree) {
