@@ -156,49 +156,59 @@ std::string Describe(const Look& l) {
          std::to_string(l.client.cx) + "x" + std::to_string(l.client.cy) + " font " + std::to_string(l.fontHeight);
 }
 
-// Off until the page selector's pictures and the entry and design pages' hand-made heights
-// follow a change of scale (see the differences it names when run with
-// --gtest_also_run_disabled_tests).
-TEST(MainLayoutTest, DISABLED_AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
-  for (int page : {0, 1, 3}) {
-    SCOPED_TRACE(std::string("page ") + kPageNames[page]);
-    std::map<std::string, Look> at192;
-    RECT frame192{};
-    {
-      MainWindow w(192);
-      ASSERT_TRUE(w.Created());
-      w.ShowPage(page);
-      ::GetWindowRect(w.Handle(), &frame192);
-      Collect(w.Handle(), "", at192);
+// The differences between what a window shows after the change and what one made at 192
+// shows, each as a failure.
+int CompareLooks(const std::map<std::string, Look>& want, const std::map<std::string, Look>& got) {
+  int differing = 0;
+  for (const auto& [key, w] : want) {
+    auto it = got.find(key);
+    if (it == got.end()) {
+      ADD_FAILURE() << key << " is missing after the change";
+      ++differing;
+      continue;
     }
+    const Look& g = it->second;
+    bool same = Near(g.inParent.left, w.inParent.left) && Near(g.inParent.top, w.inParent.top) &&
+                Near(g.inParent.right, w.inParent.right) && Near(g.inParent.bottom, w.inParent.bottom) &&
+                Near(g.client.cx, w.client.cx) && Near(g.client.cy, w.client.cy) && Near(g.fontHeight, w.fontHeight);
+    if (!same && ++differing <= 40) ADD_FAILURE() << key << ": " << Describe(g) << ", made at 192: " << Describe(w);
+  }
+  return differing;
+}
+
+// Started on each page in turn, the window is told its scale became 192; then every page
+// (those made before the change, shown or hidden then, and those made after it) must look
+// as on a window made at 192.
+TEST(MainLayoutTest, AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
+  std::map<int, std::map<std::string, Look>> at192;
+  RECT frame192{};
+  {
+    MainWindow w(192);
+    ASSERT_TRUE(w.Created());
+    ::GetWindowRect(w.Handle(), &frame192);
+    for (int page = 0; page < orv::cfgwindow::kPageCount; ++page) {
+      w.ShowPage(page);
+      Collect(w.Handle(), "", at192[page]);
+    }
+  }
+  for (int start = 0; start < orv::cfgwindow::kPageCount; ++start) {
     MainWindow w(96);
     ASSERT_TRUE(w.Created());
-    w.ShowPage(page);
+    w.ShowPage(start);
     RECT now{};
     ::GetWindowRect(w.Handle(), &now);
     RECT suggested{now.left, now.top, now.left + frame192.right - frame192.left, now.top + frame192.bottom - frame192.top};
     ::SendMessageW(w.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
     orv::test::PumpQueued();
     EXPECT_EQ(orv::forms::UiDpi(), 192) << "the main window's scale is the program's";
-    std::map<std::string, Look> moved;
-    Collect(w.Handle(), "", moved);
-    int differing = 0;
-    for (const auto& [key, want] : at192) {
-      auto it = moved.find(key);
-      if (it == moved.end()) {
-        ADD_FAILURE() << key << " is missing after the change";
-        continue;
-      }
-      const Look& got = it->second;
-      bool same = Near(got.inParent.left, want.inParent.left) && Near(got.inParent.top, want.inParent.top) &&
-                  Near(got.inParent.right, want.inParent.right) && Near(got.inParent.bottom, want.inParent.bottom) &&
-                  Near(got.client.cx, want.client.cx) && Near(got.client.cy, want.client.cy) &&
-                  Near(got.fontHeight, want.fontHeight);
-      if (!same && ++differing <= 40) {
-        ADD_FAILURE() << key << ": " << Describe(got) << ", made at 192: " << Describe(want);
-      }
+    for (int offset = 0; offset < orv::cfgwindow::kPageCount; ++offset) {
+      const int page = (start + offset) % orv::cfgwindow::kPageCount;
+      SCOPED_TRACE(std::string("changed on page ") + kPageNames[start] + ", page " + kPageNames[page]);
+      w.ShowPage(page);
+      std::map<std::string, Look> moved;
+      Collect(w.Handle(), "", moved);
+      EXPECT_EQ(CompareLooks(at192[page], moved), 0);
     }
-    EXPECT_EQ(differing, 0);
   }
 }
 
