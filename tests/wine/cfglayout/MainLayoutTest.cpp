@@ -115,72 +115,11 @@ TEST(MainLayoutTest, EveryPageInBothLayoutsIsWholeAtEachScale) {
   }
 }
 
-// What a control looks like: where it is in its parent, its client size, its font's height.
-struct Look {
-  RECT inParent{};
-  SIZE client{};
-  int fontHeight = 0;
-};
-
-int FontHeight(HWND wnd) {
-  auto font = reinterpret_cast<HFONT>(::SendMessageW(wnd, WM_GETFONT, 0, 0));
-  LOGFONTW lf{};
-  if (!font || !::GetObjectW(font, sizeof lf, &lf)) return 0;
-  return lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-}
-
-// Every window under `top`, keyed by its path of child indices and its name.
-void Collect(HWND parent, const std::string& path, std::map<std::string, Look>& out) {
-  int index = 0;
-  for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT), ++index) {
-    // What is hidden (the other pages) is laid out when it is shown.
-    if (!::IsWindowVisible(c)) continue;
-    const std::string key = path + "/" + std::to_string(index) + " " + layout::Name(c);
-    Look look;
-    ::GetWindowRect(c, &look.inParent);
-    ::MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&look.inParent), 2);
-    RECT client{};
-    ::GetClientRect(c, &client);
-    look.client = SIZE{client.right, client.bottom};
-    look.fontHeight = FontHeight(c);
-    out[key] = look;
-    Collect(c, key, out);
-  }
-}
-
-bool Near(int a, int b) { return a - b <= 1 && b - a <= 1; }
-
-std::string Describe(const Look& l) {
-  return "(" + std::to_string(l.inParent.left) + "," + std::to_string(l.inParent.top) + ")-(" +
-         std::to_string(l.inParent.right) + "," + std::to_string(l.inParent.bottom) + ") client " +
-         std::to_string(l.client.cx) + "x" + std::to_string(l.client.cy) + " font " + std::to_string(l.fontHeight);
-}
-
-// The differences between what a window shows after the change and what one made at 192
-// shows, each as a failure.
-int CompareLooks(const std::map<std::string, Look>& want, const std::map<std::string, Look>& got) {
-  int differing = 0;
-  for (const auto& [key, w] : want) {
-    auto it = got.find(key);
-    if (it == got.end()) {
-      ADD_FAILURE() << key << " is missing after the change";
-      ++differing;
-      continue;
-    }
-    const Look& g = it->second;
-    bool same = Near(g.inParent.left, w.inParent.left) && Near(g.inParent.top, w.inParent.top) &&
-                Near(g.inParent.right, w.inParent.right) && Near(g.inParent.bottom, w.inParent.bottom) &&
-                Near(g.client.cx, w.client.cx) && Near(g.client.cy, w.client.cy) && Near(g.fontHeight, w.fontHeight);
-    if (!same && ++differing <= 40) ADD_FAILURE() << key << ": " << Describe(g) << ", made at 192: " << Describe(w);
-  }
-  return differing;
-}
-
 // Started on each page in turn, the window is told its scale became 192; then every page
 // (those made before the change, shown or hidden then, and those made after it) must look
 // as on a window made at 192.
 TEST(MainLayoutTest, AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
-  std::map<int, std::map<std::string, Look>> at192;
+  std::map<int, std::map<std::string, std::string>> at192;
   RECT frame192{};
   {
     MainWindow w(192);
@@ -188,7 +127,7 @@ TEST(MainLayoutTest, AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
     ::GetWindowRect(w.Handle(), &frame192);
     for (int page = 0; page < orv::cfgwindow::kPageCount; ++page) {
       w.ShowPage(page);
-      Collect(w.Handle(), "", at192[page]);
+      at192[page] = layout::Looks(w.Handle());
     }
   }
   for (int start = 0; start < orv::cfgwindow::kPageCount; ++start) {
@@ -205,9 +144,8 @@ TEST(MainLayoutTest, AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
       const int page = (start + offset) % orv::cfgwindow::kPageCount;
       SCOPED_TRACE(std::string("changed on page ") + kPageNames[start] + ", page " + kPageNames[page]);
       w.ShowPage(page);
-      std::map<std::string, Look> moved;
-      Collect(w.Handle(), "", moved);
-      EXPECT_EQ(CompareLooks(at192[page], moved), 0);
+      const auto differences = layout::LookDifferences(at192[page], layout::Looks(w.Handle()));
+      EXPECT_TRUE(differences.empty()) << layout::Lines(differences);
     }
   }
 }
