@@ -144,6 +144,7 @@ TEST(MainLayoutTest, AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
       const int page = (start + offset) % orv::cfgwindow::kPageCount;
       SCOPED_TRACE(std::string("changed on page ") + kPageNames[start] + ", page " + kPageNames[page]);
       w.ShowPage(page);
+      if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS"); pause && offset == 0) orv::test::PumpFor(std::atoi(pause));
       const auto differences = layout::LookDifferences(at192[page], layout::Looks(w.Handle()));
       EXPECT_TRUE(differences.empty()) << layout::Lines(differences);
     }
