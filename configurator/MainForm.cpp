@@ -81,7 +81,6 @@ bool MainForm::Create() {
   SwitchPage(orv::cfgwindow::PageToOpen(FEstablish->FormInfo.ActivePage));
   pageSelector_.SetBackground(FEstablish->FormInfo.PageIconBkGndStartColor,
                               FEstablish->FormInfo.PageIconBkGndEndColor);
-  ImageListSmall.SetOverlay(kModifiedMarkImage, 0);
   entryPage_->RestoreSort();
   if (orv::forms::TreeNode first = TreeGroup->Root()) {
     TreeGroup->Select(first);
@@ -102,7 +101,7 @@ bool MainForm::Create() {
 }
 
 bool MainForm::BuildControls() {
-  LoadPictureStrip(ImageListSmall, kSmallPicturesName);
+  LoadSmallPictures();
   PanelFormBottom = &Own<orv::forms::Panel>();
   if (!PanelFormBottom->Create(Placement{this, 0, 0, 600, 19}, Plain())) return false;
   PanelFormBottom->SetAlign(Align::kBottom);
@@ -156,6 +155,7 @@ bool MainForm::BuildControls() {
   };
   BuildMenu();
   BindMessages();
+  onDpiChanged = [this](int, int) { ScaleChanged(); };
   RECT client{};
   ::GetClientRect(Handle(), &client);
   orv::forms::AlignChildren(Handle(), client);
@@ -227,6 +227,11 @@ bool MainForm::BuildStatusBar() {
     left += 50;
   }
   return true;
+}
+
+void MainForm::LoadSmallPictures() {
+  LoadPictureStrip(ImageListSmall, kSmallPicturesName);
+  ImageListSmall.SetOverlay(kModifiedMarkImage, 0);
 }
 
 void MainForm::LoadSettings() {

@@ -102,6 +102,8 @@ class MainForm : public orv::forms::Form, public Frame {
   void BindMessages();
   void LoadSettings();
   void RestoreBounds();
+  // The tree's and the entry list's pictures in their edition for the scale.
+  void LoadSmallPictures();
 
   // Running (MainFormFrame.cpp).
   orv::forms::Reply OnCommand(const orv::forms::Message& msg);
@@ -112,6 +114,8 @@ class MainForm : public orv::forms::Form, public Frame {
   void ShowHelpContents();
   void ShowContextHelp(HWND control, DWORD context);
   void ShowAbout();  // PMenuItemAboutClick
+  // Laid out again at another scale: what was made for the old one is made again.
+  void ScaleChanged();
 
   // The finder (MainFormFinder.cpp).
   bool BuildFinder();

@@ -90,6 +90,16 @@ void MainForm::BindMessages() {
   });
 }
 
+void MainForm::ScaleChanged() {
+  LoadSmallPictures();
+  TreeGroup->SetImages(ImageListSmall);
+  pageSelector_.DpiChanged();
+  // Pages not made yet are made at the new scale when first shown.
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    if (made_[i]) pages_[i]->DpiChanged();
+  }
+}
+
 orv::forms::Reply MainForm::OnCommand(const Message& msg) {
   if (HIWORD(msg.wParam) != 0) return Handled();
   switch (LOWORD(msg.wParam)) {

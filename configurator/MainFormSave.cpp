@@ -34,7 +34,8 @@ void MainForm::SaveFormState() {
     info.Bounds = {screen.left, screen.top, screen.Width(), screen.Height()};
   }
   info.WndState = ::IsZoomed(Handle()) ? 2 : ::IsIconic(Handle()) ? 1 : 0;
-  info.GroupTreeWidth = entryPage_->TreePanel().PixelWidth();
+  const RECT tree = entryPage_->TreePanel().DesignedBounds();  // design units
+  info.GroupTreeWidth = tree.right - tree.left;
   for (int i = 0; i < kEntryColumnCount; ++i) {
     info.ColumnWidth(i) = entryPage_->EntryList().ColumnWidth(i);
   }

@@ -59,17 +59,25 @@ bool PageSelector::Create(orv::forms::Window& form, int hintPauseMs, int hintHid
   if (!ImageTitle->Create(Placement{ImagePanel, 7, 0, 51, 96})) return false;
   ImageTitle->hint = L"ダブルクリックするとバージョン情報を表示します。";
   ImageTitle->SetTransparent(true);
-  LoadTitlePicture(titleImages_);
-  if (titleImages_) {
-    ImageTitle->SetImages(&titleImages_);
-    ImageTitle->SetImageIndex(0);
-  }
+  LoadTitle();
   ImageTitle->onDblClick = [this] {
     if (onTitleDblClick) onTitleDblClick();
   };
   ImagePanel->onResize = [this] { PlaceTitle(); };
   PlaceTitle();
   return true;
+}
+
+void PageSelector::LoadTitle() {
+  if (!LoadTitlePicture(titleImages_)) return;
+  ImageTitle->SetImages(&titleImages_);
+  ImageTitle->SetImageIndex(0);
+}
+
+void PageSelector::DpiChanged() {
+  LoadPictureStrip(ImageListPage, kPagePicturesName);
+  LoadTitle();
+  PlaceTitle();
 }
 
 // The title picture stays at the bottom of the strip.

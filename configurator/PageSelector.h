@@ -30,11 +30,15 @@ class PageSelector : public orv::forms::Component {
   components::TImageDx& Title() { return *ImageTitle; }
   // Start and end colour of the background, with 255 steps.
   void SetBackground(COLORREF start, COLORREF end);
+  // Laid out again at another scale: the pictures in their edition for it, each control
+  // sized to its picture, the title at the bottom again.
+  void DpiChanged();
 
   std::function<void(int page)> onPage;
   std::function<void()> onTitleDblClick;
 
  private:
+  void LoadTitle();
   void PlaceTitle();
 
   components::TImagePanel* ImagePanel = nullptr;

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "forms/Dpi.h"
@@ -35,6 +36,14 @@ std::vector<HWND> Descendants(HWND top) {
   std::vector<HWND> out;
   ::EnumChildWindows(top, &AddWindow, reinterpret_cast<LPARAM>(&out));
   return out;
+}
+
+// Whether `wnd` and every window between it and `top` have the visible style.
+bool ShownWithin(HWND wnd, HWND top) {
+  for (HWND w = wnd; w && w != top; w = ::GetParent(w)) {
+    if (!(::GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -121,10 +130,15 @@ void Control::SetPixelBounds(const RECT& r) {
 }
 
 void Control::PlaceAgain(int oldDpi) {
+  PlaceFrom(oldDpi, RECT(designed_));
+  DpiChanged(oldDpi);
+}
+
+void Control::PlaceFrom(int oldDpi, const RECT& designed) {
+  designed_ = designed;
   const RECT& d = designed_;
   MoveWindowTo(Handle(), RECT{Scale(d.left), Scale(d.top), Scale(d.right), Scale(d.bottom)});
   if (font_ && font_ == UiFontFor(oldDpi)) SetFont(UiFont());
-  DpiChanged(oldDpi);
 }
 
 RECT Control::PixelBounds() const {
@@ -209,19 +223,27 @@ void AlignChildren(HWND parent, const RECT& area) {
 }
 
 void PlaceAgainUnder(HWND top, int oldDpi) {
-  const std::vector<HWND> windows = Descendants(top);
-  for (HWND wnd : windows) {
-    if (Control* c = Control::ControlFromHandle(wnd)) c->PlaceAgain(oldDpi);
+  // Placing a parent aligns its children (and runs its resize handlers) while they are
+  // still at the old scale's pixels: taken back to design units at the new scale, their
+  // designed bounds would shrink or grow. Each is placed from the bounds it had before.
+  std::vector<std::pair<Control*, RECT>> controls;
+  for (HWND wnd : Descendants(top)) {
+    if (Control* c = Control::ControlFromHandle(wnd)) controls.emplace_back(c, c->DesignedBounds());
   }
-  RealignUnder(top);
+  for (auto& [control, designed] : controls) control->PlaceFrom(oldDpi, designed);
+  for (auto& entry : controls) entry.first->DpiChanged(oldDpi);
 }
 
 void RealignUnder(HWND top) {
   // Each window aligns its children when it is resized (a form, a panel); placed again, a
   // parent aligned its children before they were placed again themselves, so every window
   // aligns them once more, parents first.
+  // What is hidden under `top` (a page not shown) keeps its size until it is shown, which
+  // aligns it then: aligned in a sheet never sized, its controls would shrink to nothing.
   std::vector<HWND> windows{top};
-  for (HWND wnd : Descendants(top)) windows.push_back(wnd);
+  for (HWND wnd : Descendants(top)) {
+    if (ShownWithin(wnd, top)) windows.push_back(wnd);
+  }
   for (HWND wnd : windows) {
     Window* w = Window::FromHandle(wnd);
     if (!w) continue;

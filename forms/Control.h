@@ -88,6 +88,10 @@ class Control : public Window {
   virtual void DpiChanged(int oldDpi) { (void)oldDpi; }
 
  private:
+  friend void PlaceAgainUnder(HWND top, int oldDpi);
+  // PlaceAgain without DpiChanged, from `designed` (the designed bounds it had before).
+  void PlaceFrom(int oldDpi, const RECT& designed);
+
   Align align_ = Align::kNone;
   bool clickOnRelease_ = false;
   bool ownClass_ = false;
@@ -101,8 +105,10 @@ class Control : public Window {
 void AlignChildren(HWND parent, const RECT& area);
 
 // Lays every control under `top` out again at UiDpi() (laid out at oldDpi before): each
-// placed again from its designed bounds with the font of the new scale, then every
-// window's aligned children aligned anew, parents first.
+// placed again from its designed bounds with the font of the new scale, then each one's
+// DpiChanged (when all of them have their new bounds and fonts). Not aligned: `top`
+// is still at the old scale's size, which would squeeze the aligned controls; once it has
+// its new size, RealignUnder aligns them.
 void PlaceAgainUnder(HWND top, int oldDpi);
 // Aligns the aligned children (windows and graphic controls) of `top` and every window
 // under it anew, parents first.

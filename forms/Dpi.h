@@ -19,6 +19,19 @@ int ScreenDpi();
 int UiDpi();
 void SetUiDpi(int dpi);
 
+// While it lives, windows are laid out at `dpi` (a window moved alone to a monitor of
+// another scale lays itself out at that monitor's); then at the scale before.
+class ScopedUiDpi {
+ public:
+  explicit ScopedUiDpi(int dpi) : saved_(UiDpi()) { SetUiDpi(dpi); }
+  ~ScopedUiDpi() { SetUiDpi(saved_); }
+  ScopedUiDpi(const ScopedUiDpi&) = delete;
+  ScopedUiDpi& operator=(const ScopedUiDpi&) = delete;
+
+ private:
+  int saved_;
+};
+
 // A designed length in pixels at UiDpi(), rounded to the nearest pixel.
 int Scale(int designPixels);
 // A designed length in pixels at `dpi`.

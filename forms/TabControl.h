@@ -22,6 +22,8 @@ class TabControl : public Control {
 
  private:
   void PlaceSheets();
+  // The tabs' height follows the new font: the sheets are placed under them again.
+  void DpiChanged(int) override { PlaceSheets(); }
   std::vector<Panel*> sheets_;
 };
 

@@ -11,10 +11,28 @@ bool UpDown::Create(Edit& buddy, const UpDownStyle& style) {
   Placement at;
   at.parent = Window::FromHandle(buddy.ParentHandle());
   if (!CreateControl(UPDOWN_CLASSW, params, at)) return false;
-  Send(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy.Handle()));
+  beside_ = style.beside;
+  AttachTo(buddy);
   SetRange(style.min, style.max);
   SetPosition(style.position);
   return true;
+}
+
+void UpDown::AttachTo(Control& buddy) {
+  // From the buddy's designed bounds: attaching takes room from its present width.
+  const RECT d = buddy.DesignedBounds();
+  buddy.SetBounds(d.left, d.top, d.right - d.left, d.bottom - d.top);
+  const RECT whole = buddy.PixelBounds();
+  Send(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy.Handle()));
+  if (!beside_) return;
+  buddy.SetBounds(d.left, d.top, d.right - d.left, d.bottom - d.top);
+  const int width = PixelWidth();
+  SetPixelBounds(RECT{whole.right, whole.top, whole.right + width, whole.bottom});
+}
+
+void UpDown::DpiChanged(int) {
+  HWND buddy = reinterpret_cast<HWND>(Send(UDM_GETBUDDY));
+  if (Control* control = buddy ? ControlFromHandle(buddy) : nullptr) AttachTo(*control);
 }
 
 void UpDown::SetRange(int min, int max) { Send(UDM_SETRANGE32, min, max); }

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "forms/Dpi.h"
+#include "forms/Font.h"
 
 namespace orv::components {
 
@@ -59,10 +60,12 @@ bool TColorPanel::Create(HWND parent) {
 void TColorPanel::BindMessages() {
   OnPaint([this](HDC dc) { PaintBevel(dc); });
   On(WM_DPICHANGED, [this](const forms::Message& m) {
-    // Moved to a monitor of another scale while open: laid out again at the program's
-    // scale of the moment, at the place the system suggests.
+    // Moved to a monitor of another scale while open: laid out again at that monitor's
+    // scale, with its font, at the place the system suggests.
+    const forms::ScopedUiDpi scale(HIWORD(m.wParam));
     const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
     Arrange();
+    other_.SetFont(forms::UiFont());
     ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, forms::Scale(kWidth),
                    forms::Scale(kHeight), SWP_NOZORDER | SWP_NOACTIVATE);
     ::InvalidateRect(Handle(), nullptr, TRUE);

@@ -127,9 +127,11 @@ bool TFormAbout::Create(HWND owner) {
     else return forms::NotHandled();
     return forms::Handled();
   });
-  // Moved to a monitor of another scale: everything is made again at the scale the
-  // program lays out with now, at the place the system suggests.
+  // Moved to a monitor of another scale: everything is made again at that monitor's scale,
+  // with its fonts, at the place the system suggests.
   On(WM_DPICHANGED, [this](const forms::Message& m) {
+    const forms::ScopedUiDpi scale(HIWORD(m.wParam));
+    ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(forms::UiFont()), FALSE);
     const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
     DestroyComponents();
     fonts_.clear();

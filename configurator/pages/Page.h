@@ -24,6 +24,9 @@ class Page : public orv::forms::Component {
   virtual void Save(orv::settings::TEstablishCfgCtrl&) {}
   // The page has become the shown one.
   virtual void Shown() {}
+  // The window was laid out again at another scale (forms::UiDpi() is the new one): what
+  // the page made for the old scale by hand (fonts, pictures) is made again.
+  virtual void DpiChanged() {}
 
  protected:
   Frame& frame_;

@@ -16,6 +16,12 @@ struct HasShown : std::false_type {};
 template <typename T>
 struct HasShown<T, std::void_t<decltype(std::declval<T&>().Shown())>> : std::true_type {};
 
+// Whether a page class remakes something of its own when the scale changes.
+template <typename T, typename = void>
+struct HasDpiChanged : std::false_type {};
+template <typename T>
+struct HasDpiChanged<T, std::void_t<decltype(std::declval<T&>().DpiChanged())>> : std::true_type {};
+
 template <typename Inner>
 class PagePart : public Page {
  public:
@@ -26,6 +32,9 @@ class PagePart : public Page {
   void Save(orv::settings::TEstablishCfgCtrl& establish) override { inner_.Save(establish); }
   void Shown() override {
     if constexpr (HasShown<Inner>::value) inner_.Shown();
+  }
+  void DpiChanged() override {
+    if constexpr (HasDpiChanged<Inner>::value) inner_.DpiChanged();
   }
 
   Inner& Contents() { return inner_; }

@@ -1,6 +1,8 @@
 #include "configurator/pages/design/DesignPage.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "configurator/pages/common/AccelLabel.h"
 #include "configurator/pages/common/PageBase.h"
@@ -91,13 +93,9 @@ forms::Edit* DesignPage::SpinEdit(forms::Window& parent, int left, int top, cons
   style.text = text;
   style.maxLength = 3;
   if (!edit.Create(Placement{&parent, left, top, 45, 20}, style)) return nullptr;
-  RECT bounds = edit.PixelBounds();
   spin = &Own<forms::UpDown>();
-  if (!spin->Create(edit, {min, max, position, false})) return nullptr;
   // The spin sits right beside the edit, which keeps its designed width.
-  edit.SetPixelBounds(bounds);
-  RECT s = spin->PixelBounds();
-  spin->SetPixelBounds(RECT{bounds.right, bounds.top, bounds.right + (s.right - s.left), bounds.bottom});
+  if (!spin->Create(edit, {min, max, position, false, true})) return nullptr;
   return &edit;
 }
 
@@ -152,26 +150,18 @@ bool DesignPage::BuildFontControls(forms::Panel& base) {
     int left;
     const wchar_t* caption;
     const wchar_t* hint;
-    bool italic, underline;
     bool forms::FontSpec::*flag;
   };
   StyleButton buttons[] = {
-      {bold_, 372, L"B", L"フォントを太字にします。", false, false, &forms::FontSpec::bold},
-      {italic_, 400, L"I ", L"フォントを斜体にします。", true, false, &forms::FontSpec::italic},
-      {underline_, 428, L"U", L"フォントに下線を加えます。", false, true, &forms::FontSpec::underline},
+      {bold_, 372, L"B", L"フォントを太字にします。", &forms::FontSpec::bold},
+      {italic_, 400, L"I ", L"フォントを斜体にします。", &forms::FontSpec::italic},
+      {underline_, 428, L"U", L"フォントに下線を加えます。", &forms::FontSpec::underline},
   };
   for (StyleButton& b : buttons) {
     b.box = &Own<components::TCheckBoxEx>();
     if (!b.box->Create(Placement{&base, b.left, 208, 25, 20}, b.caption,
                        components::TCheckBoxStyle::cbPushLike))
       return false;
-    forms::FontSpec captionFont;
-    captionFont.pixels = forms::Scale(12);
-    captionFont.bold = true;
-    captionFont.italic = b.italic;
-    captionFont.underline = b.underline;
-    captionFonts_.push_back(forms::CreateFontFrom(captionFont));
-    b.box->SetFont(captionFonts_.back().get());
     b.box->hint = b.hint;
     b.box->helpContext = kHelpFontStyle;
     components::TCheckBoxEx* box = b.box;
@@ -181,7 +171,27 @@ bool DesignPage::BuildFontControls(forms::Panel& base) {
       ArrangePreview();
     };
   }
+  DpiChanged();
   return true;
+}
+
+// The captions show what their button does: bold, italic, underlined.
+void DesignPage::DpiChanged() {
+  const struct {
+    components::TCheckBoxEx* box;
+    bool italic, underline;
+  } captions[] = {{bold_, false, false}, {italic_, true, false}, {underline_, false, true}};
+  std::vector<win::UniqueFont> fonts;
+  for (const auto& c : captions) {
+    forms::FontSpec spec;
+    spec.pixels = forms::Scale(12);
+    spec.bold = true;
+    spec.italic = c.italic;
+    spec.underline = c.underline;
+    fonts.push_back(forms::CreateFontFrom(spec));
+    c.box->SetFont(fonts.back().get());
+  }
+  captionFonts_ = std::move(fonts);  // the old ones go once no button uses them
 }
 
 bool DesignPage::BuildGradientControls(forms::Panel& base) {

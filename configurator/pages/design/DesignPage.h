@@ -36,6 +36,8 @@ class DesignPage : public forms::Component {
   void Shown();
   // The display settings changed: the preview is drawn anew.
   void DisplayChanged();
+  // Laid out again at another scale: the B, I and U captions' fonts are made for it.
+  void DpiChanged();
 
   forms::ComboBox& ComboDsnStyle() { return *style_; }
   forms::ComboBox& ComboDsnFontName() { return *fontName_; }

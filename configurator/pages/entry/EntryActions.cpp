@@ -107,13 +107,8 @@ void EntryPage::RectEnter(orv::forms::Edit& box) {
   int start = orv::entrypage::RectSpinStart(Narrow(box));
   UpDownWndRect->Send(UDM_SETBUDDY, 0);
   UpDownWndRect->SetPosition(start);
-  UpDownWndRect->Send(UDM_SETBUDDY, reinterpret_cast<WPARAM>(box.Handle()));
-  // Attaching makes room for the spin inside the box; the box keeps its size instead and
-  // the spin stands right beside it.
-  const RECT& r = rectBounds_[index];
-  box.SetPixelBounds(r);
-  RECT spin = UpDownWndRect->PixelBounds();
-  UpDownWndRect->SetPixelBounds(RECT{r.right, r.top, r.right + (spin.right - spin.left), r.bottom});
+  // The box keeps its size and the spin stands right beside it.
+  UpDownWndRect->AttachTo(box);
   UpDownWndRect->SetVisible(true);
   box.SelectAll();
 }

@@ -183,7 +183,6 @@ bool EntryPage::BuildMainSheet(orv::forms::Panel& sheet) {
     if (!edit) return false;
     edit->SetText(L"0");
     rectEdits_[i] = edit;
-    rectBounds_[i] = edit->PixelBounds();
     edit->On(WM_SETFOCUS, [this, edit](const orv::forms::Message&) {
       RectEnter(*edit);
       return orv::forms::NotHandled();
@@ -199,9 +198,9 @@ bool EntryPage::BuildMainSheet(orv::forms::Panel& sheet) {
   spin.min = orv::entrypage::kRectSpinMin;
   spin.max = orv::entrypage::kRectSpinMax;
   spin.thousands = false;
+  spin.beside = true;
   if (!UpDownWndRect->Create(*rectEdits_[0], spin)) return false;
   UpDownWndRect->SetVisible(false);
-  rectEdits_[0]->SetPixelBounds(rectBounds_[0]);
   return BuildChecks(CheckPlace::Rect);
 }
 

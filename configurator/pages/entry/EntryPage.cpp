@@ -135,6 +135,8 @@ bool EntryPage::BuildList(orv::forms::Panel& area) {
   return true;
 }
 
+void EntryPage::DpiChanged() { ListViewWndInfo->SetImages(frame_.SmallImages()); }
+
 void EntryPage::RemoveSelectedItem() {
   int row = ListViewWndInfo->Selected();
   if (row >= 0) ListViewWndInfo->Delete(row);
@@ -143,7 +145,8 @@ void EntryPage::RemoveSelectedItem() {
 
 void EntryPage::Load(orv::settings::TEstablishCfgCtrl& settings) {
   formInfo_ = &settings.FormInfo;
-  if (formInfo_->GroupTreeWidth > 0) PanelEntryGroupTree->SetPixelWidth(formInfo_->GroupTreeWidth);
+  // Kept in design units (pixels at 96 DPI), so that it looks the same at every scale.
+  if (formInfo_->GroupTreeWidth > 0) PanelEntryGroupTree->SetPixelWidth(orv::forms::Scale(formInfo_->GroupTreeWidth));
   for (int i = 0; i < kEntryColumnCount; ++i) {
     if (formInfo_->ColumnWidth(i) != 0) ListViewWndInfo->SetColumnWidth(i, formInfo_->ColumnWidth(i));
   }

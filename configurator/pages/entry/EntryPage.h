@@ -48,6 +48,7 @@ class EntryPage : public Page {
 
   bool Build(orv::forms::Panel& sheet) override;
   void Load(orv::settings::TEstablishCfgCtrl& settings) override;
+  void DpiChanged() override;  // the list takes the small pictures made anew
 
   orv::forms::Panel& TreePanel() { return *PanelEntryGroupTree; }
   orv::forms::Panel& FinderPanel() { return *PanelFinder; }
@@ -155,7 +156,6 @@ class EntryPage : public Page {
   orv::forms::ComboBox* ComboWndDispMode = nullptr;
   orv::forms::GroupBox* GroupWndRect = nullptr;
   std::array<orv::forms::Edit*, 4> rectEdits_{};  // EditWndRectX, Y, W, H
-  std::array<RECT, 4> rectBounds_{};
   orv::forms::UpDown* UpDownWndRect = nullptr;
   orv::forms::GroupBox* GroupWndAttr = nullptr;
   orv::forms::GroupBox* GroupWndOpt = nullptr;

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <string>
+#include <utility>
 
 #include "configurator/Frame.h"
 #include "configurator/pages/group/QueryGrpDel.h"
@@ -73,11 +74,7 @@ bool GroupPage::Build(orv::forms::Panel& sheet) {
   if (!Label9->Create(Placement{&sheet, 210, 10, 64, 14}, {L"ｸﾞﾙｰﾌﾟ名："})) return false;
   LabelGroupName = &sheet.Own<orv::forms::Label>();
   if (!LabelGroupName->Create(Placement{&sheet, 274, 10, 224, 14}, {L""})) return false;
-  orv::forms::FontSpec bold;
-  bold.pixels = orv::forms::Scale(12);
-  bold.bold = true;
-  boldFont_ = orv::forms::CreateFontFrom(bold);
-  LabelGroupName->SetFont(boldFont_.get());
+  DpiChanged();
 
   BitBtnGrpEditName = MakeButton(sheet, {&sheet, 208, 30, 130, 25}, L"ｸﾞﾙｰﾌﾟ名変更(&G)",
                                  L"グループ名を変更します。(Default)グループは変更不可能です。", 10104);
@@ -130,6 +127,15 @@ bool GroupPage::Build(orv::forms::Panel& sheet) {
   BitBtnGrpDel->onClick = [this] { DeleteClick(); };
   BitBtnGrpUpdate->SetEnabled(false);
   return true;
+}
+
+void GroupPage::DpiChanged() {
+  orv::forms::FontSpec bold;
+  bold.pixels = orv::forms::Scale(12);
+  bold.bold = true;
+  orv::win::UniqueFont font = orv::forms::CreateFontFrom(bold);
+  LabelGroupName->SetFont(font.get());
+  boldFont_ = std::move(font);  // the old one goes once the label no longer uses it
 }
 
 void GroupPage::AttachTree(std::initializer_list<orv::forms::Panel*> treePanels) {

@@ -28,6 +28,7 @@ class GroupPage : public Page {
   using Page::Page;
 
   bool Build(orv::forms::Panel& sheet) override;
+  void DpiChanged() override;  // the group name's bold font
 
   // The panel the group tree sits on while page 0 is shown.
   orv::forms::Panel& TreePanel() { return *PanelGrpGroupTree; }

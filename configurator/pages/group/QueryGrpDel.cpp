@@ -60,9 +60,10 @@ bool TFormQueryGrpDel::Build(HWND owner) {
     EndModal(kCancel);
     return orv::forms::Handled();
   });
-  // Moved to a monitor of another scale: the controls are made again at the scale the
-  // program lays out with now, at the place the system suggests.
+  // Moved to a monitor of another scale: the controls are made again at that monitor's
+  // scale, with its fonts, at the place the system suggests.
   On(WM_DPICHANGED, [this](const orv::forms::Message& m) {
+    const orv::forms::ScopedUiDpi scale(HIWORD(m.wParam));
     const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
     RECT frame{0, 0, Scale(kClientWidth), Scale(kClientHeight)};
     ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)), FALSE,

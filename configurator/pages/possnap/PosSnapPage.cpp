@@ -131,7 +131,6 @@ bool PosSnapPage::Build(forms::Panel& sheet) {
     edit.helpContext = kHelpPosSnap;
     GridEdit& g = gridEdits_[i];
     g.edit = &edit;
-    g.bounds = edit.PixelBounds();
     edit.onChange = [&g] { g.value.TextChanged(Narrow(g.edit->Text())); };
     edit.On(WM_SETFOCUS, [this, &g](const forms::Message&) {
       EditGridSizeEnter(g);
@@ -143,11 +142,10 @@ bool PosSnapPage::Build(forms::Panel& sheet) {
     });
   }
   upDown_ = &Own<forms::UpDown>();
-  if (!upDown_->Create(EditGridSizeHorz(), {cfgpages::kGridRange.min, cfgpages::kGridRange.max, 5}))
+  // Beside the edit, which keeps its width.
+  if (!upDown_->Create(EditGridSizeHorz(), {cfgpages::kGridRange.min, cfgpages::kGridRange.max, 5, false, true}))
     return false;
   upDown_->SetVisible(false);
-  // Made beside the horizontal edit, the spin took part of its width: give it back.
-  EditGridSizeHorz().SetPixelBounds(gridEdits_[0].bounds);
 
   for (int i = 0; i < 3; ++i) {
     auto& radio = Own<forms::RadioButton>();
@@ -170,15 +168,8 @@ void PosSnapPage::CheckViewPosClick() {
 }
 
 void PosSnapPage::EditGridSizeEnter(GridEdit& grid) {
-  // The one spin moves to the edit that has the focus, at its right side. The spin takes
-  // its width from the edit's right part: the edit is made that much wider first.
-  upDown_->Send(UDM_SETBUDDY, reinterpret_cast<WPARAM>(grid.edit->Handle()));
-  // Attaching makes room for the spin inside the edit; the edit keeps its size instead and
-  // the spin goes right beside it.
-  const RECT& r = grid.bounds;
-  grid.edit->SetPixelBounds(r);
-  RECT spin = upDown_->PixelBounds();
-  upDown_->SetPixelBounds(RECT{r.right, r.top, r.right + (spin.right - spin.left), r.bottom});
+  // The one spin moves to the edit that has the focus, right beside it.
+  upDown_->AttachTo(*grid.edit);
   upDown_->SetPosition(grid.value.Checked());
   upDown_->SetVisible(true);
   grid.edit->SelectAll();

@@ -44,7 +44,6 @@ class PosSnapPage : public forms::Component {
  private:
   struct GridEdit {
     forms::Edit* edit = nullptr;
-    RECT bounds{};  // as made, in the group's client pixels
     cfgpages::GridEditValue value;
   };
 

@@ -331,7 +331,7 @@ TEST(AboutBox, LaidOutAgainWhenTheScaleChanges) {
   ASSERT_TRUE(box.Create(owner.Handle()));
   box.Show();
   ASSERT_NE(LayoutOf(box.Handle()), expected);
-  forms::SetUiDpi(192);
+  // Moved alone to a monitor of 192 dpi: the program's scale (its main window's) stays.
   RECT suggested{30, 20, 30 + 700, 20 + 400};
   ::SendMessageW(box.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
   RECT r, client;
@@ -341,7 +341,8 @@ TEST(AboutBox, LaidOutAgainWhenTheScaleChanges) {
   EXPECT_EQ(r.top, 20);
   EXPECT_EQ(client.right, madeClient.right);
   EXPECT_EQ(client.bottom, madeClient.bottom);
-  EXPECT_EQ(LayoutOf(box.Handle()), expected);
+  EXPECT_EQ(LayoutOf(box.Handle()), expected) << "laid out and lettered as one made at 192 dpi";
+  EXPECT_EQ(forms::UiDpi(), 96);
   ASSERT_TRUE(::orv::test::PumpUntil([&] {
     int ink = 0, whole = 0;
     MeasureInk(box.VersionLabel().Handle(), ink, whole);

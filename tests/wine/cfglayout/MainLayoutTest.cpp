@@ -115,90 +115,39 @@ TEST(MainLayoutTest, EveryPageInBothLayoutsIsWholeAtEachScale) {
   }
 }
 
-// What a control looks like: where it is in its parent, its client size, its font's height.
-struct Look {
-  RECT inParent{};
-  SIZE client{};
-  int fontHeight = 0;
-};
-
-int FontHeight(HWND wnd) {
-  auto font = reinterpret_cast<HFONT>(::SendMessageW(wnd, WM_GETFONT, 0, 0));
-  LOGFONTW lf{};
-  if (!font || !::GetObjectW(font, sizeof lf, &lf)) return 0;
-  return lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-}
-
-// Every window under `top`, keyed by its path of child indices and its name.
-void Collect(HWND parent, const std::string& path, std::map<std::string, Look>& out) {
-  int index = 0;
-  for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT), ++index) {
-    // What is hidden (the other pages) is laid out when it is shown.
-    if (!::IsWindowVisible(c)) continue;
-    const std::string key = path + "/" + std::to_string(index) + " " + layout::Name(c);
-    Look look;
-    ::GetWindowRect(c, &look.inParent);
-    ::MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&look.inParent), 2);
-    RECT client{};
-    ::GetClientRect(c, &client);
-    look.client = SIZE{client.right, client.bottom};
-    look.fontHeight = FontHeight(c);
-    out[key] = look;
-    Collect(c, key, out);
-  }
-}
-
-bool Near(int a, int b) { return a - b <= 1 && b - a <= 1; }
-
-std::string Describe(const Look& l) {
-  return "(" + std::to_string(l.inParent.left) + "," + std::to_string(l.inParent.top) + ")-(" +
-         std::to_string(l.inParent.right) + "," + std::to_string(l.inParent.bottom) + ") client " +
-         std::to_string(l.client.cx) + "x" + std::to_string(l.client.cy) + " font " + std::to_string(l.fontHeight);
-}
-
-// Off until the page selector's pictures and the entry and design pages' hand-made heights
-// follow a change of scale (see the differences it names when run with
-// --gtest_also_run_disabled_tests).
-TEST(MainLayoutTest, DISABLED_AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
-  for (int page : {0, 1, 3}) {
-    SCOPED_TRACE(std::string("page ") + kPageNames[page]);
-    std::map<std::string, Look> at192;
-    RECT frame192{};
-    {
-      MainWindow w(192);
-      ASSERT_TRUE(w.Created());
+// Started on each page in turn, the window is told its scale became 192; then every page
+// (those made before the change, shown or hidden then, and those made after it) must look
+// as on a window made at 192.
+TEST(MainLayoutTest, AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
+  std::map<int, std::map<std::string, std::string>> at192;
+  RECT frame192{};
+  {
+    MainWindow w(192);
+    ASSERT_TRUE(w.Created());
+    ::GetWindowRect(w.Handle(), &frame192);
+    for (int page = 0; page < orv::cfgwindow::kPageCount; ++page) {
       w.ShowPage(page);
-      ::GetWindowRect(w.Handle(), &frame192);
-      Collect(w.Handle(), "", at192);
+      at192[page] = layout::Looks(w.Handle());
     }
+  }
+  for (int start = 0; start < orv::cfgwindow::kPageCount; ++start) {
     MainWindow w(96);
     ASSERT_TRUE(w.Created());
-    w.ShowPage(page);
+    w.ShowPage(start);
     RECT now{};
     ::GetWindowRect(w.Handle(), &now);
     RECT suggested{now.left, now.top, now.left + frame192.right - frame192.left, now.top + frame192.bottom - frame192.top};
     ::SendMessageW(w.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
     orv::test::PumpQueued();
     EXPECT_EQ(orv::forms::UiDpi(), 192) << "the main window's scale is the program's";
-    std::map<std::string, Look> moved;
-    Collect(w.Handle(), "", moved);
-    int differing = 0;
-    for (const auto& [key, want] : at192) {
-      auto it = moved.find(key);
-      if (it == moved.end()) {
-        ADD_FAILURE() << key << " is missing after the change";
-        continue;
-      }
-      const Look& got = it->second;
-      bool same = Near(got.inParent.left, want.inParent.left) && Near(got.inParent.top, want.inParent.top) &&
-                  Near(got.inParent.right, want.inParent.right) && Near(got.inParent.bottom, want.inParent.bottom) &&
-                  Near(got.client.cx, want.client.cx) && Near(got.client.cy, want.client.cy) &&
-                  Near(got.fontHeight, want.fontHeight);
-      if (!same && ++differing <= 40) {
-        ADD_FAILURE() << key << ": " << Describe(got) << ", made at 192: " << Describe(want);
-      }
+    for (int offset = 0; offset < orv::cfgwindow::kPageCount; ++offset) {
+      const int page = (start + offset) % orv::cfgwindow::kPageCount;
+      SCOPED_TRACE(std::string("changed on page ") + kPageNames[start] + ", page " + kPageNames[page]);
+      w.ShowPage(page);
+      if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS"); pause && offset == 0) orv::test::PumpFor(std::atoi(pause));
+      const auto differences = layout::LookDifferences(at192[page], layout::Looks(w.Handle()));
+      EXPECT_TRUE(differences.empty()) << layout::Lines(differences);
     }
-    EXPECT_EQ(differing, 0);
   }
 }
 

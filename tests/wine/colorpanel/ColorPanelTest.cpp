@@ -11,6 +11,7 @@
 
 #include "components/colorpanel/ColorPanel.h"
 #include "forms/Dpi.h"
+#include "forms/Font.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 
@@ -178,7 +179,7 @@ TEST_F(ColorPanelTest, LaidOutAgainWhenTheScaleChanges) {
     ~Restore() { forms::SetUiDpi(96); }
   } restore;
   Show();
-  forms::SetUiDpi(192);
+  // Moved alone to a monitor of 192 dpi: the program's scale (its main window's) stays.
   RECT suggested{kLeft + 10, kTop + 10, kLeft + 10 + 208, kTop + 10 + 272};
   panel.Send(WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
   RECT r, grid, button;
@@ -194,6 +195,8 @@ TEST_F(ColorPanelTest, LaidOutAgainWhenTheScaleChanges) {
   EXPECT_EQ(button.top - r.top, 210);
   EXPECT_EQ(button.bottom - button.top, 50);
   EXPECT_TRUE(InsideClient(panel.OtherButton(), panel.Handle()));
+  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(panel.OtherButton(), WM_GETFONT, 0, 0)), forms::UiFontFor(192));
+  EXPECT_EQ(forms::UiDpi(), 96);
 }
 
 TEST_F(ColorPanelTest, SwatchesShowTheSixteenColours) {

@@ -321,4 +321,66 @@ std::string Lines(const std::vector<std::string>& findings) {
   return out.empty() ? "(none)\n" : out;
 }
 
+namespace {
+
+int FontHeightOf(HWND wnd) {
+  auto font = reinterpret_cast<HFONT>(::SendMessageW(wnd, WM_GETFONT, 0, 0));
+  LOGFONTW lf{};
+  if (!font || !::GetObjectW(font, sizeof lf, &lf)) return 0;
+  return lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+}
+
+void CollectLooks(HWND parent, const std::string& path, std::map<std::string, std::string>& out) {
+  int index = 0;
+  for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT), ++index) {
+    if (!::IsWindowVisible(c)) continue;  // laid out when it is shown
+    const std::string key = path + "/" + std::to_string(index) + " " + Name(c);
+    RECT r{}, client{};
+    ::GetWindowRect(c, &r);
+    ::MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    ::GetClientRect(c, &client);
+    out[key] = std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+               std::to_string(r.bottom) + " " + std::to_string(client.right) + " " + std::to_string(client.bottom) +
+               " " + std::to_string(FontHeightOf(c));
+    CollectLooks(c, key, out);
+  }
+}
+
+std::vector<long> Numbers(const std::string& look) {
+  std::vector<long> n;
+  size_t at = 0;
+  while (at < look.size()) {
+    size_t used = 0;
+    n.push_back(std::stol(look.substr(at), &used));
+    at += used;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> Looks(HWND top) {
+  std::map<std::string, std::string> out;
+  CollectLooks(top, "", out);
+  return out;
+}
+
+std::vector<std::string> LookDifferences(const std::map<std::string, std::string>& want,
+                                         const std::map<std::string, std::string>& got) {
+  static const char* const kFormat = "(left top right bottom, client width height, font height)";
+  std::vector<std::string> lines;
+  for (const auto& [key, w] : want) {
+    auto it = got.find(key);
+    if (it == got.end()) {
+      lines.push_back(key + " is missing");
+      continue;
+    }
+    const std::vector<long> a = Numbers(it->second), b = Numbers(w);
+    bool within = a.size() == b.size();
+    for (size_t i = 0; within && i < a.size(); ++i) within = a[i] - b[i] <= 1 && b[i] - a[i] <= 1;
+    if (!within) lines.push_back(key + ": " + it->second + ", wanted " + w + " " + kFormat);
+  }
+  return lines;
+}
+
 }  // namespace orv::test::layout

@@ -28,6 +28,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,13 @@ std::string Name(HWND wnd);
 
 // The findings as one text, a line each, for a test's failure message.
 std::string Lines(const std::vector<std::string>& findings);
+
+// What each visible window under `top` looks like (its rectangle in its parent, its client
+// size, its font's height), keyed by its path of child indices and names.
+std::map<std::string, std::string> Looks(HWND top);
+// Where `got` differs from `want` by more than a pixel (or a window is missing), a line
+// each: a window laid out again at another scale against one made at that scale.
+std::vector<std::string> LookDifferences(const std::map<std::string, std::string>& want,
+                                         const std::map<std::string, std::string>& got);
 
 }  // namespace orv::test::layout

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,36 @@ TEST(FinderLayoutTest, FloatingFinderFollowsTheScale) {
         << layout::Lines(findings);
     PauseForShot();
   }
+}
+
+// Made at 96 DPI and moved to a monitor of 192: the floating finder lays itself out as one
+// made at 192, and the program's scale (its main window's) stays.
+TEST(FinderLayoutTest, AFinderToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
+  std::map<std::string, std::string> at192;
+  RECT frame192{};
+  {
+    orv::forms::SetUiDpi(192);
+    FloatingFinder finder;
+    ASSERT_TRUE(finder.built);
+    finder.form->ShowOnTop(SIZE{Scale(182), Scale(251)});
+    orv::test::PumpQueued();
+    ::GetWindowRect(finder.form->Handle(), &frame192);
+    at192 = layout::Looks(finder.form->Handle());
+  }
+  orv::forms::SetUiDpi(96);
+  FloatingFinder finder;
+  ASSERT_TRUE(finder.built);
+  finder.form->ShowOnTop(SIZE{Scale(182), Scale(251)});
+  orv::test::PumpQueued();
+  RECT now{};
+  ::GetWindowRect(finder.form->Handle(), &now);
+  RECT suggested{now.left, now.top, now.left + frame192.right - frame192.left, now.top + frame192.bottom - frame192.top};
+  ::SendMessageW(finder.form->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  orv::test::PumpQueued();
+  EXPECT_EQ(orv::forms::UiDpi(), 96);
+  const auto differences = layout::LookDifferences(at192, layout::Looks(finder.form->Handle()));
+  EXPECT_TRUE(differences.empty()) << layout::Lines(differences);
+  EXPECT_EQ(ClientSize(finder.form->Handle()).cx, orv::forms::ScaleFor(182, 192));
 }
 
 // The finder cursor: the cursor size the system shows nearest the scaled cross-hair,

@@ -14,6 +14,7 @@
 #include "configurator/pages/group/QueryGrpDel.h"
 #include "forms/Application.h"
 #include "forms/Dpi.h"
+#include "forms/Font.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 
@@ -157,16 +158,20 @@ TEST_F(QueryGrpDelTest, LaidOutAgainWhenTheScaleChanges) {
   orv::forms::SetUiDpi(96);
   RECT window{}, client{}, cancel{};
   std::wstring focusedText;
+  HFONT cancelFont = nullptr;
+  int programDpi = 0;
   auto& dialog = app.Own<TFormQueryGrpDel>(app);
   int result = Ask(
       [&](HWND wnd) {
-        orv::forms::SetUiDpi(192);
+        // Moved alone to a monitor of 192 dpi: the program's scale stays.
         RECT suggested{20, 30, 20 + 760, 30 + 240};
         ::SendMessageW(wnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
         ::GetWindowRect(wnd, &window);
         ::GetClientRect(wnd, &client);
         ::GetWindowRect(FindButton(wnd, L"ｷｬﾝｾﾙ"), &cancel);
         ::MapWindowPoints(nullptr, wnd, reinterpret_cast<POINT*>(&cancel), 2);
+        cancelFont = reinterpret_cast<HFONT>(::SendMessageW(FindButton(wnd, L"ｷｬﾝｾﾙ"), WM_GETFONT, 0, 0));
+        programDpi = orv::forms::UiDpi();
         GUITHREADINFO gui{};
         gui.cbSize = sizeof gui;
         ::GetGUIThreadInfo(::GetWindowThreadProcessId(wnd, nullptr), &gui);
@@ -186,6 +191,8 @@ TEST_F(QueryGrpDelTest, LaidOutAgainWhenTheScaleChanges) {
   EXPECT_EQ(cancel.bottom - cancel.top, 50);
   EXPECT_EQ(focusedText, L"ｷｬﾝｾﾙ");
   EXPECT_EQ(dialog.Label().Lines().size(), 3u);
+  EXPECT_EQ(cancelFont, orv::forms::UiFontFor(192)) << "the font of the new scale";
+  EXPECT_EQ(programDpi, 96) << "the program's scale stays";
 }
 
 TEST_F(QueryGrpDelTest, EachWayOfAnsweringGivesItsResult) {
