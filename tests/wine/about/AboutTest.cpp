@@ -233,9 +233,7 @@ TEST(AboutBox, DrawnFromItsDesignAtEveryScale) {
   forms::Application app(::GetModuleHandleW(nullptr));
   ASSERT_TRUE(app.Initialize(L"about scale test"));
   auto& owner = app.Own<OwnerForm>(app);
-  struct Restore {
-    ~Restore() { forms::SetUiDpi(96); }
-  } restore;
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
   for (int dpi : {96, 120, 144, 192}) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     forms::SetUiDpi(dpi);
@@ -314,9 +312,7 @@ TEST(AboutBox, LaidOutAgainWhenTheScaleChanges) {
   forms::Application app(::GetModuleHandleW(nullptr));
   ASSERT_TRUE(app.Initialize(L"about relayout test"));
   auto& owner = app.Own<OwnerForm>(app);
-  struct Restore {
-    ~Restore() { forms::SetUiDpi(96); }
-  } restore;
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
 
   forms::SetUiDpi(192);
   auto& made = app.Own<TFormAbout>(app);

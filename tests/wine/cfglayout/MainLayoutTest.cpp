@@ -84,7 +84,7 @@ const Layout kLayouts[] = {{"narrow", orv::cfgwindow::kDesignWidth}, {"wide", 11
 std::vector<std::string> FindingsOf(MainWindow& w, const Layout& l, int page) {
   w.SetClientWidth(l.clientWidth);
   w.ShowPage(page);
-  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) orv::test::PumpFor(std::atoi(pause));
+  layout::PauseForShot();
   return layout::Findings(w.Handle());
 }
 
@@ -144,7 +144,7 @@ TEST(MainLayoutTest, AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
       const int page = (start + offset) % orv::cfgwindow::kPageCount;
       SCOPED_TRACE(std::string("changed on page ") + kPageNames[start] + ", page " + kPageNames[page]);
       w.ShowPage(page);
-      if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS"); pause && offset == 0) orv::test::PumpFor(std::atoi(pause));
+      if (offset == 0) layout::PauseForShot();
       const auto differences = layout::LookDifferences(at192[page], layout::Looks(w.Handle()));
       EXPECT_TRUE(differences.empty()) << layout::Lines(differences);
     }

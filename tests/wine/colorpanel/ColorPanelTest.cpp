@@ -138,9 +138,7 @@ bool InsideClient(HWND inner, HWND outer) {
 // scale lays it out anew, as when the scale changes while the design page lives; a panel
 // made at the scale is laid out the same.
 TEST_F(ColorPanelTest, SizedFromItsDesignAtEveryScale) {
-  struct Restore {
-    ~Restore() { forms::SetUiDpi(96); }
-  } restore;
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
   for (int dpi : {96, 120, 144, 192}) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     forms::SetUiDpi(dpi);
@@ -175,9 +173,7 @@ TEST_F(ColorPanelTest, SizedFromItsDesignAtEveryScale) {
 // Open while the scale changes from 96 to 192 dpi: the panel lays itself out again at the
 // suggested place.
 TEST_F(ColorPanelTest, LaidOutAgainWhenTheScaleChanges) {
-  struct Restore {
-    ~Restore() { forms::SetUiDpi(96); }
-  } restore;
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
   Show();
   // Moved alone to a monitor of 192 dpi: the program's scale (its main window's) stays.
   RECT suggested{kLeft + 10, kTop + 10, kLeft + 10 + 208, kTop + 10 + 272};

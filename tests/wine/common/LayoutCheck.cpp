@@ -1,6 +1,9 @@
 #include "tests/wine/common/LayoutCheck.h"
 
+#include "tests/wine/common/MessagePump.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace orv::test::layout {
@@ -381,6 +384,21 @@ std::vector<std::string> LookDifferences(const std::map<std::string, std::string
     if (!within) lines.push_back(key + ": " + it->second + ", wanted " + w + " " + kFormat);
   }
   return lines;
+}
+
+std::vector<int> TableDpis() {
+  if (const char* shot = std::getenv("ORV_SHOT_DPI")) return {std::atoi(shot)};
+  return {96, 120, 144, 192};
+}
+
+void PauseForShot() {
+  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::orv::test::PumpFor(static_cast<DWORD>(std::atoi(pause)));
+}
+
+SIZE ClientSize(HWND wnd) {
+  RECT r{};
+  ::GetClientRect(wnd, &r);
+  return SIZE{r.right, r.bottom};
 }
 
 }  // namespace orv::test::layout

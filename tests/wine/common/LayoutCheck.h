@@ -53,6 +53,15 @@ SIZE ImageListSize(HIMAGELIST list);
 // The name a finding gives a window (see above).
 std::string Name(HWND wnd);
 
+// The scales the layout tables lay their windows out at: 96 (the baseline), 120, 144 and
+// 192; ORV_SHOT_DPI=n: that one only (for a screenshot of a program started at that scale,
+// whose fonts are made for it).
+std::vector<int> TableDpis();
+// ORV_SHOT_PAUSE_MS=n keeps the screen as it is that long, for a screenshot.
+void PauseForShot();
+// A window's client area's size.
+SIZE ClientSize(HWND wnd);
+
 // The findings as one text, a line each, for a test's failure message.
 std::string Lines(const std::vector<std::string>& findings);
 

@@ -40,10 +40,6 @@ class OwnerForm : public forms::Form {
   }
 };
 
-// ORV_SHOT_PAUSE_MS=n keeps each window on the screen for a screenshot.
-void PauseForShot() {
-  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::orv::test::PumpFor(std::atoi(pause));
-}
 
 // Each row makes its window at the current scale, shows it, gives its findings and closes
 // it again.
@@ -54,7 +50,7 @@ std::vector<std::string> VersionBox(forms::Application& app, HWND owner) {
   if (!box.Create(owner)) return {"the version box was not made"};
   box.Show();
   ::orv::test::PumpQueued();
-  PauseForShot();
+  layout::PauseForShot();
   std::vector<std::string> findings = layout::Findings(box.Handle());
   app.Free(box);
   return findings;
@@ -65,7 +61,7 @@ std::vector<std::string> ColourPanel(forms::Application&, HWND owner) {
   if (!panel.Create(owner)) return {"the colour panel was not made"};
   panel.ShowAt(200, 180);
   ::orv::test::PumpQueued();
-  PauseForShot();
+  layout::PauseForShot();
   return layout::Findings(panel.Handle());
 }
 
@@ -100,9 +96,7 @@ TEST(DialogsLayout, NoNewFaultAtAnyScale) {
   ASSERT_TRUE(app.Initialize(L"dialogs layout test"));
   auto& owner = app.Own<OwnerForm>(app);
   ASSERT_TRUE(::orv::test::PumpUntil([&] { return ::IsWindowVisible(owner.Handle()) != FALSE; }, kBound));
-  struct Restore {
-    ~Restore() { forms::SetUiDpi(forms::ScreenDpi()); }
-  } restore;
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
 
   const struct Row {
     const char* window;

@@ -53,23 +53,6 @@ SIZE FrameSize(HWND wnd) {
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-SIZE ClientSize(HWND wnd) {
-  RECT r{};
-  ::GetClientRect(wnd, &r);
-  return SIZE{r.right, r.bottom};
-}
-
-// The scales of the table; ORV_SHOT_DPI=n lays the windows out at that one only (for a
-// screenshot of a program started at that scale, whose fonts are made for it).
-std::vector<int> Rows() {
-  if (const char* shot = std::getenv("ORV_SHOT_DPI")) return {std::atoi(shot)};
-  return {96, 120, 144, 192};
-}
-
-// ORV_SHOT_PAUSE_MS=n keeps each window on the screen for a screenshot.
-void PauseForShot() {
-  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) orv::test::PumpFor(std::atoi(pause));
-}
 
 // The square sizes an icon resource carries (its group directory), to tell a drawn size
 // from one the system would stretch.
@@ -107,7 +90,7 @@ TEST(FinderLayoutTest, FloatingFinderFollowsTheScale) {
   std::vector<std::string> at96;
   const std::vector<int> baseSizes = IconResourceSizes(L"Z_FINDERBASE");
   const std::vector<int> crossSizes = IconResourceSizes(L"Z_FINDERCROSS");
-  for (int dpi : Rows()) {
+  for (int dpi : layout::TableDpis()) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     orv::forms::SetUiDpi(dpi);
     FloatingFinder finder;
@@ -119,12 +102,12 @@ TEST(FinderLayoutTest, FloatingFinderFollowsTheScale) {
     // Shown: the client area takes the finder panel's scaled size.
     finder.form->ShowOnTop(SIZE{Scale(182), Scale(251)});
     orv::test::PumpQueued();
-    EXPECT_EQ(ClientSize(wnd).cx, Scale(182));
-    EXPECT_EQ(ClientSize(wnd).cy, Scale(251));
+    EXPECT_EQ(layout::ClientSize(wnd).cx, Scale(182));
+    EXPECT_EQ(layout::ClientSize(wnd).cy, Scale(251));
     // The cross-hair over the window picture, each drawn at its own scaled size.
     HWND cross = finder.panel->CrossHair().Handle();
-    EXPECT_EQ(ClientSize(cross).cx, Scale(32));
-    EXPECT_EQ(ClientSize(cross).cy, Scale(32));
+    EXPECT_EQ(layout::ClientSize(cross).cx, Scale(32));
+    EXPECT_EQ(layout::ClientSize(cross).cy, Scale(32));
     EXPECT_TRUE(Carries(baseSizes, Scale(32)));
     EXPECT_TRUE(Carries(crossSizes, Scale(32)));
 
@@ -132,7 +115,7 @@ TEST(FinderLayoutTest, FloatingFinderFollowsTheScale) {
     if (dpi == 96) at96 = findings;
     EXPECT_EQ(layout::NewFindings(at96, findings), std::vector<std::string>{})
         << layout::Lines(findings);
-    PauseForShot();
+    layout::PauseForShot();
   }
 }
 
@@ -163,7 +146,7 @@ TEST(FinderLayoutTest, AFinderToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) 
   EXPECT_EQ(orv::forms::UiDpi(), 96);
   const auto differences = layout::LookDifferences(at192, layout::Looks(finder.form->Handle()));
   EXPECT_TRUE(differences.empty()) << layout::Lines(differences);
-  EXPECT_EQ(ClientSize(finder.form->Handle()).cx, orv::forms::ScaleFor(182, 192));
+  EXPECT_EQ(layout::ClientSize(finder.form->Handle()).cx, orv::forms::ScaleFor(182, 192));
 }
 
 // The finder cursor: the cursor size the system shows nearest the scaled cross-hair,

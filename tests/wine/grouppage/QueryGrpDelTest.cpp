@@ -127,9 +127,7 @@ TEST_F(QueryGrpDelTest, ShowsNameAndCountCentredOverItsOwnerWithCancelFocused) {
 // The dialog made at each scale: its client area and its buttons from their designed
 // figures (the layout table of tests/wine/dialogs checks that nothing is cut off).
 TEST_F(QueryGrpDelTest, SizedFromItsDesignAtEveryScale) {
-  struct Restore {
-    ~Restore() { orv::forms::SetUiDpi(96); }
-  } restore;
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
   for (int dpi : {96, 120, 144, 192}) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     orv::forms::SetUiDpi(dpi);
@@ -152,9 +150,7 @@ TEST_F(QueryGrpDelTest, SizedFromItsDesignAtEveryScale) {
 // Up while the scale changes from 96 to 192 dpi: the dialog lays itself out again at the
 // suggested place, as one made at 192 dpi, keeps its text and still answers.
 TEST_F(QueryGrpDelTest, LaidOutAgainWhenTheScaleChanges) {
-  struct Restore {
-    ~Restore() { orv::forms::SetUiDpi(96); }
-  } restore;
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
   orv::forms::SetUiDpi(96);
   RECT window{}, client{}, cancel{};
   std::wstring focusedText;

@@ -47,23 +47,6 @@ RECT InParent(HWND wnd) {
   return r;
 }
 
-SIZE ClientSize(HWND wnd) {
-  RECT r{};
-  ::GetClientRect(wnd, &r);
-  return SIZE{r.right, r.bottom};
-}
-
-// The scales of the table; ORV_SHOT_DPI=n lays the windows out at that one only (for a
-// screenshot of a program started at that scale, whose fonts are made for it).
-std::vector<int> Rows() {
-  if (const char* shot = std::getenv("ORV_SHOT_DPI")) return {std::atoi(shot)};
-  return {96, 120, 144, 192};
-}
-
-// ORV_SHOT_PAUSE_MS=n keeps each window on the screen for a screenshot.
-void PauseForShot() {
-  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) orv::test::PumpFor(std::atoi(pause));
-}
 
 class HelpLayoutTest : public ::testing::Test {
  protected:
@@ -96,7 +79,7 @@ TEST_F(HelpLayoutTest, WindowAndPopupFollowTheScale) {
   std::vector<std::string> window96, popup96;
   int font96 = 0;
   SIZE popupSize96{};
-  for (int dpi : Rows()) {
+  for (int dpi : layout::TableDpis()) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     HWND wnd = OpenHelpWindow(dpi);
     ASSERT_NE(wnd, nullptr);
@@ -105,7 +88,7 @@ TEST_F(HelpLayoutTest, WindowAndPopupFollowTheScale) {
     ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
     const bool fits = frame.right - frame.left <= work.right - work.left &&
                       frame.bottom - frame.top <= work.bottom - work.top;
-    const SIZE client = ClientSize(wnd);
+    const SIZE client = layout::ClientSize(wnd);
     if (fits) {
       EXPECT_EQ(client.cx, S(720));
       EXPECT_EQ(client.cy, S(480));
@@ -130,7 +113,7 @@ TEST_F(HelpLayoutTest, WindowAndPopupFollowTheScale) {
     if (dpi == 96) window96 = windowFindings;
     EXPECT_EQ(layout::NewFindings(window96, windowFindings), std::vector<std::string>{})
         << layout::Lines(windowFindings);
-    PauseForShot();
+    layout::PauseForShot();
 
     // The pop-up: its margins, text width and fonts grow with the scale.
     ASSERT_TRUE(ShowControlHelp(control, HelpFile(), 10089));
@@ -151,7 +134,7 @@ TEST_F(HelpLayoutTest, WindowAndPopupFollowTheScale) {
     EXPECT_EQ(layout::NewFindings(popup96, popupFindings), std::vector<std::string>{})
         << layout::Lines(popupFindings);
     ::UpdateWindow(popup);
-    PauseForShot();
+    layout::PauseForShot();
     ::DestroyWindow(popup);
     orv::test::PumpQueued();
   }

@@ -257,9 +257,7 @@ TEST_F(DesignPageTest, ColourPanelOpensAboveAButtonNearTheBottomOfTheScreen) {
 // The B, I and U letters at each scale the page is made at: their designed 12-pixel face
 // scaled, each letter inside its button.
 TEST(DesignPageScale, StyleLettersFollowTheScale) {
-  struct Restore {
-    ~Restore() { forms::SetUiDpi(96); }
-  } restore;
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
   for (int dpi : {96, 120, 144, 192}) {
     SCOPED_TRACE("dpi " + std::to_string(dpi));
     forms::SetUiDpi(dpi);
