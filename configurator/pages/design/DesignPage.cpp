@@ -183,12 +183,12 @@ void DesignPage::DpiChanged() {
   } captions[] = {{bold_, false, false}, {italic_, true, false}, {underline_, false, true}};
   std::vector<win::UniqueFont> fonts;
   for (const auto& c : captions) {
-    forms::FontSpec spec;
-    spec.pixels = forms::Scale(12);
-    spec.bold = true;
-    spec.italic = c.italic;
-    spec.underline = c.underline;
-    fonts.push_back(forms::CreateFontFrom(spec));
+    forms::FontSpec face;
+    face.pixels = forms::Scale(12);
+    face.bold = true;
+    face.italic = c.italic;
+    face.underline = c.underline;
+    fonts.push_back(forms::CreateFontFrom(face));
     c.box->SetFont(fonts.back().get());
   }
   captionFonts_ = std::move(fonts);  // the old ones go once no button uses them
