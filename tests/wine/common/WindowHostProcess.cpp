@@ -68,20 +68,27 @@ std::wstring HandleArg(HWND wnd) {
 
 WindowHostProcess::WindowHostProcess(const std::wstring& arguments) : pong_(CreatePongWindow()) {
   const std::wstring program = ProgramFolder() + kHostProgram;
-  std::wstring commandLine = L"\"" + program + L"\" " + arguments;
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                        &pi))
-    return;
-  ::CloseHandle(pi.hThread);
-  process_.reset(pi.hProcess);
-  processId_ = pi.dwProcessId;
-  // A Wine process takes seconds to start on a loaded machine; the bound only matters when
-  // the host never comes up.
-  constexpr DWORD kStartMs = 30000;
-  PumpUntil([&] { return (control_ = FindTopLevel(processId_, kHostControlClass, nullptr)) != nullptr; }, kStartMs);
+  // Wine now and then fails to set up a new process's address space ("failed to map the
+  // shared user data") and the program ends before it runs: such a start is made once more.
+  for (int attempt = 0; attempt < 2 && !control_; ++attempt) {
+    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                          &pi))
+      return;
+    ::CloseHandle(pi.hThread);
+    process_.reset(pi.hProcess);
+    processId_ = pi.dwProcessId;
+    // A Wine process takes seconds to start on a loaded machine; the bound only matters when
+    // the host never comes up.
+    constexpr DWORD kStartMs = 30000;
+    PumpUntil([&] {
+      control_ = FindTopLevel(processId_, kHostControlClass, nullptr);
+      return control_ != nullptr || ::WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0;
+    }, kStartMs);
+  }
 }
 
 WindowHostProcess::~WindowHostProcess() { Close(); }
