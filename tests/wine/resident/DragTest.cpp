@@ -3,6 +3,8 @@
 // of the window host; the checks are window rectangles, visibility, styles and pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -120,6 +122,30 @@ class DragTest : public ResidentTest {
     WaitForDragEnd();
   }
 
+  // A caption drag of wnd_ by (+21, +12) with Shift pressed a step before the end: under
+  // Wine a program reads a key that it last found up from a cache for 50 ms, and the
+  // resident reads keys at every step. Wine may also let the key go during the drag (see
+  // KeyHeldUntil); a drag after which Shift is no longer down tells nothing and is made once
+  // more from where the window then is, up to three times. `landed(start)` checks where a
+  // drag that ended with Shift down left the window; false when Shift was let go every time.
+  bool DragEndingWithShift(const std::function<void(const RECT& start)>& landed) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const RECT start = RectOf(wnd_);
+      const POINT from = CaptionPoint(wnd_);
+      EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6, 60, [](int step) {
+        if (step == 5) Key(VK_SHIFT, true);
+      }));
+      WaitForDragEnd();
+      const bool held = (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+      Key(VK_SHIFT, false);
+      if (held) {
+        landed(start);
+        return true;
+      }
+    }
+    return false;
+  }
+
   std::unique_ptr<ResidentProcess> resident_;
   WindowHostProcess host_;
   HWND wnd_ = nullptr;
@@ -140,25 +166,9 @@ TEST_F(DragTest, AMoveEndingOffTheGridLandsOnTheNearestGridPoint) {
 
 TEST_F(DragTest, HoldingShiftWhileLettingGoLeavesTheWindowWhereItIs) {
   StartWithWindow();
-  // Shift goes down a step before the end: under Wine a program reads a key that it last
-  // found up from a cache for 50 ms, and the resident reads keys at every step. Wine may
-  // also let the key go during the drag (see KeyHeldUntil); a drag after which Shift is no
-  // longer down tells nothing and is made once more from where the window then is.
-  bool held = false;
-  for (int attempt = 0; attempt < 3 && !held; ++attempt) {
-    const RECT start = RectOf(wnd_);
-    const POINT from = CaptionPoint(wnd_);
-    EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6, 60, [](int step) {
-      if (step == 5) Key(VK_SHIFT, true);
-    }));
-    WaitForDragEnd();
-    held = (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-    Key(VK_SHIFT, false);
-    if (held) {
-      EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
-    }
-  }
-  EXPECT_TRUE(held) << "Wine let Shift go during every drag";
+  EXPECT_TRUE(DragEndingWithShift([&](const RECT& start) {
+    EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
+  })) << "Wine let Shift go during every drag";
 }
 
 // Drags the bottom-right corner by (+21, +12): 301 x 201 becomes 322 x 213.
@@ -605,23 +615,11 @@ TEST_F(DragTest, WithTheShiftSwitchInvertedOnlyADragEndingWithShiftSnaps) {
   EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6));
   WaitForDragEnd();
   EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
-  // With Shift held at the end it lands on the grid (see HoldingShiftWhileLettingGo... for
-  // why a drag after which Shift is no longer down is made once more).
-  bool held = false;
-  for (int attempt = 0; attempt < 3 && !held; ++attempt) {
-    const POINT again = CaptionPoint(wnd_);
-    EXPECT_TRUE(DragFrame(wnd_, again, POINT{again.x + 21, again.y + 12}, 6, 60, [](int step) {
-      if (step == 5) Key(VK_SHIFT, true);
-    }));
-    WaitForDragEnd();
-    held = (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-    Key(VK_SHIFT, false);
-    if (held) {
-      const RECT r = RectOf(wnd_);
-      EXPECT_TRUE(r.left % 5 == 0 && r.top % 5 == 0 && r.right - r.left == 301) << Text(r);
-    }
-  }
-  EXPECT_TRUE(held) << "Wine let Shift go during every drag";
+  // With Shift held at the end it lands on the grid.
+  EXPECT_TRUE(DragEndingWithShift([&](const RECT&) {
+    const RECT r = RectOf(wnd_);
+    EXPECT_TRUE(r.left % 5 == 0 && r.top % 5 == 0 && r.right - r.left == 301) << Text(r);
+  })) << "Wine let Shift go during every drag";
 }
 
 TEST_F(DragTest, AResizeShowsTheNewSizeInTheText) {
