@@ -52,6 +52,18 @@ void AnswerBoxes(std::vector<int> buttons, std::vector<std::wstring>* texts) {
   }
 }
 
+// Clicks ｱﾝｲﾝｽﾄｰﾙ... on the other-settings page of the settings window `main` and answers
+// its boxes: OK to the question, Cancel to keeping the shortcut's question, OK to the
+// result; `texts` gets each box's text.
+void Uninstall(HWND main, std::vector<std::wstring>& texts) {
+  ShowPage(main, 4);
+  HWND uninstall = ButtonWithText(main, L"ｱﾝｲﾝｽﾄｰﾙ...");
+  ASSERT_NE(uninstall, nullptr);
+  std::thread answers([&] { AnswerBoxes({IDOK, IDCANCEL, IDOK}, &texts); });
+  ::PostMessageW(uninstall, BM_CLICK, 0, 0);
+  answers.join();
+}
+
 TEST_F(ConfiguratorTest, AnInvalidGridTypedThenCtrlSStoresTheLastValidValue) {
   WriteSettingString(L"Version", L"3.12");
   WriteSettingDword(L"SnapGridW", 12);
@@ -137,13 +149,8 @@ TEST_F(ConfiguratorTest, UninstallFromThePageRemovesTheSettingsAndClosesWithoutS
   std::unique_ptr<ResidentProcess> cfg;
   HWND main = StartAndWait(cfg);
   ASSERT_NE(main, nullptr);
-  ShowPage(main, 4);
-  HWND uninstall = ButtonWithText(main, L"ｱﾝｲﾝｽﾄｰﾙ...");
-  ASSERT_NE(uninstall, nullptr);
   std::vector<std::wstring> texts;
-  std::thread answers([&] { AnswerBoxes({IDOK, IDCANCEL, IDOK}, &texts); });
-  ::PostMessageW(uninstall, BM_CLICK, 0, 0);
-  answers.join();
+  ASSERT_NO_FATAL_FAILURE(Uninstall(main, texts));
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[2].rfind(L"設定値などを削除しました。", 0), 0u);
   cfg->WaitForExit();
@@ -214,13 +221,8 @@ TEST_F(ConfiguratorTest, UninstallNamesWhatItCouldNotDeleteAndStillClosesWithout
   std::unique_ptr<ResidentProcess> cfg;
   HWND main = StartAndWait(cfg);
   ASSERT_NE(main, nullptr);
-  ShowPage(main, 4);
-  HWND uninstall = ButtonWithText(main, L"ｱﾝｲﾝｽﾄｰﾙ...");
-  ASSERT_NE(uninstall, nullptr);
   std::vector<std::wstring> texts;
-  std::thread answers([&] { AnswerBoxes({IDOK, IDCANCEL, IDOK}, &texts); });
-  ::PostMessageW(uninstall, BM_CLICK, 0, 0);
-  answers.join();
+  ASSERT_NO_FATAL_FAILURE(Uninstall(main, texts));
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[2].rfind(L"次のものを削除できませんでした。", 0), 0u);
   EXPECT_NE(texts[2].find(link), std::wstring::npos) << "names the shortcut left";
