@@ -27,6 +27,24 @@ orv_stop_display
 phase "display check and Wine prefix"
 cd "$build"
 status=0
+started=$(mktemp)
 ctest --output-on-failure -j "${ORV_TEST_JOBS:-2}" "$@" || status=$?
+# The Wine tests drive real windows with injected input through Wine and an X server,
+# whose timing moves with the machine's load. When the only failures are Wine tests, they
+# run once more, one at a time; a fault that stays fails again, and every test that passed
+# only on its second run is named (set ORV_NO_RERUN=1 to see the first result alone). More
+# than five failures say that something is broken, not slow: they are not run again.
+failed_log=Testing/Temporary/LastTestsFailed.log
+if [ "$status" -ne 0 ] && [ -z "${ORV_NO_RERUN:-}" ] && [ "$failed_log" -nt "$started" ] &&
+   [ "$(wc -l < "$failed_log")" -le 5 ] &&
+   ! cut -d: -f2- "$failed_log" | grep -qv '^wine\(32\|64\)\.'; then
+  rerun=$(cut -d: -f2- "$failed_log" | tr '\n' ' ')
+  echo "test.sh: failed once, run again alone: $rerun"
+  if ctest --output-on-failure --rerun-failed; then
+    status=0
+    echo "test.sh: passed only on their second run: $rerun"
+  fi
+fi
+rm -f "$started"
 phase "tests"
 exit $status

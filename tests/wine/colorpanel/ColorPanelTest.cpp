@@ -234,15 +234,33 @@ TEST_F(ColorPanelTest, KeysMoveTheSelectionAndFPicks) {
   const struct { WORD key; int selection; } steps[] = {
       {VK_HOME, 0}, {VK_LEFT, 15}, {VK_RIGHT, 0}, {VK_SPACE, 1}, {VK_RIGHT, 2},
       {VK_UP, 13},  {VK_DOWN, 2},  {VK_DOWN, 6},  {VK_END, 15},  {VK_DOWN, 0},
-      {VK_DOWN, 4}, {VK_RIGHT, 5},
+      {VK_DOWN, 4}, {VK_RIGHT, 5},  {'F', 5},
   };
+  int from = 7;
   for (const auto& s : steps) {
-    Press(s.key);
-    EXPECT_TRUE(PumpUntil([&] { return panel.Grid().Selection() == s.selection; }, 10000))
-        << "key " << s.key << " gave " << panel.Grid().Selection();
+    // Each key starts from where the one before it should have left the selection. The
+    // grid follows the pointer too, and shows that by its highlight: a pointer move that
+    // Wine hands over late (the pointer is parked away from the panel) is no key's doing,
+    // so the step is given again; a key that moves wrongly without one is a fault.
+    bool done = false;
+    for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+      if (!panel.Visible()) Show();
+      panel.Grid().SetSelection(from);
+      const int hover = panel.Grid().ForegroundIndex();
+      picked.reset();
+      Press(s.key);
+      auto pointerMoved = [&] { return panel.Grid().ForegroundIndex() != hover; };
+      auto reached = [&] {
+        return s.key == 'F' ? picked.has_value() : panel.Grid().Selection() == s.selection;
+      };
+      PumpUntil([&] { return reached() || pointerMoved(); }, 10000);
+      done = reached() && !pointerMoved();
+      if (!pointerMoved()) break;
+    }
+    EXPECT_TRUE(done) << "key " << s.key << " from " << from << " gave " << panel.Grid().Selection();
+    from = s.selection;
   }
-  Press('F');
-  ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
+  ASSERT_TRUE(picked.has_value());
   EXPECT_EQ(*picked, RGB(128, 0, 128));
   EXPECT_FALSE(panel.Visible());
 }
