@@ -4,6 +4,7 @@
 #include "configurator/MainForm.h"
 #include "configurator/ResidentLink.h"
 #include "core/cfgwindow/WindowRules.h"
+#include "forms/Dpi.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
 
@@ -37,7 +38,7 @@ void MainForm::SaveFormState() {
   const RECT tree = entryPage_->TreePanel().DesignedBounds();  // design units
   info.GroupTreeWidth = tree.right - tree.left;
   for (int i = 0; i < kEntryColumnCount; ++i) {
-    info.ColumnWidth(i) = entryPage_->EntryList().ColumnWidth(i);
+    info.ColumnWidth(i) = orv::forms::Unscale(entryPage_->EntryList().ColumnWidth(i));  // design units
   }
   info.ActivePage = PageControl->ActivePage();
   info.FinderToolVisible = FinderDocked();

@@ -23,9 +23,6 @@ void MoveWindowTo(HWND wnd, const RECT& r) {
   ::SetWindowPos(wnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A length in pixels at UiDpi() taken back to design units.
-int Unscale(int pixels) { return ::MulDiv(pixels, 96, UiDpi()); }
-
 BOOL CALLBACK AddWindow(HWND wnd, LPARAM list) {
   reinterpret_cast<std::vector<HWND>*>(list)->push_back(wnd);
   return TRUE;

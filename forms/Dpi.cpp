@@ -22,6 +22,7 @@ void SetUiDpi(int dpi) { CurrentUiDpi() = ValidDpi(dpi); }
 
 int Scale(int designPixels) { return ScaleFor(designPixels, UiDpi()); }
 int ScaleFor(int designPixels, int dpi) { return orv::win::ScaledFor(designPixels, dpi); }
+int Unscale(int pixels) { return ::MulDiv(pixels, 96, UiDpi()); }
 
 int DpiOfWindow(HWND wnd) { return orv::win::WindowDpi(wnd); }
 int DpiOfPoint(POINT screen) { return orv::win::MonitorDpiAt(screen); }

@@ -36,6 +36,9 @@ class ScopedUiDpi {
 int Scale(int designPixels);
 // A designed length in pixels at `dpi`.
 int ScaleFor(int designPixels, int dpi);
+// A length in pixels at UiDpi() taken back to design pixels (what is stored of a size the
+// user chose, so that a start at another scale keeps it).
+int Unscale(int pixels);
 
 // The pixels per inch of the monitor that holds `wnd` (or the point), as a program that
 // is aware of each monitor's scale sees it; ScreenDpi() where the system cannot say.

@@ -1,6 +1,7 @@
 // TCenterForm: the base of the configurator's dialogs. Made with a window as its owner it
-// opens centred over that window (screen coordinates, even when larger than the owner);
-// with no owner it keeps its designed place.
+// opens centred over that window (screen coordinates, even when larger than the owner),
+// moved where needed to lie on the work area of the owner's monitor; with no owner it
+// keeps its designed place.
 #pragma once
 
 #include "forms/Form.h"

@@ -32,8 +32,20 @@ int LayoutShift(VAlign v, int height, int textBottom) {
   return 0;
 }
 
-Offset CentreOver(const Box& owner, int width, int height) {
-  return Offset{owner.left + (owner.width - width) / 2, owner.top + (owner.height - height) / 2};
+namespace {
+
+// `at` moved so that [at, at + size) lies in [low, low + room); `low` when it cannot.
+int Within(int at, int size, int low, int room) {
+  if (at + size > low + room) at = low + room - size;
+  return at < low ? low : at;
+}
+
+}  // namespace
+
+Offset CentreOver(const Box& owner, int width, int height, const Box& workArea) {
+  return Offset{
+      Within(owner.left + (owner.width - width) / 2, width, workArea.left, workArea.width),
+      Within(owner.top + (owner.height - height) / 2, height, workArea.top, workArea.height)};
 }
 
 }  // namespace orv::layout

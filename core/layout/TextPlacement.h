@@ -27,7 +27,9 @@ struct Box {
 
 // The top-left corner of a window of size `width`×`height` centred over `owner` (screen
 // coordinates; the halves truncate toward zero, so a larger window extends beyond the
-// owner on both sides).
-Offset CentreOver(const Box& owner, int width, int height);
+// owner on both sides), then moved, never shrunk, so that it lies on `workArea`. Where it
+// is larger than the work area its top-left corner is the work area's, so that its
+// caption stays within reach.
+Offset CentreOver(const Box& owner, int width, int height, const Box& workArea);
 
 }  // namespace orv::layout

@@ -145,10 +145,12 @@ void EntryPage::RemoveSelectedItem() {
 
 void EntryPage::Load(orv::settings::TEstablishCfgCtrl& settings) {
   formInfo_ = &settings.FormInfo;
-  // Kept in design units (pixels at 96 DPI), so that it looks the same at every scale.
+  // Both kept in design units (pixels at 96 DPI), so that they look the same at every
+  // scale. A negative column width is the list's own sizing code and is passed on as it is.
   if (formInfo_->GroupTreeWidth > 0) PanelEntryGroupTree->SetPixelWidth(orv::forms::Scale(formInfo_->GroupTreeWidth));
   for (int i = 0; i < kEntryColumnCount; ++i) {
-    if (formInfo_->ColumnWidth(i) != 0) ListViewWndInfo->SetColumnWidth(i, formInfo_->ColumnWidth(i));
+    const int width = formInfo_->ColumnWidth(i);
+    if (width != 0) ListViewWndInfo->SetColumnWidth(i, width > 0 ? orv::forms::Scale(width) : width);
   }
 }
 

@@ -46,13 +46,33 @@ TEST(TextPlacement, LayoutShift) {
   EXPECT_EQ(LayoutShift(VAlign::kBottom, 100, 30), 70);
 }
 
-TEST(TextPlacement, DialogCentredOverItsOwnerEvenWhenLarger) {
-  Offset smaller = CentreOver({100, 50, 600, 440}, 380, 130);
-  EXPECT_EQ(smaller.dx, 210);
-  EXPECT_EQ(smaller.dy, 205);
-  Offset larger = CentreOver({100, 50, 200, 100}, 301, 161);
-  EXPECT_EQ(larger.dx, 100 - 50);  // (200 − 301) / 2 = −50: truncated toward zero
-  EXPECT_EQ(larger.dy, 50 - 30);
+TEST(TextPlacement, DialogCentredOverItsOwnerAndKeptOnTheWorkArea) {
+  const Box screen{0, 0, 1024, 738};
+  const struct {
+    Box owner;
+    int width, height;
+    Box workArea;
+    int left, top;
+  } cases[] = {
+      {{100, 50, 600, 440}, 380, 130, screen, 210, 205},
+      // Larger than the owner: beyond it on both sides, halves truncated toward zero.
+      {{100, 50, 200, 100}, 301, 161, screen, 100 - 50, 50 - 30},
+      // A small owner near an edge: moved onto the work area, size kept.
+      {{0, 0, 100, 60}, 400, 260, screen, 0, 0},
+      {{950, 700, 60, 30}, 400, 260, screen, 1024 - 400, 738 - 260},
+      {{-300, 100, 200, 100}, 400, 260, screen, 0, 20},
+      // A work area that does not start at the screen's corner (a bar on the left and top,
+      // a second monitor on the left).
+      {{40, 30, 100, 60}, 400, 260, {60, 28, 964, 740}, 60, 28},
+      {{-1900, 500, 100, 60}, 400, 260, {-1920, 0, 1920, 1040}, -1920, 400},
+      // Larger than the work area: its top-left corner is the work area's.
+      {{100, 100, 300, 200}, 1200, 900, screen, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Offset at = CentreOver(c.owner, c.width, c.height, c.workArea);
+    EXPECT_EQ(at.dx, c.left) << c.owner.left << "," << c.owner.top;
+    EXPECT_EQ(at.dy, c.top) << c.owner.left << "," << c.owner.top;
+  }
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 // lays itself out as one made at 192.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,8 +36,10 @@ const char* const kPageNames[] = {"group", "entry", "position/snap", "design", "
 // The settings window of a fresh start at one scale, in this process.
 class MainWindow {
  public:
-  explicit MainWindow(int dpi) {
+  // `stored` writes settings after the registry is cleared, before the window reads them.
+  explicit MainWindow(int dpi, const std::function<void()>& stored = {}) {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
+    if (stored) stored();
     orv::forms::SetUiDpi(dpi);
     app_ = std::make_unique<orv::forms::Application>(::GetModuleHandleW(nullptr));
     app_->Initialize(L"layout test");
@@ -53,6 +59,7 @@ class MainWindow {
   }
   bool Created() const { return created_; }
   HWND Handle() const { return form_->Handle(); }
+  MainForm& Form() { return *form_; }
 
   void ShowPage(int page) {
     ::SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(orv::configurator::kCmdPage, 0), page);
@@ -148,6 +155,83 @@ TEST(MainLayoutTest, AWindowToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) {
       const auto differences = layout::LookDifferences(at192[page], layout::Looks(w.Handle()));
       EXPECT_TRUE(differences.empty()) << layout::Lines(differences);
     }
+  }
+}
+
+
+constexpr wchar_t kSettingsKey[] = L"Software\\Quorvane\\Orvandel\\Settings";
+
+void WriteSetting(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ::RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+  ::RegCloseKey(key);
+}
+
+// A stored value's bytes; empty when it is missing.
+std::vector<BYTE> SettingBytes(const wchar_t* name) {
+  std::vector<BYTE> bytes(64);
+  DWORD size = static_cast<DWORD>(bytes.size());
+  if (::RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, name, RRF_RT_ANY, nullptr, bytes.data(), &size) !=
+      ERROR_SUCCESS) {
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+struct ClassSearch {
+  const wchar_t* className;
+  HWND found;
+};
+
+BOOL CALLBACK StopAtClass(HWND child, LPARAM data) {
+  auto* search = reinterpret_cast<ClassSearch*>(data);
+  wchar_t name[64] = L"";
+  ::GetClassNameW(child, name, 64);
+  if (std::wstring(name) != search->className) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+
+HWND FirstOfClass(HWND parent, const wchar_t* className) {
+  ClassSearch search{className, nullptr};
+  ::EnumChildWindows(parent, &StopAtClass, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The group tree's width and the entry list's column widths are stored in design pixels:
+// a window at any scale shows them scaled and saves what it read, so that a start at
+// another scale keeps the proportions the user chose.
+TEST(MainLayoutTest, StoredTreeAndColumnWidthsAreDesignPixelsAtEachScale) {
+  const DWORD tree = 150;
+  const std::array<int32_t, 5> columns{120, 90, 70, 60, 110};
+  std::vector<BYTE> storedColumns(sizeof columns);
+  std::memcpy(storedColumns.data(), columns.data(), sizeof columns);
+  for (int dpi : {96, 144, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " DPI");
+    MainWindow w(dpi, [&] {
+      WriteSetting(L"GroupTreeWidth", REG_DWORD, &tree, sizeof tree);
+      WriteSetting(L"EntryListWidth", REG_BINARY, columns.data(), sizeof columns);
+    });
+    ASSERT_TRUE(w.Created());
+    w.ShowPage(1);
+    HWND treeView = FirstOfClass(w.Handle(), L"SysTreeView32");
+    HWND list = FirstOfClass(w.Handle(), L"SysListView32");
+    ASSERT_TRUE(treeView && list);
+    RECT r{};
+    ::GetWindowRect(treeView, &r);
+    EXPECT_EQ(r.right - r.left, orv::forms::Scale(static_cast<int>(tree)));
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(ListView_GetColumnWidth(list, i), orv::forms::Scale(columns[static_cast<size_t>(i)]))
+          << "column " << i;
+    }
+    ASSERT_TRUE(w.Form().SaveSettings(true));
+    const std::vector<BYTE> storedTree = SettingBytes(L"GroupTreeWidth");
+    ASSERT_EQ(storedTree.size(), sizeof(DWORD));
+    EXPECT_EQ(*reinterpret_cast<const DWORD*>(storedTree.data()), tree);
+    EXPECT_EQ(SettingBytes(L"EntryListWidth"), storedColumns);
   }
 }
 

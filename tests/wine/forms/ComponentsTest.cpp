@@ -185,19 +185,36 @@ TEST_F(ComponentsTest, MultiLineLabelShadowSitsBesideTheTextForEachAlignment) {
   EXPECT_EQ(InkOf(label.Handle()).firstShadow, -1);
 }
 
-TEST_F(ComponentsTest, CenterFormOpensOverItsOwnerEvenWhenLarger) {
-  TCenterForm& dialog = app.Own<TCenterForm>(app);
-  orv::forms::FormParams p;
-  p.className = L"OrvCentredDialog";
-  p.style = WS_POPUP | WS_CAPTION;
-  p.width = 400;
-  p.height = 260;
-  p.owner = host.Handle();
-  ASSERT_TRUE(dialog.CreateCentred(p));
-  RECT r{};
-  ::GetWindowRect(dialog.Handle(), &r);
-  EXPECT_EQ(r.left, 100 + (300 - 400) / 2);  // 50: beyond the owner on both sides
-  EXPECT_EQ(r.top, 100 + (200 - 260) / 2);
+TEST_F(ComponentsTest, CenterFormOpensOverItsOwnerAndStaysOnTheWorkArea) {
+  RECT work{};
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  const struct {
+    RECT owner;  // left, top, width, height
+    LONG left, top;
+  } cases[] = {
+      {{100, 100, 300, 200}, 100 + (300 - 400) / 2, 100 + (200 - 260) / 2},  // beyond the owner
+      {{work.left, work.top, 100, 60}, work.left, work.top},                  // a small owner in a corner
+      {{work.right - 60, work.bottom - 30, 60, 30}, work.right - 400, work.bottom - 260},
+  };
+  for (const auto& c : cases) {
+    ::SetWindowPos(host.Handle(), nullptr, c.owner.left, c.owner.top, c.owner.right,
+                   c.owner.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    TCenterForm& dialog = app.Own<TCenterForm>(app);
+    orv::forms::FormParams p;
+    p.className = L"OrvCentredDialog";
+    p.style = WS_POPUP | WS_CAPTION;
+    p.width = 400;
+    p.height = 260;
+    p.owner = host.Handle();
+    ASSERT_TRUE(dialog.CreateCentred(p));
+    RECT r{};
+    ::GetWindowRect(dialog.Handle(), &r);
+    EXPECT_EQ(r.left, c.left) << "owner at " << c.owner.left << "," << c.owner.top;
+    EXPECT_EQ(r.top, c.top) << "owner at " << c.owner.left << "," << c.owner.top;
+    EXPECT_EQ(r.right - r.left, 400);
+    EXPECT_EQ(r.bottom - r.top, 260);
+    ::DestroyWindow(dialog.Handle());
+  }
 }
 
 TEST_F(ComponentsTest, ImagePanelDrawsItsPictureInsideBevelAndBorder) {
