@@ -68,6 +68,16 @@ bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs)
   }, timeoutMs);
 }
 
+bool RestUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
+  MouseMoveTo(screen);
+  return PumpUntil([&] {
+    if (done()) return true;
+    const POINT now = Cursor();
+    if (now.x != screen.x || now.y != screen.y) MouseMoveTo(screen);
+    return false;
+  }, timeoutMs);
+}
+
 bool KeyHeldUntil(WORD vk, const std::function<bool()>& done, const std::function<void()>& again,
                   DWORD timeoutMs) {
   ULONGLONG next = ::GetTickCount64() + kInputAgainMs;

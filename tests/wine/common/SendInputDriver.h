@@ -24,6 +24,11 @@ void Key(WORD vk, bool down);
 // given again now and then (a move to where the pointer already is changes nothing else).
 bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs = 10000);
 
+// As MoveUntil, for what waits on the pointer resting in one place (a tooltip): the move
+// is given again only when the pointer is found elsewhere, since each move, even to where
+// the pointer already is, starts a hover timer again.
+bool RestUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs = 10000);
+
 // Keeps `vk` down and handles this thread's messages until `done()` holds or `timeoutMs`
 // have passed; the final value of `done()`. The key is left down. Under Wine a key given
 // with SendInput is down in Wine's own key state only: when the pointer crosses into a Wine

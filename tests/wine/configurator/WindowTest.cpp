@@ -304,10 +304,13 @@ TEST_F(ConfiguratorTest, HoveringShowsTheHintInTheStatusBarAndThePageIconsToolti
 
   // A page icon: its long hint below, its short one in the tooltip beside it.
   const std::wstring iconHint = L"ポジション表示、スナップの設定を行うページに切り替えます。";
-  EXPECT_TRUE(MoveUntil(POINT{origin.x + 12 + 20, origin.y + 16 + 48 * 2 + 20},
-                        [&] { return StatusText(bar, 1) == iconHint; }))
+  const POINT icon{origin.x + 12 + 20, origin.y + 16 + 48 * 2 + 20};
+  EXPECT_TRUE(MoveUntil(icon, [&] { return StatusText(bar, 1) == iconHint; }))
       << "status: " << StatusText(bar, 1).size() << " characters";
-  EXPECT_TRUE(Becomes([] { return ShownTooltip(); }, std::wstring(L"ﾎﾟｼﾞｼｮﾝ・ｽﾅｯﾌﾟの設定")));
+  // The pointer rests there (a late pointer move Wine hands over may take it away first).
+  const std::wstring iconTip = L"ﾎﾟｼﾞｼｮﾝ・ｽﾅｯﾌﾟの設定";
+  EXPECT_TRUE(RestUntil(icon, [&] { return ShownTooltip() == iconTip; })) << "tooltip: " << ShownTooltip().size()
+                                                                          << " characters";
 
   // Another control: its hint takes the place of the icon's.
   HWND tree = ChildrenOfClass(main, L"SysTreeView32").at(0);
