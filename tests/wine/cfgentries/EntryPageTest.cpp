@@ -104,25 +104,29 @@ void Click(POINT screen) {
 }
 
 // A click on a button or check box, as a user gives it: the pointer is brought onto the
-// button first, and the button is let go only once it has taken the press, which it shows
-// by holding the mouse capture. Under load, Wine's X driver can report a pointer move it
-// made for an earlier click after the next press, which takes the pointer off the button
-// before the release (the button then no longer shows itself pushed, but keeps the
-// capture) and loses the click. The release carries its position, so the button sees it
-// inside.
+// button, pressed there, and let go only once the button has taken the press (it holds
+// the mouse capture) and shows itself pushed. Under load, Wine's X driver can report a
+// pointer move it made for an earlier click after the next press. That takes the pointer
+// off the button, which then shows itself unpushed and would take the release as no
+// click, so the pointer is brought back until the button shows the press again. The
+// release carries its position, so the button sees it inside.
 void Click(HWND button) {
   const POINT at = CentreOf(button);
-  MoveUntil(at, [&] {
+  auto pointerThere = [&] {
     POINT now{};
     ::GetCursorPos(&now);
     return now.x == at.x && now.y == at.y;
-  });
+  };
+  MoveUntil(at, pointerThere);
   MouseButtonAt(at, true);
   EXPECT_TRUE(PumpUntil([&] {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     return ::GetGUIThreadInfo(::GetWindowThreadProcessId(button, nullptr), &info) && info.hwndCapture == button;
   }, kAwaitMs)) << "the button never took the press";
+  EXPECT_TRUE(MoveUntil(at, [&] {
+    return pointerThere() && (::SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+  })) << "the button never showed the press";
   MouseButtonAt(at, false);
 }
 
