@@ -115,6 +115,14 @@ void ClickAt(POINT screen, bool right) {
   PumpFor(kClickPaceMs);
 }
 
+void ClickPanelButton(HWND main, const wchar_t* caption) {
+  HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
+  HWND button = ::FindWindowExW(bar, nullptr, L"TPanel", caption);
+  ASSERT_NE(button, nullptr) << "no panel button";
+  ::PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
 void ConfiguratorTest::SetUp() {
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"AppEvents\\Schemes\\Apps\\Orvan");

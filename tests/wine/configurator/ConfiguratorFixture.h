@@ -34,6 +34,8 @@ std::vector<BYTE> SettingBinary(const wchar_t* name);
 // Clicks at a screen point with the left or the right button through SendInput, paced
 // like a user (see its definition); the caller waits for what the click does.
 void ClickAt(POINT screen, bool right = false);
+// A click on one of the status bar's panel buttons ("OK", "ｷｬﾝｾﾙ", "適用"), posted to it.
+void ClickPanelButton(HWND main, const wchar_t* caption);
 POINT CentreOf(HWND wnd);
 
 class ConfiguratorTest : public ::testing::Test {

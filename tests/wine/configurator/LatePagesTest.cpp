@@ -99,14 +99,6 @@ std::wstring ComboSelection(HWND combo) {
   return text;
 }
 
-void ClickOk(HWND main) {
-  HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
-  HWND button = ::FindWindowExW(bar, nullptr, L"TPanel", L"OK");
-  ASSERT_NE(button, nullptr);
-  ::PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  ::PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-}
-
 void ResetRegistry() {
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane");
   ::RegDeleteTreeW(HKEY_CURRENT_USER, L"AppEvents\\Schemes\\Apps\\Orvan");
@@ -117,7 +109,7 @@ TEST_F(ConfiguratorTest, OkAtOnceWritesWhatOkAfterOpeningEveryPageWrites) {
   std::unique_ptr<ResidentProcess> cfg;
   HWND main = StartAndWait(cfg);
   ASSERT_NE(main, nullptr);
-  ClickOk(main);
+  ClickPanelButton(main, L"OK");
   ASSERT_EQ(cfg->WaitForExit(), 0u);
   const std::wstring atOnce = Export();
   EXPECT_EQ(SettingDword(L"SnapGridW"), 23);
@@ -128,7 +120,7 @@ TEST_F(ConfiguratorTest, OkAtOnceWritesWhatOkAfterOpeningEveryPageWrites) {
   main = StartAndWait(cfg);
   ASSERT_NE(main, nullptr);
   for (int page : {0, 2, 3, 4, 1}) ShowPage(main, page);  // back to the page it opened on
-  ClickOk(main);
+  ClickPanelButton(main, L"OK");
   ASSERT_EQ(cfg->WaitForExit(), 0u);
   const std::wstring everyPage = Export();
   EXPECT_EQ(atOnce, everyPage);

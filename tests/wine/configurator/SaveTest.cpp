@@ -19,15 +19,6 @@
 namespace orv::test {
 namespace {
 
-// A click on one of the status bar's panel buttons ("OK", "ｷｬﾝｾﾙ", "適用").
-void ClickPanelButton(HWND main, const wchar_t* caption) {
-  HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
-  HWND button = ::FindWindowExW(bar, nullptr, L"TPanel", caption);
-  ASSERT_NE(button, nullptr) << "no panel button";
-  ::PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  ::PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-}
-
 TEST_F(ConfiguratorTest, ApplyWithTheResidentRunningSendsReloadAllAndReflectOnlyWhenAsked) {
   WriteSettingString(L"Version", L"3.12");
   WriteSettingDword(L"SnapGridW", 5);
