@@ -26,6 +26,16 @@ TEST_F(ConfiguratorTest, FreshRegistryOpensCentredOnTheEntryPageWithTheDefaultGr
   EXPECT_EQ(::SendMessageW(trees[0], TVM_GETCOUNT, 0, 0), 1);
   EXPECT_TRUE(::IsWindowVisible(trees[0])) << "the tree is on the entry page";
   EXPECT_TRUE(cfg->HasLine("configurator: viewer refresh")) << "posted at the end of creation";
+  // Once, at start: the scale awareness it runs with and its scale. The manifest asks for
+  // per-monitor v2, falling back to per-monitor (what Wine 8 gives); never system awareness.
+  const std::vector<std::string> awareness = cfg->LinesWith("configurator: dpi awareness ");
+  ASSERT_EQ(awareness.size(), 1u) << cfg->Transcript();
+  HDC screen = ::GetDC(nullptr);
+  const std::string dpi = ", dpi " + std::to_string(::GetDeviceCaps(screen, LOGPIXELSY));
+  ::ReleaseDC(nullptr, screen);
+  const bool perMonitor = awareness[0].find("awareness per-monitor v2" + dpi) != std::string::npos ||
+                          awareness[0].find("awareness per-monitor" + dpi) != std::string::npos;
+  EXPECT_TRUE(perMonitor) << awareness[0];
   // The first start registers the sound events for the system's sound settings.
   EXPECT_TRUE(KeyExists(L"AppEvents\\Schemes\\Apps\\Orvan\\MoveResizeStart"));
   EXPECT_TRUE(KeyExists(L"AppEvents\\EventLabels\\WndInfoAutoRef"));

@@ -175,13 +175,18 @@ TEST_F(ConfiguratorTest, RightClickInTheCaptionEditGivesTheEditsOwnMenu) {
   ASSERT_NE(main, nullptr);
   ::SetForegroundWindow(main);
   HWND caption = ChildrenOfClass(main, L"Edit").at(0);
+  ::SendMessageW(caption, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"メモ帳"));
+  ::SendMessageW(caption, EM_SETSEL, 3, 3);
   cfg->ClearLines();
   ClickAt(CentreOf(caption), true);
-  EXPECT_TRUE(PumpUntil(MenuOpen, 10000));
+  ASSERT_TRUE(PumpUntil(MenuOpen, 10000));
   EXPECT_FALSE(cfg->HasLine("popup menu")) << "not the form's popup menu";
-  ::keybd_event(VK_ESCAPE, 0, 0, 0);
-  ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
-  PumpUntil([] { return !MenuOpen(); }, 10000);
+  // The edit's own menu, known by what its items do: "すべて選択(&A)" selects the whole caption.
+  ::keybd_event('A', 0, 0, 0);
+  ::keybd_event('A', 0, KEYEVENTF_KEYUP, 0);
+  EXPECT_TRUE(PumpUntil([] { return !MenuOpen(); }, 10000));
+  EXPECT_TRUE(Becomes([&] { return static_cast<DWORD>(::SendMessageW(caption, EM_GETSEL, 0, 0)); },
+                      static_cast<DWORD>(MAKELONG(0, 3))));
 
   // Elsewhere on the page the form's popup menu opens.
   RECT tabs = WindowRect(ChildrenOfClass(main, L"SysTabControl32").at(0));

@@ -392,6 +392,9 @@ TEST_F(TrayTest, WithoutTheHookLibraryThePauseItemIsDisabledAndTheOthersWork) {
   EXPECT_TRUE(resident->WaitForLine("tray item 1"));
   EXPECT_TRUE(resident->LinesWith("tray item 0").empty()) << resident->Transcript();
   EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }, 10000));
+  // The item's line comes before the run; the placement is posted to the other program
+  // during it, so the ping goes once the run is over.
+  EXPECT_TRUE(resident->WaitForLine("snapall done"));
   ASSERT_TRUE(host.PingPosted(5000));
   RECT r{};
   ::GetWindowRect(other, &r);
