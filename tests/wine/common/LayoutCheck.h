@@ -55,7 +55,8 @@ std::string Name(HWND wnd);
 
 // The scales the layout tables lay their windows out at: 96 (the baseline), 120, 144 and
 // 192; ORV_SHOT_DPI=n: that one only (for a screenshot of a program started at that scale,
-// whose fonts are made for it).
+// whose fonts are made for it). Without the 96-DPI row, tables that compare a window with
+// its baseline (the finder's, the help window's) fail in that mode: it is for pictures.
 std::vector<int> TableDpis();
 // ORV_SHOT_PAUSE_MS=n keeps the screen as it is that long, for a screenshot.
 void PauseForShot();

@@ -6,6 +6,7 @@
 // After windows.h:
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -184,11 +185,16 @@ TEST_F(TrayTest, RightClickOpensTheOwnerDrawnMenuAtThePointerAndItsKeysWork) {
   EXPECT_EQ(::GetForegroundWindow(), FindResidentWindow());
   RECT r{};
   ::GetWindowRect(menu, &r);
-  // At the pointer, kept on the screen.
+  // At the pointer, kept on the screen. Wine keeps a menu within the work area: once the
+  // taskbar has claimed its strip, a pointer on the taskbar is below it, and the menu then
+  // ends at the work area's bottom edge.
   POINT pointer{};
   ::GetCursorPos(&pointer);
+  RECT work{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const LONG y = std::min(pointer.y, work.bottom);
   EXPECT_TRUE(r.left <= pointer.x && pointer.x <= r.right) << r.left << "," << r.right << " " << pointer.x;
-  EXPECT_TRUE(r.top <= pointer.y && pointer.y <= r.bottom) << r.top << "," << r.bottom << " " << pointer.y;
+  EXPECT_TRUE(r.top <= y && y <= r.bottom) << r.top << "," << r.bottom << " " << pointer.y << " work area to " << work.bottom;
   EXPECT_LE(r.bottom, ::GetSystemMetrics(SM_CYSCREEN));
   // 13 items: 8 of 20 designed pixels, 4 separators of 10, and the information line; plus
   // the frame.
