@@ -62,8 +62,12 @@ TEST(ProblemText, TraceIsAsciiAndUserLineHasTheStoresWording) {
 TEST(ProblemText, ListShowsTenLinesThenHowManyMore) {
   auto problems = [](size_t n) {
     std::vector<StoreProblem> list;
-    for (size_t i = 0; i < n; ++i)
-      list.push_back({ProblemKind::kKeyUnreadable, std::string(kGroupsKey) + "\\" + std::to_string(i)});
+    for (size_t i = 0; i < n; ++i) {
+      StoreProblem problem;
+      problem.kind = ProblemKind::kKeyUnreadable;
+      problem.keyPath = std::string(kGroupsKey) + "\\" + std::to_string(i);
+      list.push_back(problem);
+    }
     return list;
   };
   auto line = [&](size_t i) { return ProblemUserText(problems(i + 1).back()) + "\r\n"; };
