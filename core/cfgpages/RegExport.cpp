@@ -14,6 +14,7 @@ namespace {
 using store::RegValue;
 
 constexpr size_t kLineWidth = 80;
+constexpr char kHeader[] = "Windows Registry Editor Version 5.00\r\n\r\n";
 
 // Appends an ASCII text.
 void Put(std::u16string& out, const char* ascii) {
@@ -123,10 +124,34 @@ bool PutKey(std::u16string& out, store::Registry& registry, const std::string& p
 
 }  // namespace
 
+bool ExportReplacingKeyTree(store::Registry& registry, const std::string& path,
+                            const std::string& rootName, const std::vector<std::string>& alsoDeleted,
+                            const WidenCp932& widen, std::u16string& text) {
+  text.clear();
+  std::vector<std::string> deleted;
+  {
+    std::unique_ptr<store::RegistryKey> key = registry.OpenKey(path, false);
+    if (!key || !key->SubKeyNames(deleted)) return false;
+  }
+  for (const std::string& name : alsoDeleted)
+    if (std::find(deleted.begin(), deleted.end(), name) == deleted.end()) deleted.push_back(name);
+
+  std::u16string tree;
+  if (!ExportKeyTree(registry, path, rootName, widen, tree)) return false;
+  Put(text, kHeader);
+  for (const std::string& name : deleted) {
+    Put(text, "[-");
+    text += widen(rootName + path + "\\" + name);
+    Put(text, "]\r\n\r\n");
+  }
+  text += tree.substr(std::char_traits<char>::length(kHeader));
+  return true;
+}
+
 bool ExportKeyTree(store::Registry& registry, const std::string& path,
                    const std::string& rootName, const WidenCp932& widen, std::u16string& text) {
   text.clear();
-  Put(text, "Windows Registry Editor Version 5.00\r\n\r\n");
+  Put(text, kHeader);
   return PutKey(text, registry, path, rootName + path, widen);
 }
 

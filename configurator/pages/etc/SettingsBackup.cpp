@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "core/cfgpages/RegExport.h"
@@ -56,7 +57,12 @@ cfgpages::BackupWrite WriteSettingsBackup(const std::wstring& filePath) {
   std::unique_ptr<store::Registry> registry = win::OpenUserRegistry();
   if (!registry->OpenKey(store::kSettingsKey, false)) return cfgpages::BackupWrite::NoSettings;
   std::u16string text;
-  if (!cfgpages::ExportKeyTree(*registry, store::kProductKey, "HKEY_CURRENT_USER", Widen, text))
+  // The file replaces the settings it is imported over (an import only adds), also the
+  // saving copy of the groups, which would otherwise be read instead of the restored ones.
+  const std::string product = store::kProductKey;
+  const std::string saving = std::string(store::kGroupsSavingKey).substr(product.size() + 1);
+  if (!cfgpages::ExportReplacingKeyTree(*registry, product, "HKEY_CURRENT_USER", {saving}, Widen,
+                                        text))
     return cfgpages::BackupWrite::Failed;
   std::string bytes = FileBytes(text);
   if (!WriteWholeFile(filePath, bytes) || !FileHolds(filePath, bytes))

@@ -99,5 +99,29 @@ TEST(RegExport, JapaneseNamesAndMissingKey) {
   EXPECT_FALSE(ExportKeyTree(*tree.Open(), "\\Nothing", "HKEY_CURRENT_USER", Widen, text));
 }
 
+// An import only adds: the replacing text first deletes every sub-key it writes again and
+// the extra ones named (present or not), then writes the same tree as the plain export.
+TEST(RegExport, ReplacingTreeDeletesItsKeysFirst) {
+  store::MemoryRegTree tree;
+  tree.Create("\\Software\\Q\\O\\Settings")->values["SnapGridW"] = RegValue::Dword(5);
+  tree.Create("\\Software\\Q\\O\\Groups\\0")->values["Name"] = RegValue::Sz("A");
+  auto registry = tree.Open();
+
+  std::u16string plain, replacing;
+  ASSERT_TRUE(ExportKeyTree(*registry, "\\Software\\Q\\O", "HKEY_CURRENT_USER", Widen, plain));
+  ASSERT_TRUE(ExportReplacingKeyTree(*registry, "\\Software\\Q\\O", "HKEY_CURRENT_USER",
+                                     {"Groups.saving", "Groups"}, Widen, replacing));
+  const std::u16string head = U16("Windows Registry Editor Version 5.00\r\n\r\n");
+  std::u16string expected = head + U16(
+      "[-HKEY_CURRENT_USER\\Software\\Q\\O\\Groups]\r\n\r\n"
+      "[-HKEY_CURRENT_USER\\Software\\Q\\O\\Settings]\r\n\r\n"
+      "[-HKEY_CURRENT_USER\\Software\\Q\\O\\Groups.saving]\r\n\r\n") +
+      plain.substr(head.size());
+  EXPECT_EQ(replacing, expected);
+
+  EXPECT_FALSE(ExportReplacingKeyTree(*tree.Open(), "\\Nothing", "HKEY_CURRENT_USER", {}, Widen,
+                                      replacing));
+}
+
 }  // namespace
 }  // namespace orv::cfgpages

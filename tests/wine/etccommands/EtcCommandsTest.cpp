@@ -90,6 +90,25 @@ std::wstring TempFile(const wchar_t* name) {
   return std::wstring(temp) + name;
 }
 
+// "name#number[entry]...{sub-groups}" for each group, in tree order.
+std::string TreeText(const settings::TEstablishGroupInfo& group) {
+  std::string text;
+  for (int i = 0; i < group.GroupCount(); ++i) {
+    const settings::TEstablishGroupInfo* g = group.Groups(i);
+    text += " " + g->Name + "#" + std::to_string(g->GroupNo());
+    for (int e = 0; e < g->EntryCount(); ++e) text += "[" + g->Entries(e)->Caption + "]";
+    if (g->GroupCount() > 0) text += "{" + TreeText(*g) + "}";
+  }
+  return text;
+}
+
+bool KeyExists(const wchar_t* path) {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(key);
+  return true;
+}
+
 class BackupTest : public ::testing::Test {
  protected:
   void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvane"); }
@@ -158,6 +177,67 @@ TEST_F(BackupTest, ImportedIntoAnEmptyRegistryGivesBackTheSameSettings) {
   EXPECT_EQ(FileBytes(second), written);
   ::DeleteFileW(first.c_str());
   ::DeleteFileW(second.c_str());
+}
+
+// Restored over settings that differ, the backup replaces them: groups made since are gone,
+// the restored groups do not take up today's entries and sub-groups (their keys are numbered
+// afresh at each save), and a saving copy left complete does not win over the restored tree.
+TEST_F(BackupTest, ImportedOverOtherSettingsReplacesThem) {
+  std::string savedTree;
+  {
+    settings::TEstablishCfgCtrl establish(&win::OpenUserRegistry);
+    establish.LoadAll();
+    establish.PosSnapInfo.SnapGridW = 17;
+    auto* a = establish.GroupCtrl().Root().AddGroup("A", 0);
+    a->AddEntry("a1", "ClassA");
+    establish.GroupCtrl().Root().AddGroup("B", 0);
+    ASSERT_FALSE(establish.SaveAll().failed);
+    savedTree = TreeText(establish.GroupCtrl().Root());
+  }
+  const std::wstring backup = TempFile(L"OrvanData261216150000.REG");
+  ASSERT_EQ(WriteSettingsBackup(backup), cfgpages::BackupWrite::Saved);
+  const std::string written = FileBytes(backup);
+  {
+    settings::TEstablishCfgCtrl later(&win::OpenUserRegistry);
+    later.LoadAll();
+    later.PosSnapInfo.SnapGridW = 3;
+    auto& root = later.GroupCtrl().Root();
+    auto* b = root.Groups(root.GroupCount() - 1);
+    root.Groups(root.GroupCount() - 2)->MoveTo(nullptr);  // A gone: C takes its number
+    b->AddEntry("today's entry", "ClassT");
+    b->AddGroup("today's sub-group", 0);
+    root.AddGroup("C", 0);
+    ASSERT_FALSE(later.SaveAll().failed);
+  }
+  {  // a complete saving copy, as a save that stopped half-way leaves it
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER,
+                                L"Software\\Quorvane\\Orvandel\\Groups.saving\\0", 0, nullptr, 0,
+                                KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ::RegCloseKey(key);
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Groups.saving",
+                                0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const DWORD one = 1;
+    ::RegSetValueExW(key, L"Complete", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4);
+    ::RegCloseKey(key);
+  }
+
+  Import(backup);
+
+  EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel\\Groups.saving"));
+  settings::TEstablishCfgCtrl restored(&win::OpenUserRegistry);
+  restored.LoadAll();
+  EXPECT_EQ(restored.PosSnapInfo.SnapGridW, 17);
+  EXPECT_EQ(TreeText(restored.GroupCtrl().Root()), savedTree);
+  EXPECT_NE(savedTree.find("A#"), std::string::npos) << savedTree;
+  // The registry holds the backup's tree exactly: a new backup is the same file.
+  const std::wstring again = TempFile(L"OrvanData261216150001.REG");
+  ASSERT_EQ(WriteSettingsBackup(again), cfgpages::BackupWrite::Saved);
+  EXPECT_EQ(FileBytes(again), written);
+  ::DeleteFileW(backup.c_str());
+  ::DeleteFileW(again.c_str());
 }
 
 TEST_F(BackupTest, NoSettingsAndAnUnwritableFileAreReported) {
