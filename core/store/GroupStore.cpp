@@ -62,7 +62,10 @@ void LoadEntries(Registry& registry, TEstablishGroupInfo& group, const std::stri
   if (!key) return;
   ValueReader reader(*key, path, result);
   RegValue record;
-  for (int i = 0; reader.ReadTyped(EntryName(i), kRegBinary, kWindowRecordSize, record); ++i) {
+  // An absent EntryK ends the list; a malformed one is listed and skipped alone, so that
+  // the entries after it are kept (the next save numbers them afresh).
+  for (int i = 0; key->ReadValue(EntryName(i), record); ++i) {
+    if (!reader.ReadTyped(EntryName(i), kRegBinary, kWindowRecordSize, record)) continue;
     settings::TEstablishWindowInfo* entry = group.AddEntry("", "");
     DecodeWindowRecord(record.data, *entry);
     entry->Modified = false;

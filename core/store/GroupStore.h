@@ -29,8 +29,8 @@ std::string EntryName(int i);
 void LoadGroups(Registry& registry, settings::TEstablishGroupInfo& group, const std::string& path,
                 StoreResult& result, int depth = 0);
 
-// Reads Entry0, Entry1, ... of path into group, up to the first that is missing or
-// malformed (a malformed one is listed in result).
+// Reads Entry0, Entry1, ... of path into group, up to the first that is missing. A
+// malformed one is listed in result and left out; the entries after it are read.
 void LoadEntries(Registry& registry, settings::TEstablishGroupInfo& group,
                  const std::string& path, StoreResult& result);
 

@@ -323,13 +323,17 @@ TEST_F(StoreLoad, LengthAbove128AndShortRecords) {
   EXPECT_EQ(g->Entries(1)->Memo, "");
 }
 
-TEST_F(StoreLoad, MalformedEntryEndsItsGroupOnlyAndIsListed) {
+// A bad entry is left out alone: the entries after it stay (the next save would otherwise
+// erase them), and the bad one is named.
+TEST_F(StoreLoad, MalformedEntryIsSkippedAloneAndListed) {
   PutGroup(kGroups + "\\0", "A");
   PutValue(kGroups + "\\0", "Entry0", RegValue::Binary(MakeRecord("a0")));
   PutValue(kGroups + "\\0", "Entry1", RegValue::Binary(MakeRecord("a1") + "!"));  // 413 bytes
   PutValue(kGroups + "\\0", "Entry2", RegValue::Binary(MakeRecord("a2")));
+  PutValue(kGroups + "\\0", "Entry4", RegValue::Binary(MakeRecord("after the gap")));
   PutGroup(kGroups + "\\1", "B");
   PutValue(kGroups + "\\1", "Entry0", RegValue::Sz("b0"));
+  PutValue(kGroups + "\\1", "Entry1", RegValue::Binary(MakeRecord("b1")));
   PutGroup(kGroups + "\\1\\3", "B sub");
   PutValue(kGroups + "\\1\\3", "Entry0", RegValue::Binary(MakeRecord("s0")));
   PutGroup(kGroups + "\\2", "C");
@@ -338,7 +342,7 @@ TEST_F(StoreLoad, MalformedEntryEndsItsGroupOnlyAndIsListed) {
 
   StoreResult result;
   auto ctrl = Loaded(&result);
-  EXPECT_EQ(TreeText(ctrl->GroupCtrl().Root()), "A#0[a0] B#1{B sub#2[s0]} C#3[c0]");
+  EXPECT_EQ(TreeText(ctrl->GroupCtrl().Root()), "A#0[a0][a2] B#1[b1]{B sub#2[s0]} C#3[c0]");
   EXPECT_EQ(ctrl->PosSnapInfo.SnapGridW, 9);
   ASSERT_EQ(result.problems.size(), 2u);
   EXPECT_EQ(result.problems[0].kind, ProblemKind::kTooLong);
@@ -347,6 +351,7 @@ TEST_F(StoreLoad, MalformedEntryEndsItsGroupOnlyAndIsListed) {
   EXPECT_EQ(result.problems[0].foundSize, 413u);
   EXPECT_EQ(result.problems[1].kind, ProblemKind::kWrongType);
   EXPECT_EQ(result.problems[1].keyPath, kGroups + "\\1");
+  EXPECT_EQ(result.problems[1].valueName, "Entry0");
   EXPECT_FALSE(ProblemTraceText(result.problems[0]).empty());
 }
 
