@@ -4,6 +4,7 @@
 #include "configurator/MainForm.h"
 #include "configurator/ResidentLink.h"
 #include "core/cfgwindow/WindowRules.h"
+#include "core/grouppage/GroupLimit.h"
 #include "forms/Dpi.h"
 #include "win/base/Cp932.h"
 #include "win/base/Trace.h"
@@ -15,6 +16,17 @@ namespace {
 constexpr wchar_t kNoAnswer[] =
     L"Orvandelが応答しませんでした。設定は保存しましたが、反映されていない可能性があります。";
 constexpr wchar_t kSaveFailed[] = L"設定を保存できませんでした。";
+
+// Groups beyond the 32 numbers are left out of the save: named first, and the save happens
+// only if the user agrees.
+bool LeavingOutAgreed(HWND owner, const std::wstring& title,
+                      const orv::settings::TEstablishGroupInfo& root) {
+  const auto left = orv::grouppage::GroupsLeftOut(root);
+  if (left.empty()) return true;
+  orv::win::TraceLine("configurator: " + std::to_string(left.size()) + " groups without a number");
+  const std::wstring text = orv::win::WideFromCp932(orv::grouppage::GroupsLeftOutText(left));
+  return ::MessageBoxW(owner, text.c_str(), title.c_str(), MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
 
 }  // namespace
 
@@ -48,6 +60,10 @@ void MainForm::SaveFormState() {
 
 bool MainForm::SaveSettings(bool all) {
   if (!created_) return false;  // a half-made window never writes over the settings
+  // A group name being typed is ended first, keeping its text, so that the save holds it.
+  if (TreeView_GetEditControl(TreeGroup->Handle()))
+    TreeView_EndEditLabelNow(TreeGroup->Handle(), FALSE);
+  if (!LeavingOutAgreed(Handle(), App().Title(), FEstablish->GroupCtrl().Root())) return false;
   orv::store::StoreResult result;
   if (all) {
     SaveFormState();

@@ -2,6 +2,7 @@
 
 #include "forms/Control.h"
 #include "forms/Form.h"
+#include "forms/TabStops.h"
 #include "win/base/Cp932.h"
 
 namespace orv::forms {
@@ -96,7 +97,8 @@ bool Application::PreTranslate(MSG& msg) {
   if (!active || !::IsWindowVisible(active) || !dynamic_cast<Form*>(Window::FromHandle(active))) {
     return false;
   }
-  return PressFocusedButton(active, msg) || ::IsDialogMessageW(active, &msg);
+  return PressFocusedButton(active, msg) || TabToStoppingContainer(active, msg) ||
+         ::IsDialogMessageW(active, &msg);
 }
 
 bool Application::HandleOneMessage() {

@@ -209,19 +209,30 @@ void EntryPage::UpdateClick() {
     SetListItem(row, *entry);
     if (onListChange) onListChange();  // the item's change reaches the list's handling too
   }
+  const bool focusOnButton = ::GetFocus() == BitBtnWndUpdate->Handle();
   SetEntryModified(false);
+  KeepKeyboard(focusOnButton);
+}
+
+// A button that turned itself off leaves the keyboard nowhere (Enter does nothing there):
+// it goes on in the list.
+void EntryPage::KeepKeyboard(bool wasOnButton) {
+  if (wasOnButton && !::IsWindowEnabled(::GetFocus())) ListViewWndInfo->SetFocus();
 }
 
 void EntryPage::DeleteClick() {
   int row = ListViewWndInfo->Selected();
   TEstablishWindowInfo* entry = SelectedEntry();
   if (row < 0 || !entry) return;
+  HWND focus = ::GetFocus();
+  const bool focusOnButton = focus == BitBtnWndDel->Handle() || focus == BitBtnWndUpdate->Handle();
   int next = orv::entrypage::SelectionAfterDelete(row, ListViewWndInfo->Count());
   if (markGroupNode) markGroupNode(entry->Group());
   ListViewWndInfo->Delete(row);  // first: no notification may find the row's entry freed
   entry->MoveTo(nullptr);        // frees it and takes it out of its group
   if (next >= 0) SelectEntryItem(next, false);
   else ListChange(-1);
+  KeepKeyboard(focusOnButton);
   if (frame_.IsQuickSave()) frame_.SaveSettings(false);
 }
 

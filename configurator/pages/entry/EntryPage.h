@@ -92,6 +92,8 @@ class EntryPage : public Page {
   void RegisterClick();  // 登録
   void UpdateClick();    // 更新
   void DeleteClick();    // 削除, and the Delete key in the list
+  // After a button that turned itself off: the keyboard goes on in the list.
+  void KeepKeyboard(bool wasOnButton);
 
   // The user starts dragging the selected entry (onto the group tree).
   std::function<void()> onBeginDrag;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/text/ByteLimit.h"
+#include "core/text/StoredText.h"
 #include "win/base/Cp932.h"
 
 namespace orv::configurator {
@@ -15,10 +16,14 @@ bool StoredTextLimit::Fit() {
   const std::wstring text = edit_.Text();
   DWORD selEnd = 0;
   edit_.Send(EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selEnd));
+  // Letters the code page lacks show at once as what the store will hold.
+  const orv::text::StoredForm stored = orv::text::AsStored(
+      text, selEnd, [](const std::wstring& s) { return orv::win::Cp932FromWide(s); },
+      [](const std::string& s) { return orv::win::WideFromCp932(s); });
   auto fitted = orv::text::FitChange(
-      last_, text, selEnd, limit_,
+      last_, stored.text, stored.caret, limit_,
       [](const std::wstring& s) { return orv::win::Cp932FromWide(s).size(); });
-  if (fitted.changed) {
+  if (fitted.changed || stored.changed) {
     fixing_ = true;
     edit_.SetText(fitted.text);
     fixing_ = false;

@@ -1,5 +1,6 @@
 // An edit box of the entry page whose text is stored in code page 932 with a byte limit
-// (caption, class, memo): whatever the user types, pastes or drops is cut to what still
+// (caption, class, memo): whatever the user types, pastes or drops shows at once as the
+// code page stores it (a letter it lacks as '?' or a look-alike) and is cut to what still
 // fits at a letter boundary, and a change that would add nothing is refused with a beep,
 // so that the box always shows exactly what will be stored.
 #pragma once

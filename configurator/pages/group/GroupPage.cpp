@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "configurator/Frame.h"
+#include "configurator/pages/common/ShownAsStored.h"
 #include "configurator/pages/group/QueryGrpDel.h"
 #include "core/grouppage/GroupRules.h"
 #include "core/grouppage/GroupTreeOps.h"
@@ -170,6 +171,13 @@ void GroupPage::AttachTree(std::initializer_list<orv::forms::Panel*> treePanels)
   // forward, a system box opened): no release will come.
   tree.On(WM_CAPTURECHANGED, [this](const orv::forms::Message&) {
     if (drag_ != Drag::None && dragHasMouse_) EndDrag(nullptr);
+    return orv::forms::NotHandled();
+  });
+  // A group name being typed shows at once as it will be stored.
+  tree.On(WM_COMMAND, [this](const orv::forms::Message& m) {
+    HWND edit = TreeView_GetEditControl(frame_.GroupTree().Handle());
+    if (HIWORD(m.wParam) == EN_CHANGE && edit && reinterpret_cast<HWND>(m.lParam) == edit)
+      ShowAsStored(edit);
     return orv::forms::NotHandled();
   });
   ownDragCursor_.reset(LoadSystemDragCursor());

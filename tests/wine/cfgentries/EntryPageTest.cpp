@@ -833,5 +833,129 @@ TEST_F(EntryPageTest, WithoutQuickSaveAnUpdateIsMarkedUntilAppliedAndWrittenOnly
   EXPECT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, kProcessStartMs));
 }
 
+// A button that turns itself off hands the keyboard on to the list: after 更新 and after
+// deleting the last entry the focus is not left on a disabled button (where Enter and the
+// arrows do nothing).
+TEST_F(EntryPageTest, TheKeyboardGoesOnInTheListWhenItsButtonTurnsOff) {
+  StoreEntries({"a"});
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  HWND list = List(main);
+  HWND update = ButtonNamed(main, L"更新(&U)");
+  HWND del = ButtonNamed(main, L"削除(&R)");
+  auto focus = [&] { return Focused(main); };
+  Alt('M');
+  Type(L"m");
+  ASSERT_TRUE(Becomes([&] { return Enabled(update); }, true));
+  Click(update);
+  EXPECT_TRUE(Becomes([&] { return Enabled(update); }, false));
+  EXPECT_TRUE(Becomes(focus, list)) << "after 更新";
+
+  Click(del);  // the last entry
+  EXPECT_TRUE(Becomes([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); }, 0));
+  EXPECT_TRUE(Becomes([&] { return Enabled(del); }, false));
+  EXPECT_TRUE(Becomes(focus, list)) << "after deleting the last entry";
+}
+
+// The tabs of the editing area (ﾒｲﾝ / ｵﾌﾟｼｮﾝ) are a stop of their own: Shift+Tab from the
+// first box reaches them, the arrows switch the tab, and Tab goes on to that tab's first
+// control.
+TEST_F(EntryPageTest, TabReachesTheEditingAreasTabsAndGoesOnIntoTheShownTab) {
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
+  HWND caption = AfterLabel(main, L"ｷｬﾌﾟｼｮﾝ(&C)");
+  HWND memo = AfterLabel(main, L"ﾒﾓ(&M)");
+  auto focus = [&] { return Focused(main); };
+  Alt('C');
+  ASSERT_TRUE(Becomes(focus, caption));
+  PressWith(VK_SHIFT, VK_TAB);
+  EXPECT_TRUE(Becomes(focus, tabs));
+  Press(VK_TAB);
+  EXPECT_TRUE(Becomes(focus, caption));
+  PressWith(VK_SHIFT, VK_TAB);
+  ASSERT_TRUE(Becomes(focus, tabs));
+  Press(VK_RIGHT);
+  EXPECT_TRUE(Becomes([&] { return ::IsWindowVisible(memo) != FALSE; }, true));
+  Press(VK_TAB);
+  // A control of the shown ｵﾌﾟｼｮﾝ tab.
+  EXPECT_TRUE(PumpUntil([&] {
+    HWND at = focus();
+    return at && at != tabs && ::IsChild(tabs, at) && ::IsWindowVisible(at) && at != caption;
+  }, kAwaitMs)) << win::Cp932FromWide(TextOf(focus()));
+  // The window attributes are off until 属性 is ticked: the first option box it is.
+  EXPECT_EQ(TextOf(focus()), L"ﾎﾟｼﾞｼｮﾝ表示対象外");
+}
+
+// An entry whose stored record is malformed is left out alone: the entries after it are
+// shown (and saved again), and the box at the start names the bad one.
+TEST_F(EntryPageTest, AMalformedEntryIsNamedAtTheStartAndTheEntriesAfterItStay) {
+  StoreEntries({"a0", "a1", "a2"});
+  {
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Quorvane\\Orvandel\\Groups\\0", 0,
+                              KEY_SET_VALUE, &key),
+              ERROR_SUCCESS);
+    ::RegSetValueExW(key, L"Entry1", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"x"), 4);
+    ::RegCloseKey(key);
+  }
+  HWND main = StartAndWait(cfg_);
+  ASSERT_NE(main, nullptr);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    box = ::FindWindowW(L"#32770", kCfgTitle);
+    return box && ::IsWindowVisible(box);
+  }, kAwaitMs)) << "no load box";
+  std::wstring text;
+  for (HWND s : ChildrenOfClass(box, L"Static"))
+    if (TextOf(s).find(L"Entry1") != std::wstring::npos) text = TextOf(s);
+  EXPECT_NE(text.find(L"Groups\\0\\Entry1"), std::wstring::npos) << win::Cp932FromWide(text);
+  EXPECT_NE(text.find(L"ﾃﾞｰﾀ型が不正"), std::wstring::npos) << win::Cp932FromWide(text);
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(box); }, kAwaitMs));
+  EXPECT_TRUE(Becomes([&] { return ListColumnTexts(List(main), 1); },
+                      std::vector<std::wstring>{L"a0", L"a2"}));
+  CloseCfg(*cfg_);
+  cfg_.reset();
+  Stored stored;
+  ASSERT_EQ(stored.Default().EntryCount(), 2);
+  EXPECT_EQ(stored.Default().Entries(1)->Caption, "a2");
+}
+
+// The caption, class and memo boxes show at once what will be stored: a letter code page
+// 932 lacks turns into what the store holds for it ('?' or a look-alike), the caret after
+// it; the list and the store get the same text.
+TEST_F(EntryPageTest, TextBoxesShowLettersOutsideTheCodePageAsTheyWillBeStored) {
+  StoreEntries({}, /*quickSave=*/true);
+  HWND main = Open();
+  ASSERT_NE(main, nullptr);
+  const std::wstring typed = L"a\u00E9\u20AC\uD55Cb";
+  const std::wstring stored = win::WideFromCp932(win::Cp932FromWide(typed));
+  ASSERT_NE(stored, typed) << "the letters are outside the code page";
+  const wchar_t* const labels[] = {L"ｷｬﾌﾟｼｮﾝ(&C)", L"ｸﾗｽ(&L)", L"ﾒﾓ(&M)"};
+  for (const wchar_t* label : labels) {
+    SCOPED_TRACE(win::Cp932FromWide(label));
+    HWND box = AfterLabel(main, label);
+    ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    for (wchar_t letter : typed.substr(0, 3)) ::SendMessageW(box, WM_CHAR, letter, 1);
+    const std::wstring head = win::WideFromCp932(win::Cp932FromWide(typed.substr(0, 3)));
+    EXPECT_EQ(TextOf(box), head);
+    EXPECT_EQ(Selection(box), std::make_pair(DWORD(head.size()), DWORD(head.size())));
+    PutOnClipboard(typed.substr(3));  // pasted: the rest, with a letter outside the code page
+    ::SendMessageW(box, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(box), stored);
+  }
+  const size_t saves = Saves();
+  Click(ButtonNamed(main, L"登録(&N)"));
+  ASSERT_TRUE(SavedAgain(saves));
+  EXPECT_EQ(ListText(List(main), 0, 1), stored);
+  Stored after;
+  ASSERT_EQ(after.Default().EntryCount(), 1);
+  const TEstablishWindowInfo& entry = *after.Default().Entries(0);
+  EXPECT_EQ(win::WideFromCp932(entry.Caption), stored);
+  EXPECT_EQ(win::WideFromCp932(entry.ClassName), stored);
+  EXPECT_EQ(win::WideFromCp932(entry.Memo), stored);
+}
+
 }  // namespace
 }  // namespace orv::test

@@ -13,6 +13,7 @@
 #include "tests/wine/cfggroups/RemoteControls.h"
 #include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
+#include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
 #include "win/base/Cp932.h"
@@ -1007,6 +1008,131 @@ TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) 
   ASSERT_EQ(web->GroupCount(), 1) << "the new sub-group went with the dialog's first answer";
   EXPECT_EQ(web->Groups(0)->Actions, 0x0F);
   EXPECT_EQ(stored.Root().Groups(2)->Name, "新しいｸﾞﾙｰﾌﾟ");
+}
+
+// A group name still being typed when the window closes is saved as typed, whichever way
+// the window is closed: by its close box, by Ctrl+Q, or by the resident's close command.
+TEST_F(GroupPageTest, ANameBeingTypedIsSavedWhenTheWindowCloses) {
+  struct Closer {
+    const wchar_t* name;
+    std::function<void(HWND main)> close;
+  };
+  const Closer closers[] = {
+      {L"ByCloseBox", [](HWND main) { ::PostMessageW(main, WM_CLOSE, 0, 0); }},
+      {L"ByCtrlQ", [](HWND) { PressCtrl('Q'); }},
+      {L"ByResident",
+       [](HWND) {
+         ResidentProcess closing(ShippedFile(L"Orvan.exe"), L"/CLOSE");
+         EXPECT_EQ(closing.WaitForExit(), 0u);
+       }},
+  };
+  for (const Closer& closer : closers) {
+    SCOPED_TRACE(win::Cp932FromWide(closer.name));
+    std::unique_ptr<ResidentProcess> resident;
+    if (closer.name == std::wstring(L"ByResident")) resident = StartResident();
+    HWND main = OpenOnGroupPage();
+    ASSERT_NE(main, nullptr);
+    HWND tree = Tree(main);
+    ClickAt(CentreOf(ButtonNamed(main, L"新規作成(&N)")));
+    HWND edit = WaitForLabelEdit(tree);
+    ASSERT_NE(edit, nullptr);
+    ::SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(closer.name));
+    closer.close(main);
+    EXPECT_EQ(cfg_->WaitForExit(), 0u);
+    cfg_.reset();
+    if (resident) {
+      EXPECT_EQ(resident->WaitForExit(), 0u);
+    }
+    Stored stored;
+    const TEstablishGroupInfo* last = stored.Root().Groups(stored.Root().GroupCount() - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Name, win::Cp932FromWide(closer.name));
+  }
+}
+
+// Groups beyond the 32 numbers (a hand edit) cannot be stored: the save names them first.
+// Cancel keeps the window and the stored groups; OK saves without them.
+TEST_F(GroupPageTest, GroupsBeyondThirtyTwoAreNamedInABoxBeforeTheSaveLeavesThemOut) {
+  {
+    TEstablishCfgCtrl ctrl(&win::OpenUserRegistry);
+    for (int i = 0; i < settings::kMaxGroups; ++i)
+      ctrl.GroupCtrl().Root().AddGroup(i == 0 ? "(Default)" : "G" + std::to_string(i), 0);
+    ASSERT_FALSE(ctrl.SaveAll().failed);
+  }
+  // Read after all the numbered ones (keys are listed by name): no number is left for it.
+  auto putGroup = [](const std::wstring& key, const wchar_t* name) {
+    HKEY k = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, (L"Software\\Quorvane\\Orvandel\\Groups\\" + key).c_str(),
+                                0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    ::RegSetValueExW(k, L"Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                     static_cast<DWORD>((wcslen(name) + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(k);
+  };
+  putGroup(L"9x", L"Extra");
+  putGroup(L"9x\\0", L"ExtraSub");
+  HWND main = OpenOnGroupPage();
+  ASSERT_NE(main, nullptr);
+  const std::vector<std::wstring> names = Names(Tree(main));
+  ASSERT_EQ(names.size(), settings::kMaxGroups + 2u);
+  EXPECT_EQ(names[names.size() - 2], L"Extra");
+  EXPECT_EQ(names.back(), L"  ExtraSub");
+  auto box = [&] {
+    HWND found = nullptr;
+    PumpUntil([&] {
+      found = ::FindWindowW(L"#32770", kCfgTitle);
+      return found && ::IsWindowVisible(found);
+    }, kAwaitMs);
+    return found;
+  };
+  auto boxText = [](HWND b) {
+    for (HWND s : ChildrenOfClass(b, L"Static"))
+      if (TextOf(s).find(L"32") != std::wstring::npos) return TextOf(s);
+    return std::wstring();
+  };
+
+  ::PostMessageW(main, WM_CLOSE, 0, 0);
+  HWND first = box();
+  ASSERT_NE(first, nullptr) << "no box before the save";
+  const std::wstring text = boxText(first);
+  EXPECT_NE(text.find(L"Extra (ｴﾝﾄﾘ 0 件)"), std::wstring::npos) << win::Cp932FromWide(text);
+  EXPECT_EQ(text.find(L"ExtraSub"), std::wstring::npos) << "it goes with its parent";
+  ::PostMessageW(first, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(first); }, kAwaitMs));
+  EXPECT_TRUE(::IsWindow(main)) << "Cancel keeps the window";
+  EXPECT_TRUE(KeyExists(L"Software\\Quorvane\\Orvandel\\Groups\\9x")) << "and the stored groups";
+
+  ::PostMessageW(main, WM_CLOSE, 0, 0);
+  HWND second = box();
+  ASSERT_NE(second, nullptr);
+  ::PostMessageW(second, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(cfg_->WaitForExit(), 0u);
+  cfg_.reset();
+  Stored stored;
+  EXPECT_EQ(stored.Root().GroupCount(), settings::kMaxGroups);
+  EXPECT_FALSE(KeyExists(L"Software\\Quorvane\\Orvandel\\Groups\\9x"));
+}
+
+// A group name shows at once as it will be stored: a letter code page 932 lacks turns into
+// what the store will hold while it is typed, and the tree and the store get the same.
+TEST_F(GroupPageTest, AGroupNameShowsLettersOutsideTheCodePageAsTheyWillBeStored) {
+  HWND main = OpenOnGroupPage();
+  ASSERT_NE(main, nullptr);
+  HWND tree = Tree(main);
+  ClickAt(CentreOf(ButtonNamed(main, L"新規作成(&N)")));
+  HWND edit = WaitForLabelEdit(tree);
+  ASSERT_NE(edit, nullptr);
+  const std::wstring typed = L"Caf\u00E9 \u20AC \uD55C";
+  const std::wstring stored = win::WideFromCp932(win::Cp932FromWide(typed));
+  ASSERT_NE(stored, typed) << "the letters are outside the code page";
+  ::SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(edit) == stored; }, kAwaitMs))
+      << win::Cp932FromWide(TextOf(edit));
+  Press(VK_RETURN);
+  ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(edit); }, kAwaitMs));
+  ExpectNames(tree, {L"(Default)", stored});
+  Save(main);
+  EXPECT_EQ(win::WideFromCp932(Stored().Root().Groups(1)->Name), stored);
 }
 
 }  // namespace
