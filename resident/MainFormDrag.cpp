@@ -3,6 +3,7 @@
 // three sound events, and at the end snaps the window and hands it to move following.
 #include <string>
 
+#include "core/drag/DragRules.h"
 #include "core/lookup/FindEntry.h"
 #include "core/text/TraceText.h"
 #include "hooklib/HookMessages.h"
@@ -12,7 +13,6 @@
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
 #include "win/window/WindowHelpers.h"
-#include "win/window/WindowRules.h"
 
 namespace orv::resident {
 namespace {
@@ -38,8 +38,7 @@ const orv::settings::TEstablishWindowInfo* MainForm::FindDragEntry(
 }
 
 bool MainForm::DisplayWanted() const {
-  return orv::win::rules::KeyActionPasses(KeyHeld(VK_CONTROL),
-                                          FEstablish->PosSnapInfo.ControlKeyViewPos);
+  return orv::drag::DisplayWanted(KeyHeld(VK_CONTROL), FEstablish->PosSnapInfo.ControlKeyViewPos);
 }
 
 bool MainForm::TryStillSound() {
@@ -103,15 +102,27 @@ void MainForm::OnEnterSizeMove(HWND wnd) {
            orv::text::QuoteForTrace(FTarget.ClassName);
   });
 
-  if (FEstablish->PosSnapInfo.ViewPos) {
+  const orv::settings::TEstablishPosSnapInfo& p = FEstablish->PosSnapInfo;
+  orv::drag::DisplayStartInput display;
+  display.displayOn = p.ViewPos;
+  if (p.ViewPos) {
     const auto* entry = FindDragEntry(FTarget.Caption, FTarget.ClassName);
-    if (entry && (entry->Options & orv::settings::kOptionNoPosView)) {
+    display.entryOutOfDisplay = entry && orv::drag::OutOfDisplay(entry->Options);
+    display.controlHeld = KeyHeld(VK_CONTROL);
+    display.controlInverts = p.ControlKeyViewPos;
+  }
+  switch (orv::drag::DisplayAtStart(display)) {
+    case orv::drag::DisplayStart::kOutOfDisplay:
       FTarget.Handle = nullptr;  // this drag shows nothing
       Trace("drag out of position display");
-    } else if (DisplayWanted()) {
+      break;
+    case orv::drag::DisplayStart::kShown:
       ShowPosition();
       SetPosViewVisible(true);
-    }
+      break;
+    case orv::drag::DisplayStart::kOff:
+    case orv::drag::DisplayStart::kHiddenByKey:
+      break;
   }
   // The start sound usually still plays: the loop then begins once it has finished.
   if (!TryStillSound()) InstallStillIdle();

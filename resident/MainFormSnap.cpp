@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/drag/DragRules.h"
 #include "core/snap/SnapGrid.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
@@ -16,7 +17,6 @@
 #include "resident/Sounds.h"
 #include "win/reflect/WindowCalls.h"
 #include "win/window/WindowHelpers.h"
-#include "win/window/WindowRules.h"
 
 namespace orv::resident {
 
@@ -37,16 +37,6 @@ bool ShiftHeld() { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 orv::snap::SnapRect SnappedRect(const orv::settings::TEstablishPosSnapInfo& p, const RECT& r, bool position,
                                 bool size);
 void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool otherThread, bool hung);
-
-bool AnyOutOfSnap(const orv::settings::TEstablishGroupInfo& group) {
-  for (int i = 0; i < group.EntryCount(); ++i) {
-    if (group.Entries(i)->Options & orv::settings::kOptionNoSnap) return true;
-  }
-  for (int i = 0; i < group.GroupCount(); ++i) {
-    if (AnyOutOfSnap(*group.Groups(i))) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -105,31 +95,28 @@ void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool ot
 RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
                              const RECT& startRect, std::uint8_t state, bool unopened) {
   const orv::settings::TEstablishPosSnapInfo& p = FEstablish->PosSnapInfo;
-  const char* skipped = nullptr;
-  if (entry && (entry->Options & orv::settings::kOptionNoSnap)) {
-    skipped = "entry out of snap";
-  } else if (!orv::win::rules::KeyActionPasses(ShiftHeld(), p.ShiftKeySnap)) {
-    skipped = "shift key";
-  } else if (!orv::snap::DragSwitches{p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap,
-                                      p.ResizeSizeSnap}
-                  .Any()) {
-    skipped = "switches off";
-  }
   RECT now{};
   ::GetWindowRect(wnd, &now);
-  if (skipped) {
-    TraceWith([&] { return "snap none h=" + HandleText(wnd) + " why=" + skipped; });
+  orv::drag::EndOfDragInput in;
+  in.entryOutOfSnap = entry && orv::drag::OutOfSnap(entry->Options);
+  in.shiftHeld = ShiftHeld();
+  in.shiftInverts = p.ShiftKeySnap;
+  in.switches = {p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap, p.ResizeSizeSnap};
+  in.unopened = unopened;
+  in.topLeftMoved = now.top != startRect.top || now.left != startRect.left;
+  in.endedSizing = state == kDragSizing;
+  const orv::drag::EndOfDragPlan plan = orv::drag::PlanEndOfDrag(in);
+  if (plan.skip != orv::drag::SnapSkip::kNone) {
+    TraceWith([&] {
+      return "snap none h=" + HandleText(wnd) + " why=" + orv::drag::SnapSkipText(plan.skip);
+    });
     // As SnapWindow answers: a framed child's rectangle in its parent's client area.
     if (orv::win::IsFramedChild(wnd)) {
       ::MapWindowPoints(nullptr, ::GetParent(wnd), reinterpret_cast<POINT*>(&now), 2);
     }
     return now;
   }
-  // A drag whose start was not seen counts as a move.
-  const bool moved = unopened || now.top != startRect.top || now.left != startRect.left;
-  const bool resized = state == kDragSizing;
-  const orv::snap::SnapWhat what = orv::snap::EndOfDragSnap(
-      {p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap, p.ResizeSizeSnap}, moved, resized);
+  const orv::snap::SnapWhat what = plan.what;
   const orv::snap::SnapRect s = SnapWindow(wnd, what.position, what.size);
   return RECT{s.x, s.y, s.x + s.w, s.y + s.h};
 }
@@ -186,7 +173,7 @@ void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   // Only an entry out of snap changes anything here.
   if (pass.anyOutOfSnap) {
     const auto* entry = FindAnyEntry(wnd);
-    if (entry && (entry->Options & orv::settings::kOptionNoSnap)) return;
+    if (entry && orv::drag::OutOfSnap(entry->Options)) return;
   }
   if (framedChild) {
     SnapWindowAs(wnd, pass.position, pass.size, true);
@@ -204,7 +191,7 @@ void MainForm::SnapAll(LPARAM which) {
            " sizes=" + ((which & 0xFF0000) ? "1" : "0");
   });
   SnapAllPass pass{this, (which & 0xFF) != 0, (which & 0xFF0000) != 0,
-                   AnyOutOfSnap(FEstablish->GroupCtrl().Root()), ::GetCurrentThreadId(), {}};
+                   orv::drag::AnyOutOfSnap(FEstablish->GroupCtrl().Root()), ::GetCurrentThreadId(), {}};
   ::EnumWindows(&MainForm::SnapEnumProc, reinterpret_cast<LPARAM>(&pass));
   Trace("snapall done");
 }
