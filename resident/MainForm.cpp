@@ -11,6 +11,7 @@
 #include "win/base/Cp932.h"
 #include "forms/Dpi.h"
 #include "win/base/Trace.h"
+#include "win/registry/UserRegistry.h"
 
 namespace orv::resident {
 namespace {
@@ -23,7 +24,7 @@ constexpr int kDesignHeight = 48;
 }  // namespace
 
 MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
-    : Form(application), switches_(std::move(switches)) {
+    : Form(application), switches_(std::move(switches)), settings_(&orv::win::OpenUserRegistry) {
   BindHookMessages();
   BindOwnMessages();
   BindReflectMessages();
@@ -64,6 +65,7 @@ bool MainForm::Create() {
   params.height = kDesignHeight;
   params.centreOnScreen = true;
   if (!CreateForm(params)) return false;
+  reload_ = std::make_unique<ReloadQueue>(Handle());
   CreatePositionDisplay();
   FormCreate();
   return true;
@@ -83,7 +85,6 @@ void MainForm::FormCreate() {
                  " at=" + std::to_string(error.ErrorPos());
         });
       });
-  FEstablish = std::make_unique<orv::settings::TEstablishCtrl>(&orv::win::OpenUserRegistry);
   LoadSettings(true);
 
   helpFile_ = orv::win::BesideProgram(kHelpFileName);
@@ -121,7 +122,7 @@ void MainForm::FormCreate() {
 
   if (!startProblems_.problems.empty()) Post(WM_APP_SHOWLOADPROBLEMS);
 
-  tray_->CreateTrayIcon(FEstablish->EtcInfo.ShowTrayIcon, App().Title());
+  tray_->CreateTrayIcon(settings_.EtcInfo.ShowTrayIcon, App().Title());
 
   // The tests' stand-in host takes the place of the resident's own library.
   const bool standIn = StandInHostRequested();
@@ -168,7 +169,6 @@ void MainForm::OnDestroy() {
   if (tray_) tray_->FreeTrayIcon();
   // The hook library goes first: no hook may report to a window without settings.
   if (hooks_) hooks_->Release();
-  FEstablish.reset();
   Trace("destroyed");
 }
 

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "components/gradbox/GradBox.h"
-#include "core/reentry/BusyGuard.h"
 #include "core/settings/EstablishCtrl.h"
 #include "core/snap/SnapGrid.h"
 #include "forms/Application.h"
@@ -21,6 +20,7 @@
 #include "resident/HookRegistration.h"
 #include "resident/ResidentTray.h"
 #include "resident/StartSwitches.h"
+#include "resident/reload/ReloadQueue.h"
 #include "resident/TargetWndInfo.h"
 #include "win/registry/UserRegistry.h"
 
@@ -58,9 +58,6 @@ class MainForm : public orv::forms::Form {
   void FormCreate();
   void BindHookMessages();
   LRESULT HandleHookEvent(const orv::forms::Message& msg);
-  // The entry that decides options, fixing and following for a window: any reflect action,
-  // no caption required.
-  const orv::settings::TEstablishWindowInfo* FindAnyEntry(HWND wnd) const;
   void BindOwnMessages();
 
   // Settings.
@@ -69,13 +66,6 @@ class MainForm : public orv::forms::Form {
   void ReportStoreResult(const char* operation, const orv::store::StoreResult& result,
                          bool showUser);
   void ShowLoadProblems();
-  // The reload queue (MainFormSettings.cpp). A command sent by another program may arrive
-  // while an operation waits on another program's window. Each answers true when the
-  // command is to run later, in queue order, and the caller does nothing now.
-  bool DeferReload(const orv::forms::Message& msg);
-  bool QueueReflectAllBehindReload(const orv::forms::Message& msg);
-  bool DeferCommandWhileBusy(const orv::forms::Message& msg, const char* name);
-
   // Commands and the resident's own messages.
   orv::forms::Reply OnCommand(const orv::forms::Message& msg);
   void Reload(bool everything);
@@ -114,8 +104,6 @@ class MainForm : public orv::forms::Form {
   void SetDisplayedPosition(HWND wnd);
   void UpdateDisplayForDrag();
   bool DisplayWanted() const;
-  const orv::settings::TEstablishWindowInfo* FindDragEntry(const std::string& caption,
-                                                           const std::string& className) const;
   bool TryStillSound();
   void InstallStillIdle();
   void RemoveStillIdle();
@@ -168,16 +156,11 @@ class MainForm : public orv::forms::Form {
   void RunTrayItem(TrayTag tag);
 
   StartSwitches switches_;
-  std::unique_ptr<orv::settings::TEstablishCtrl> FEstablish;
+  orv::settings::TEstablishCtrl settings_;
   std::unique_ptr<HookRegistration> hooks_;
+  std::unique_ptr<ReloadQueue> reload_;
   std::unique_ptr<ResidentTray> tray_;
   FollowSlots follow_;
-  // Busy while an operation may wait on another program's window; a reload that arrives
-  // meanwhile is posted again once the operation has ended.
-  orv::reentry::BusyState busy_{[this](const orv::reentry::DeferredMessage& m) {
-    Post(m.message, m.wParam, m.lParam);
-  }};
-  bool reloadPending_ = false;  // a deferred reload has not run yet
   POINT FMoveOffset{};     // start minus end of the drag that started the move run
   bool FRestoring = false;  // the minimise/restore run restores
   std::array<std::string, kFollowKinds> followMembers_;  // the members of each run, for the trace

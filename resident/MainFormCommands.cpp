@@ -63,19 +63,19 @@ Reply MainForm::OnCommand(const Message& msg) {
       break;
     }
     case kCmdSnapAll:
-      if (DeferCommandWhileBusy(msg, "snapall")) break;
+      if (reload_->DeferCommandWhileBusy(msg.id, msg.wParam, msg.lParam, "snapall")) break;
       TraceWith([&] {
         return "command snapall lparam=" + Hex(static_cast<unsigned long long>(msg.lParam));
       });
       SnapAll(msg.lParam);
       break;
     case kCmdReflectAll:
-      if (QueueReflectAllBehindReload(msg)) break;
+      if (reload_->QueueReflectAllBehindReload(msg.id, msg.wParam, msg.lParam)) break;
       Trace("command reflectall");
       ReflectAll();
       break;
     case kCmdReload:
-      if (DeferReload(msg)) break;
+      if (reload_->DeferReload(msg.id, msg.wParam, msg.lParam)) break;
       Trace(msg.lParam == 0 ? "command reload all" : "command reload groups");
       Reload(msg.lParam == 0);
       break;
@@ -103,7 +103,7 @@ void MainForm::Reload(bool everything) {
 }
 
 void MainForm::CheckVersion() {
-  const std::string& stored = FEstablish->Version;
+  const std::string& stored = settings_.Version;
   if (stored == kCurrentVersion) {
     Trace("checkversion current");
     return;
@@ -116,15 +116,15 @@ void MainForm::CheckVersion() {
 }
 
 void MainForm::UpdateDefaultMenu() {
-  if (!FEstablish || !tray_) return;
-  tray_->UpdateDefaultMenu(FEstablish->EtcInfo.DefaultMenu);
-  TraceWith([&] { return "defaultmenu " + std::to_string(FEstablish->EtcInfo.DefaultMenu); });
+  if (!tray_) return;
+  tray_->UpdateDefaultMenu(settings_.EtcInfo.DefaultMenu);
+  TraceWith([&] { return "defaultmenu " + std::to_string(settings_.EtcInfo.DefaultMenu); });
 }
 
 void MainForm::ApplyTrayIconVisibility() {
-  tray_->SetIconVisible(FEstablish->EtcInfo.ShowTrayIcon);
+  tray_->SetIconVisible(settings_.EtcInfo.ShowTrayIcon);
   TraceWith([&] {
-    return std::string("trayicon visible=") + (FEstablish->EtcInfo.ShowTrayIcon ? "1" : "0");
+    return std::string("trayicon visible=") + (settings_.EtcInfo.ShowTrayIcon ? "1" : "0");
   });
 }
 

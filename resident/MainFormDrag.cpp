@@ -8,6 +8,7 @@
 #include "core/text/TraceText.h"
 #include "hooklib/HookMessages.h"
 #include "resident/HookEventText.h"
+#include "resident/EntryLookup.h"
 #include "resident/MainForm.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
@@ -29,16 +30,8 @@ constexpr UINT kDragWatchMs = 250;
 
 }  // namespace
 
-const orv::settings::TEstablishWindowInfo* MainForm::FindDragEntry(
-    const std::string& caption, const std::string& className) const {
-  // Over the whole tree, all four reflect actions, no caption required, from priority 0.
-  std::int32_t priority = 0;
-  return orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
-                                orv::lookup::kRefActionsAnyUse, false, priority);
-}
-
 bool MainForm::DisplayWanted() const {
-  return orv::drag::DisplayWanted(KeyHeld(VK_CONTROL), FEstablish->PosSnapInfo.ControlKeyViewPos);
+  return orv::drag::DisplayWanted(KeyHeld(VK_CONTROL), settings_.PosSnapInfo.ControlKeyViewPos);
 }
 
 bool MainForm::TryStillSound() {
@@ -102,11 +95,11 @@ void MainForm::OnEnterSizeMove(HWND wnd) {
            orv::text::QuoteForTrace(FTarget.ClassName);
   });
 
-  const orv::settings::TEstablishPosSnapInfo& p = FEstablish->PosSnapInfo;
+  const orv::settings::TEstablishPosSnapInfo& p = settings_.PosSnapInfo;
   orv::drag::DisplayStartInput display;
   display.displayOn = p.ViewPos;
   if (p.ViewPos) {
-    const auto* entry = FindDragEntry(FTarget.Caption, FTarget.ClassName);
+    const auto* entry = FindAnyEntry(settings_, FTarget.Caption, FTarget.ClassName);
     display.entryOutOfDisplay = entry && orv::drag::OutOfDisplay(entry->Options);
     display.controlHeld = KeyHeld(VK_CONTROL);
     display.controlInverts = p.ControlKeyViewPos;
@@ -142,7 +135,7 @@ void MainForm::OnMoving(HWND wnd, LPARAM param) {
     return;
   }
   TryStillSound();
-  if (!FEstablish->PosSnapInfo.ViewPos || wnd != FTarget.Handle) return;
+  if (!settings_.PosSnapInfo.ViewPos || wnd != FTarget.Handle) return;
   FTarget.State = kDragMoving;
   const auto value = static_cast<std::uint64_t>(param);
   FTarget.ScreenPos = POINT{orv::hook::LowSigned(value), orv::hook::HighSigned(value)};
@@ -159,7 +152,7 @@ void MainForm::OnSizing(HWND wnd, LPARAM param) {
     return;
   }
   TryStillSound();
-  if (!FEstablish->PosSnapInfo.ViewPos || wnd != FTarget.Handle) return;
+  if (!settings_.PosSnapInfo.ViewPos || wnd != FTarget.Handle) return;
   FTarget.State = kDragSizing;
   const auto value = static_cast<std::uint64_t>(param);
   FTarget.Width = orv::hook::LowSigned(value);
@@ -205,7 +198,7 @@ void MainForm::OnExitSizeMove(HWND wnd) {
   SetPosViewVisible(false);
 
   // Everything below may wait on the dragged program; a reload meanwhile is deferred.
-  orv::reentry::BusyScope busy(busy_);
+  orv::reentry::BusyScope busy(reload_->Busy());
   const bool ownDrag = FTarget.Open() && wnd == FTarget.Dragged;
   std::string caption = FTarget.Caption;
   std::string className = FTarget.ClassName;
@@ -219,7 +212,7 @@ void MainForm::OnExitSizeMove(HWND wnd) {
     state = kDragMoving;
   }
   FTarget.Close();
-  const auto* entry = FindDragEntry(caption, className);
+  const auto* entry = FindAnyEntry(settings_, caption, className);
   TraceWith([&] {
     return "drag end h=" + HandleText(wnd) + " state=" + std::to_string(state) +
            (ownDrag ? "" : " unopened") + " entry=" + (entry ? "1" : "0");

@@ -8,6 +8,7 @@
 #include "core/lookup/FindEntry.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
+#include "resident/EntryLookup.h"
 #include "resident/MainForm.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
@@ -62,12 +63,12 @@ void MainForm::BindFollowMessages() {
 }
 
 bool MainForm::FollowMayStart(int kind) const {
-  return follow_.Idle(kind) && orv::win::AltKeyPass(FEstablish->EtcInfo.AltKeyFollow);
+  return follow_.Idle(kind) && orv::win::AltKeyPass(settings_.EtcInfo.AltKeyFollow);
 }
 
 void MainForm::FollowFromHook(int kind, HWND wnd) {
   if (!FollowMayStart(kind)) return;
-  StartFollowRun(kind, wnd, FindAnyEntry(wnd));
+  StartFollowRun(kind, wnd, FindAnyEntry(settings_, wnd));
 }
 
 void MainForm::StartMoveFollow(HWND wnd, const TEstablishWindowInfo* entry, const RECT& startRect,
@@ -91,7 +92,7 @@ void MainForm::StartFollowRun(int kind, HWND wnd, const TEstablishWindowInfo* en
   const orv::settings::TEstablishGroupInfo* group = entry->Group();
   if (!orv::follow::GroupFollows(group->Actions, static_cast<Kind>(kind))) return;
 
-  orv::reentry::BusyScope busy(busy_);
+  orv::reentry::BusyScope busy(reload_->Busy());
   follow_.group[kind] = group;
   follow_.source[kind] = static_cast<std::uint32_t>(ReportedHandle(wnd));
   follow_.count[kind] = 0;

@@ -8,6 +8,7 @@
 #include "core/text/TraceText.h"
 #include "hooklib/HookMessages.h"
 #include "resident/HookEventText.h"
+#include "resident/EntryLookup.h"
 #include "resident/MainForm.h"
 #include "resident/ResidentIds.h"
 #include "win/reflect/WindowCalls.h"
@@ -134,7 +135,7 @@ LRESULT MainForm::HandleHookEvent(const Message& msg) {
     case WM_HOOK_MINRESTORE:
       if (orv::follow::MinRestoreStartsRun(lParam) && FollowMayStart(kFollowMinRestore)) {
         FRestoring = lParam == kScRestore;
-        StartFollowRun(kFollowMinRestore, wnd, FindAnyEntry(wnd));
+        StartFollowRun(kFollowMinRestore, wnd, FindAnyEntry(settings_, wnd));
       }
       break;
     case WM_HOOK_DESTROY:

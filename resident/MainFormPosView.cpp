@@ -53,7 +53,7 @@ void MainForm::CreatePositionDisplay() {
   // Moved by the system onto a monitor of another scale: laid out for it where it is (the
   // next drag step places it).
   On(WM_DPICHANGED, [this](const orv::forms::Message& msg) {
-    if (FEstablish) FollowDisplayDpi(HIWORD(msg.wParam));
+    FollowDisplayDpi(HIWORD(msg.wParam));
     return orv::forms::Handled();
   });
   // Never activated, not even by a click on it.
@@ -61,7 +61,7 @@ void MainForm::CreatePositionDisplay() {
 }
 
 void MainForm::ApplyDesign() {
-  const orv::settings::TEstablishDesignInfo& design = FEstablish->DesignInfo;
+  const orv::settings::TEstablishDesignInfo& design = settings_.DesignInfo;
   // Laid out for the monitor the display is on now; a drag on another monitor lays it out
   // again for that one.
   displayDpi_ = orv::forms::DpiOfWindow(Handle());
@@ -86,7 +86,7 @@ void MainForm::ApplyDesign() {
 }
 
 SIZE MainForm::LayOutDisplay() {
-  const orv::settings::TEstablishDesignInfo& design = FEstablish->DesignInfo;
+  const orv::settings::TEstablishDesignInfo& design = settings_.DesignInfo;
   return LayOutPositionDisplay(*PanelBase, *GradBox, orv::cfgpages::LookOfStyle(design.PosViewStyle),
                                FontOf(design.Font));
 }
@@ -105,7 +105,7 @@ void MainForm::FollowDisplayDpi(int dpi) {
 }
 
 void MainForm::ApplyGradation() {
-  const orv::settings::TEstablishDesignInfo& design = FEstablish->DesignInfo;
+  const orv::settings::TEstablishDesignInfo& design = settings_.DesignInfo;
   GradBox->SetStartColor(design.GradationStartColor);
   GradBox->SetEndColor(design.GradationEndColor);
   GradBox->SetDirection(design.GradationMode == orv::settings::kGradVertical
@@ -132,7 +132,7 @@ void MainForm::ShowPosition() {
   ::GetWindowRect(Handle(), &r);
   const orv::posview::Size display{r.right - r.left, r.bottom - r.top};
   const orv::posview::Point at = orv::posview::PlaceDisplay(
-      FEstablish->PosSnapInfo.ViewCenter, {FTarget.ScreenPos.x, FTarget.ScreenPos.y},
+      settings_.PosSnapInfo.ViewCenter, {FTarget.ScreenPos.x, FTarget.ScreenPos.y},
       {FTarget.Width, FTarget.Height}, display, {ScreenWidth(), ScreenHeight()});
   // Moves the display without changing whether it is shown. Where it stays, it is left
   // alone: it is topmost already, and asking the system to place it again costs more than

@@ -5,6 +5,7 @@
 #include "core/lookup/FindEntry.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
+#include "resident/EntryLookup.h"
 #include "resident/MainForm.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
@@ -43,14 +44,6 @@ void MainForm::BindReflectMessages() {
   });
 }
 
-const TEstablishWindowInfo* MainForm::FindAnyEntry(HWND wnd) const {
-  std::string caption, className;
-  orv::win::GetCaptionClass(wnd, caption, className);
-  std::int32_t priority = 0;
-  return orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
-                                orv::lookup::kRefActionsAnyUse, false, priority);
-}
-
 bool MainForm::IsIgnoredWindow(HWND wnd) const {
   // GetParent gives the parent of a child and the owner of a popup: plain children and
   // dialogs are left alone, framed (MDI) children and overlapped windows are not.
@@ -64,10 +57,10 @@ void MainForm::AutoReflect(HWND wnd, bool captionChanged) {
   if (className == kHintWindowClass) return;
   std::int32_t priority = 0;
   const TEstablishWindowInfo* entry =
-      orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
+      orv::lookup::FindEntry(settings_.GroupCtrl().Root(), caption, className,
                              orv::lookup::kRefActionsAutomatic, captionChanged, priority);
   if (entry == nullptr) return;
-  orv::reentry::BusyScope busy(busy_);
+  orv::reentry::BusyScope busy(reload_->Busy());
   TraceWith([&] {
     return std::string("reflect auto ") + (captionChanged ? "caption" : "shown") +
            " h=" + HandleText(wnd) + " caption=" + orv::text::QuoteForTrace(caption);
@@ -81,10 +74,10 @@ void MainForm::ManualReflect(HWND wnd) {
   if (className == kHintWindowClass) return;  // as AutoReflect: tooltips are never reflected
   std::int32_t priority = 0;
   const TEstablishWindowInfo* entry =
-      orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
+      orv::lookup::FindEntry(settings_.GroupCtrl().Root(), caption, className,
                              orv::lookup::kRefActionsOnCommand, false, priority);
   if (entry == nullptr) return;
-  orv::reentry::BusyScope busy(busy_);
+  orv::reentry::BusyScope busy(reload_->Busy());
   TraceWith([&] {
     return "reflect manual h=" + HandleText(wnd) + " caption=" + orv::text::QuoteForTrace(caption);
   });
@@ -109,7 +102,7 @@ BOOL CALLBACK ReflectEnumProc(HWND wnd, LPARAM param) {
 }  // namespace
 
 void MainForm::ReflectAll() {
-  orv::reentry::BusyScope busy(busy_);
+  orv::reentry::BusyScope busy(reload_->Busy());
   Trace("reflectall start");
   LARGE_INTEGER started{}, ended{}, frequency{};
   ::QueryPerformanceCounter(&started);
@@ -127,9 +120,9 @@ void MainForm::ReflectAll() {
 void MainForm::ReflectMenuClick() { ReflectAll(); }
 
 LRESULT MainForm::FixedWindowAnswer(HWND wnd) {
-  const TEstablishWindowInfo* entry = FindAnyEntry(wnd);
+  const TEstablishWindowInfo* entry = FindAnyEntry(settings_, wnd);
   const bool fixed = entry != nullptr && (entry->Options & orv::settings::kOptionFixed) &&
-                     orv::win::AltKeyPass(FEstablish->EtcInfo.AltKeyFollow);
+                     orv::win::AltKeyPass(settings_.EtcInfo.AltKeyFollow);
   if (fixed) TraceWith([&] { return "fixed h=" + HandleText(wnd) + " refused"; });
   return fixed ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 #include "core/snap/SnapGrid.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
+#include "resident/EntryLookup.h"
 #include "resident/MainForm.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
@@ -53,7 +54,7 @@ orv::snap::SnapRect MainForm::SnapWindowAs(HWND wnd, bool position, bool size, b
     orv::win::ScreenToParent(wnd, POINT{r.right, r.bottom}, bottomRight);
     r = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
   }
-  const orv::snap::SnapRect s = SnappedRect(FEstablish->PosSnapInfo, r, position, size);
+  const orv::snap::SnapRect s = SnappedRect(settings_.PosSnapInfo, r, position, size);
   if (!s.moved && !s.resized) return s;
   const bool otherThread = OfOtherThread(wnd);
   PlaceSnapped(wnd, r, s, otherThread, otherThread && ::IsHungAppWindow(wnd));
@@ -94,7 +95,7 @@ void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool ot
 
 RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
                              const RECT& startRect, std::uint8_t state, bool unopened) {
-  const orv::settings::TEstablishPosSnapInfo& p = FEstablish->PosSnapInfo;
+  const orv::settings::TEstablishPosSnapInfo& p = settings_.PosSnapInfo;
   RECT now{};
   ::GetWindowRect(wnd, &now);
   orv::drag::EndOfDragInput in;
@@ -161,7 +162,7 @@ void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   const bool framedChild = (exStyle & WS_EX_MDICHILD) != 0;
   RECT r{};
   if (!framedChild && !::GetWindowRect(wnd, &r)) return;
-  const orv::snap::SnapRect s = SnappedRect(FEstablish->PosSnapInfo, r, pass.position, pass.size);
+  const orv::snap::SnapRect s = SnappedRect(settings_.PosSnapInfo, r, pass.position, pass.size);
   if (!framedChild && !s.moved && !s.resized) return;  // on the grid: nothing to do whatever the rules say
   const DWORD thread = ::GetWindowThreadProcessId(wnd, nullptr);
   const bool otherThread = thread != pass.ownThread;
@@ -172,7 +173,7 @@ void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   }
   // Only an entry out of snap changes anything here.
   if (pass.anyOutOfSnap) {
-    const auto* entry = FindAnyEntry(wnd);
+    const auto* entry = FindAnyEntry(settings_, wnd);
     if (entry && orv::drag::OutOfSnap(entry->Options)) return;
   }
   if (framedChild) {
@@ -185,13 +186,13 @@ void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
 }
 
 void MainForm::SnapAll(LPARAM which) {
-  orv::reentry::BusyScope busy(busy_);
+  orv::reentry::BusyScope busy(reload_->Busy());
   TraceWith([&] {
     return std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
            " sizes=" + ((which & 0xFF0000) ? "1" : "0");
   });
   SnapAllPass pass{this, (which & 0xFF) != 0, (which & 0xFF0000) != 0,
-                   orv::drag::AnyOutOfSnap(FEstablish->GroupCtrl().Root()), ::GetCurrentThreadId(), {}};
+                   orv::drag::AnyOutOfSnap(settings_.GroupCtrl().Root()), ::GetCurrentThreadId(), {}};
   ::EnumWindows(&MainForm::SnapEnumProc, reinterpret_cast<LPARAM>(&pass));
   Trace("snapall done");
 }
