@@ -27,9 +27,28 @@ MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
     : Form(application), switches_(std::move(switches)), settings_(&orv::win::OpenUserRegistry) {
   BindHookMessages();
   BindOwnMessages();
+  BindDisplayMessages();
   BindReflectMessages();
   BindFollowMessages();
   BindTimers();
+}
+
+void MainForm::BindDisplayMessages() {
+  // Also sent while the window is made, before the display is.
+  On(WM_SIZE, [this](const orv::forms::Message&) {
+    if (display_) display_->Resized();
+    return orv::forms::Handled();
+  });
+  // The display is painted by its panel alone; nothing of the form shows.
+  On(WM_ERASEBKGND, [](const orv::forms::Message&) { return orv::forms::Handled(1); });
+  // Moved by the system onto a monitor of another scale: laid out for it where it is (the
+  // next drag step places it).
+  On(WM_DPICHANGED, [this](const orv::forms::Message& msg) {
+    if (display_) display_->DpiChanged(HIWORD(msg.wParam));
+    return orv::forms::Handled();
+  });
+  // Never activated, not even by a click on it.
+  On(WM_MOUSEACTIVATE, [](const orv::forms::Message&) { return orv::forms::Handled(MA_NOACTIVATE); });
 }
 
 void MainForm::BindTimers() {
@@ -66,7 +85,7 @@ bool MainForm::Create() {
   params.centreOnScreen = true;
   if (!CreateForm(params)) return false;
   reload_ = std::make_unique<ReloadQueue>(Handle());
-  CreatePositionDisplay();
+  display_ = std::make_unique<PositionDisplay>(*this, settings_);
   FormCreate();
   return true;
 }

@@ -10,18 +10,17 @@
 #include <set>
 #include <string>
 
-#include "components/gradbox/GradBox.h"
 #include "core/settings/EstablishCtrl.h"
 #include "core/snap/SnapGrid.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
-#include "forms/Panel.h"
 #include "resident/FollowSlots.h"
 #include "resident/HookRegistration.h"
 #include "resident/ResidentTray.h"
 #include "resident/StartSwitches.h"
 #include "resident/reload/ReloadQueue.h"
 #include "resident/TargetWndInfo.h"
+#include "resident/display/PositionDisplay.h"
 #include "win/registry/UserRegistry.h"
 
 namespace orv::resident {
@@ -73,19 +72,8 @@ class MainForm : public orv::forms::Form {
   void UpdateDefaultMenu();
   void ApplyTrayIconVisibility();
 
-  // Position display (MainFormPosView.cpp).
-  void CreatePositionDisplay();
-  void ApplyDesign();
-  void ApplyGradation();
-  // The display's bevels, font and size for displayDpi_ (also the program's UiDpi: the
-  // display is the main window); laid out again when a drag shows it on a monitor of
-  // another scale, or the system moves it to one (WM_DPICHANGED).
-  SIZE LayOutDisplay();
-  void FollowDisplayDpi(int dpi);
-  void ShowPosition();
-  void SetPosViewVisible(bool show);
-  void HidePosViewKeepingState();
-  void OnDisplayChange();
+  // The position display's messages of the main window.
+  void BindDisplayMessages();
 
   // Move/size tracking (MainFormDrag.cpp).
   // WM_TIMER for every timer of the main window (ResidentIds.h).
@@ -168,11 +156,8 @@ class MainForm : public orv::forms::Form {
   std::wstring helpFile_;
   orv::store::StoreResult startProblems_;
 
-  // The position display and the drag it shows.
-  orv::forms::Panel* PanelBase = nullptr;
-  orv::components::TGradBox* GradBox = nullptr;
-  bool FPosViewShown = false;
-  int displayDpi_ = 96;
+  std::unique_ptr<PositionDisplay> display_;
+  // The drag the display shows.
   TTargetWndInfo FTarget;
 };
 

@@ -37,7 +37,7 @@ void MainForm::BindOwnMessages() {
   });
   On(WM_DISPLAYCHANGE, [this](const Message& msg) {
     DefaultProc(msg);
-    OnDisplayChange();
+    if (display_) display_->DisplayChanged();
     return Handled();
   });
   On(WM_APP_SHOWLOADPROBLEMS, [this](const Message&) {
@@ -91,7 +91,7 @@ void MainForm::Reload(bool everything) {
   follow_.BlockAll();
   if (everything) {
     LoadSettings(false);
-    ApplyDesign();
+    display_->ApplyDesign();
     UpdateDefaultMenu();
   } else {
     ReloadGroups();

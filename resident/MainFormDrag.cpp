@@ -84,10 +84,10 @@ void MainForm::OnEnterSizeMove(HWND wnd) {
   FTarget.Dragged = wnd;
   orv::win::GetCaptionClass(wnd, FTarget.Caption, FTarget.ClassName);
   ::GetWindowRect(wnd, &FTarget.StartRect);
-  FTarget.ScreenPos = POINT{FTarget.StartRect.left, FTarget.StartRect.top};
+  FTarget.Shown.screen = POINT{FTarget.StartRect.left, FTarget.StartRect.top};
   SetDisplayedPosition(wnd);
-  FTarget.Width = FTarget.StartRect.right - FTarget.StartRect.left;
-  FTarget.Height = FTarget.StartRect.bottom - FTarget.StartRect.top;
+  FTarget.Shown.width = FTarget.StartRect.right - FTarget.StartRect.left;
+  FTarget.Shown.height = FTarget.StartRect.bottom - FTarget.StartRect.top;
   StartDragWatch();
   TraceWith([&] {
     return "drag start h=" + HandleText(wnd) + " caption=" +
@@ -110,8 +110,8 @@ void MainForm::OnEnterSizeMove(HWND wnd) {
       Trace("drag out of position display");
       break;
     case orv::drag::DisplayStart::kShown:
-      ShowPosition();
-      SetPosViewVisible(true);
+      display_->ShowPosition(FTarget.Shown);
+      display_->SetVisible(true);
       break;
     case orv::drag::DisplayStart::kOff:
     case orv::drag::DisplayStart::kHiddenByKey:
@@ -123,10 +123,10 @@ void MainForm::OnEnterSizeMove(HWND wnd) {
 
 void MainForm::SetDisplayedPosition(HWND wnd) {
   FTarget.IsChild = orv::win::IsFramedChild(wnd);
-  POINT shown = FTarget.ScreenPos;
-  if (FTarget.IsChild) orv::win::ScreenToParent(wnd, FTarget.ScreenPos, shown);
-  FTarget.Left = shown.x;
-  FTarget.Top = shown.y;
+  POINT shown = FTarget.Shown.screen;
+  if (FTarget.IsChild) orv::win::ScreenToParent(wnd, FTarget.Shown.screen, shown);
+  FTarget.Shown.left = shown.x;
+  FTarget.Shown.top = shown.y;
 }
 
 void MainForm::OnMoving(HWND wnd, LPARAM param) {
@@ -138,11 +138,11 @@ void MainForm::OnMoving(HWND wnd, LPARAM param) {
   if (!settings_.PosSnapInfo.ViewPos || wnd != FTarget.Handle) return;
   FTarget.State = kDragMoving;
   const auto value = static_cast<std::uint64_t>(param);
-  FTarget.ScreenPos = POINT{orv::hook::LowSigned(value), orv::hook::HighSigned(value)};
-  POINT shown = FTarget.ScreenPos;
-  if (FTarget.IsChild) orv::win::ScreenToParent(wnd, FTarget.ScreenPos, shown);
-  FTarget.Left = shown.x;
-  FTarget.Top = shown.y;
+  FTarget.Shown.screen = POINT{orv::hook::LowSigned(value), orv::hook::HighSigned(value)};
+  POINT shown = FTarget.Shown.screen;
+  if (FTarget.IsChild) orv::win::ScreenToParent(wnd, FTarget.Shown.screen, shown);
+  FTarget.Shown.left = shown.x;
+  FTarget.Shown.top = shown.y;
   UpdateDisplayForDrag();
 }
 
@@ -155,24 +155,24 @@ void MainForm::OnSizing(HWND wnd, LPARAM param) {
   if (!settings_.PosSnapInfo.ViewPos || wnd != FTarget.Handle) return;
   FTarget.State = kDragSizing;
   const auto value = static_cast<std::uint64_t>(param);
-  FTarget.Width = orv::hook::LowSigned(value);
-  FTarget.Height = orv::hook::HighSigned(value);
+  FTarget.Shown.width = orv::hook::LowSigned(value);
+  FTarget.Shown.height = orv::hook::HighSigned(value);
   UpdateDisplayForDrag();
 }
 
 void MainForm::UpdateDisplayForDrag() {
   if (DisplayWanted()) {
-    ShowPosition();
-    SetPosViewVisible(true);
+    display_->ShowPosition(FTarget.Shown);
+    display_->SetVisible(true);
   } else {
-    SetPosViewVisible(false);
+    display_->SetVisible(false);
   }
 }
 
 void MainForm::OnWindowHidden(HWND wnd) {
-  // The display stays hidden until the drag ends: FPosViewShown keeps saying "shown", so
+  // The display stays hidden until the drag ends: the display keeps saying "shown", so
   // that nothing shows it again before then.
-  if (wnd == FTarget.Handle && FTarget.Open()) HidePosViewKeepingState();
+  if (wnd == FTarget.Handle && FTarget.Open()) display_->HideKeepingState();
 }
 
 void MainForm::OnWindowDestroyed(HWND wnd) {
@@ -184,7 +184,7 @@ void MainForm::EndOpenDrag(const char* why) {
   RemoveStillIdle();
   StopDragWatch();
   StopSounds();
-  SetPosViewVisible(false);
+  display_->SetVisible(false);
   TraceWith([&] { return "drag abandoned h=" + HandleText(FTarget.Dragged) + " why=" + why; });
   FTarget.Close();
 }
@@ -195,7 +195,7 @@ void MainForm::OnExitSizeMove(HWND wnd) {
   StopDragWatch();
   StopSounds();
   PlayEventSound(kSoundMoveEnd);
-  SetPosViewVisible(false);
+  display_->SetVisible(false);
 
   // Everything below may wait on the dragged program; a reload meanwhile is deferred.
   orv::reentry::BusyScope busy(reload_->Busy());

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "resident/display/PositionDisplay.h"
+
 namespace orv::resident {
 
 enum : std::uint8_t {
@@ -22,13 +24,9 @@ struct TTargetWndInfo {
   HWND Handle = nullptr;
   std::string Caption;    // code page 932, read when the drag began
   std::string ClassName;
-  bool IsChild = false;   // a framed child: Left/Top are in its parent's client area
+  bool IsChild = false;   // a framed child: shown in its parent's client area
   RECT StartRect{};       // screen rectangle when the drag began
-  std::int32_t Left = 0;  // displayed position
-  std::int32_t Top = 0;
-  std::int32_t Width = 0;
-  std::int32_t Height = 0;
-  POINT ScreenPos{};      // screen position of the top-left corner
+  ShownPosition Shown;    // what the display shows
   std::uint8_t State = kDragNone;
 
   // The window of the open drag, also when Handle is 0 because it shows nothing: the end,

@@ -1,13 +1,11 @@
-// The position display: the main window itself, a borderless topmost tool window whose
-// only content is the panel PanelBase with the gradient box GradBox filling it. It shows
-// the dragged window's rectangle and is shown and hidden without ever taking the focus.
+#include "resident/display/PositionDisplay.h"
+
 #include <string>
 
 #include "core/cfgpages/PosViewStyle.h"
 #include "core/posview/PositionView.h"
 #include "core/text/TraceText.h"
 #include "forms/Dpi.h"
-#include "resident/MainForm.h"
 #include "resident/PositionDisplayLayout.h"
 #include "resident/ResidentTrace.h"
 #include "win/base/Cp932.h"
@@ -33,48 +31,39 @@ int ScreenHeight() { return ::GetSystemMetrics(SM_CYSCREEN); }
 
 }  // namespace
 
-void MainForm::CreatePositionDisplay() {
+PositionDisplay::PositionDisplay(orv::forms::Form& window,
+                                 const orv::settings::TEstablishCtrl& settings)
+    : window_(window), settings_(settings) {
   RECT client{};
-  ::GetClientRect(Handle(), &client);
-  PanelBase = &Own<orv::forms::Panel>();
-  PanelBase->Create(orv::forms::Placement{this, 0, 0, 0, 0});
-  PanelBase->SetPixelBounds(client);
-  GradBox = &Own<orv::components::TGradBox>(*PanelBase);
-  GradBox->SetAlign(orv::forms::Align::kClient);
-  GradBox->SetStartColor(RGB(0, 0, 255));
-  GradBox->SetGradStep(128);
-  GradBox->SetBufferling(true);
-  On(WM_SIZE, [this](const orv::forms::Message&) {
-    if (PanelBase) PanelBase->AlignToParent();
-    return orv::forms::Handled();
-  });
-  // The display is painted by its panel alone; nothing of the form shows.
-  On(WM_ERASEBKGND, [](const orv::forms::Message&) { return orv::forms::Handled(1); });
-  // Moved by the system onto a monitor of another scale: laid out for it where it is (the
-  // next drag step places it).
-  On(WM_DPICHANGED, [this](const orv::forms::Message& msg) {
-    FollowDisplayDpi(HIWORD(msg.wParam));
-    return orv::forms::Handled();
-  });
-  // Never activated, not even by a click on it.
-  On(WM_MOUSEACTIVATE, [](const orv::forms::Message&) { return orv::forms::Handled(MA_NOACTIVATE); });
+  ::GetClientRect(window_.Handle(), &client);
+  panel_ = &window_.Own<orv::forms::Panel>();
+  panel_->Create(orv::forms::Placement{&window_, 0, 0, 0, 0});
+  panel_->SetPixelBounds(client);
+  box_ = &window_.Own<orv::components::TGradBox>(*panel_);
+  box_->SetAlign(orv::forms::Align::kClient);
+  box_->SetStartColor(RGB(0, 0, 255));
+  box_->SetGradStep(128);
+  box_->SetBufferling(true);
 }
 
-void MainForm::ApplyDesign() {
+void PositionDisplay::Resized() { panel_->AlignToParent(); }
+
+void PositionDisplay::ApplyDesign() {
   const orv::settings::TEstablishDesignInfo& design = settings_.DesignInfo;
+  const HWND wnd = window_.Handle();
   // Laid out for the monitor the display is on now; a drag on another monitor lays it out
   // again for that one.
-  displayDpi_ = orv::forms::DpiOfWindow(Handle());
-  orv::forms::SetUiDpi(displayDpi_);
-  const SIZE size = LayOutDisplay();
+  dpi_ = orv::forms::DpiOfWindow(wnd);
+  orv::forms::SetUiDpi(dpi_);
+  const SIZE size = LayOut();
   const int width = size.cx;
   const int height = size.cy;
   RECT current{};
-  ::GetWindowRect(Handle(), &current);
+  ::GetWindowRect(wnd, &current);
   // Centred by its previous size, topmost and hidden until a drag shows it. Whether it is
   // "shown" stays as it was: during a drag that already showed it (or whose window hid
   // itself) the display stays away until that drag ends, and the next drag shows it.
-  ::SetWindowPos(Handle(), HWND_TOPMOST, (ScreenWidth() - (current.right - current.left)) / 2,
+  ::SetWindowPos(wnd, HWND_TOPMOST, (ScreenWidth() - (current.right - current.left)) / 2,
                  (ScreenHeight() - (current.bottom - current.top)) / 2, width, height,
                  SWP_HIDEWINDOW | SWP_NOACTIVATE);
   ApplyGradation();
@@ -85,86 +74,88 @@ void MainForm::ApplyDesign() {
   });
 }
 
-SIZE MainForm::LayOutDisplay() {
+SIZE PositionDisplay::LayOut() {
   const orv::settings::TEstablishDesignInfo& design = settings_.DesignInfo;
-  return LayOutPositionDisplay(*PanelBase, *GradBox, orv::cfgpages::LookOfStyle(design.PosViewStyle),
+  return LayOutPositionDisplay(*panel_, *box_, orv::cfgpages::LookOfStyle(design.PosViewStyle),
                                FontOf(design.Font));
 }
 
-void MainForm::FollowDisplayDpi(int dpi) {
-  if (dpi == displayDpi_) return;
-  displayDpi_ = dpi;
+void PositionDisplay::DpiChanged(int dpi) { FollowDpi(dpi); }
+
+void PositionDisplay::FollowDpi(int dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
   // The display is the main window: its monitor's scale is the program's.
   orv::forms::SetUiDpi(dpi);
-  const SIZE size = LayOutDisplay();
-  ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = LayOut();
+  ::SetWindowPos(window_.Handle(), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   TraceWith([&] {
     return "display dpi=" + std::to_string(dpi) + " size=" + std::to_string(size.cx) + "x" +
            std::to_string(size.cy);
   });
 }
 
-void MainForm::ApplyGradation() {
+void PositionDisplay::ApplyGradation() {
   const orv::settings::TEstablishDesignInfo& design = settings_.DesignInfo;
-  GradBox->SetStartColor(design.GradationStartColor);
-  GradBox->SetEndColor(design.GradationEndColor);
-  GradBox->SetDirection(design.GradationMode == orv::settings::kGradVertical
-                            ? orv::components::gdVertical
-                            : orv::components::gdHorizontal);
+  box_->SetStartColor(design.GradationStartColor);
+  box_->SetEndColor(design.GradationEndColor);
+  box_->SetDirection(design.GradationMode == orv::settings::kGradVertical
+                         ? orv::components::gdVertical
+                         : orv::components::gdHorizontal);
   // The low byte; the box ignores 0.
-  GradBox->SetGradStep(static_cast<std::uint8_t>(design.GradationSmooth & 0xFF));
+  box_->SetGradStep(static_cast<std::uint8_t>(design.GradationSmooth & 0xFF));
 }
 
-void MainForm::ShowPosition() {
-  const std::string text =
-      orv::posview::PositionText(FTarget.Left, FTarget.Top, FTarget.Width, FTarget.Height);
+void PositionDisplay::ShowPosition(const ShownPosition& p) {
+  const HWND wnd = window_.Handle();
+  const std::string text = orv::posview::PositionText(p.left, p.top, p.width, p.height);
   const std::wstring shown = orv::win::WideFromCp932(text);
   // Shown on the monitor of the dragged window's middle: laid out for that monitor's scale.
-  FollowDisplayDpi(orv::forms::DpiOfPoint(
-      POINT{FTarget.ScreenPos.x + FTarget.Width / 2, FTarget.ScreenPos.y + FTarget.Height / 2}));
-  GradBox->SetCaption(shown);
+  FollowDpi(orv::forms::DpiOfPoint(POINT{p.screen.x + p.width / 2, p.screen.y + p.height / 2}));
+  box_->SetCaption(shown);
   // Also the panel's window text, for screen readers and tools; only the box draws it. Set
   // by the default procedure itself: as a sent WM_SETTEXT every drag step would also be
   // reported by the hook library as a caption change, to ourselves.
-  ::DefWindowProcW(PanelBase->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+  ::DefWindowProcW(panel_->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
 
   RECT r{};
-  ::GetWindowRect(Handle(), &r);
+  ::GetWindowRect(wnd, &r);
   const orv::posview::Size display{r.right - r.left, r.bottom - r.top};
   const orv::posview::Point at = orv::posview::PlaceDisplay(
-      settings_.PosSnapInfo.ViewCenter, {FTarget.ScreenPos.x, FTarget.ScreenPos.y},
-      {FTarget.Width, FTarget.Height}, display, {ScreenWidth(), ScreenHeight()});
+      settings_.PosSnapInfo.ViewCenter, {p.screen.x, p.screen.y}, {p.width, p.height}, display,
+      {ScreenWidth(), ScreenHeight()});
   // Moves the display without changing whether it is shown. Where it stays, it is left
   // alone: it is topmost already, and asking the system to place it again costs more than
   // the rest of the step.
   if (at.x != r.left || at.y != r.top) {
-    ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, display.w, display.h, SWP_NOACTIVATE);
+    ::SetWindowPos(wnd, HWND_TOPMOST, at.x, at.y, display.w, display.h, SWP_NOACTIVATE);
   }
-  ::UpdateWindow(PanelBase->Handle());
+  ::UpdateWindow(panel_->Handle());
   TraceWith([&] {
     return "posview text=" + orv::text::QuoteForTrace(text) + " at=" + std::to_string(at.x) + "," +
-           std::to_string(at.y) + " fills=" + std::to_string(GradBox->BandFills());
+           std::to_string(at.y) + " fills=" + std::to_string(box_->BandFills());
   });
 }
 
-void MainForm::SetPosViewVisible(bool show) {
-  if (show == FPosViewShown) return;
-  FPosViewShown = show;
-  ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0,
+void PositionDisplay::SetVisible(bool show) {
+  if (show == shown_) return;
+  shown_ = show;
+  ::SetWindowPos(window_.Handle(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE |
                      (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
   Trace(show ? "posview shown" : "posview hidden");
 }
 
-void MainForm::HidePosViewKeepingState() {
-  ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0,
+void PositionDisplay::HideKeepingState() {
+  ::SetWindowPos(window_.Handle(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   Trace("posview hidden for the rest of the drag");
 }
 
-void MainForm::OnDisplayChange() {
-  CentreOnScreen();
-  if (GradBox) GradBox->Update();
+void PositionDisplay::DisplayChanged() {
+  window_.CentreOnScreen();
+  box_->Update();
   Trace("displaychange");
 }
 
