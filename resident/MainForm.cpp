@@ -85,6 +85,7 @@ bool MainForm::Create() {
   params.centreOnScreen = true;
   if (!CreateForm(params)) return false;
   reload_ = std::make_unique<ReloadQueue>(Handle());
+  snapper_ = std::make_unique<Snapper>(settings_, App().Handle(), reload_->Busy());
   display_ = std::make_unique<PositionDisplay>(*this, settings_);
   FormCreate();
   return true;

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/settings/EstablishCtrl.h"
-#include "core/snap/SnapGrid.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "resident/FollowSlots.h"
@@ -21,6 +20,7 @@
 #include "resident/reload/ReloadQueue.h"
 #include "resident/TargetWndInfo.h"
 #include "resident/display/PositionDisplay.h"
+#include "resident/snap/Snapper.h"
 #include "win/registry/UserRegistry.h"
 
 namespace orv::resident {
@@ -97,16 +97,6 @@ class MainForm : public orv::forms::Form {
   void RemoveStillIdle();
   void MoveResizeStillIdle();
 
-  // Grid snapping (MainFormSnap.cpp).
-  orv::snap::SnapRect SnapWindow(HWND wnd, bool position, bool size);
-  orv::snap::SnapRect SnapWindowAs(HWND wnd, bool position, bool size, bool framedChild);
-  RECT EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
-                     const RECT& startRect, std::uint8_t state, bool unopened);
-  void SnapAll(LPARAM which);
-  static BOOL CALLBACK SnapEnumProc(HWND wnd, LPARAM param);
-  struct SnapAllPass;
-  void SnapOneOfAll(HWND wnd, SnapAllPass& pass);
-
   // Applying registered entries (MainFormReflect.cpp, ApplyWindowInfo.cpp).
   void BindReflectMessages();
   bool IsIgnoredWindow(HWND wnd) const;
@@ -147,6 +137,7 @@ class MainForm : public orv::forms::Form {
   orv::settings::TEstablishCtrl settings_;
   std::unique_ptr<HookRegistration> hooks_;
   std::unique_ptr<ReloadQueue> reload_;
+  std::unique_ptr<Snapper> snapper_;
   std::unique_ptr<ResidentTray> tray_;
   FollowSlots follow_;
   POINT FMoveOffset{};     // start minus end of the drag that started the move run

@@ -67,7 +67,7 @@ Reply MainForm::OnCommand(const Message& msg) {
       TraceWith([&] {
         return "command snapall lparam=" + Hex(static_cast<unsigned long long>(msg.lParam));
       });
-      SnapAll(msg.lParam);
+      snapper_->SnapAll(msg.lParam);
       break;
     case kCmdReflectAll:
       if (reload_->QueueReflectAllBehindReload(msg.id, msg.wParam, msg.lParam)) break;
@@ -148,6 +148,16 @@ void MainForm::ExecuteCfg() {
   const DWORD error = ::GetLastError();
   TraceWith([&] { return "configurator not found error=" + std::to_string(error); });
   ::MessageBoxW(Handle(), kConfiguratorNotFound, App().Title().c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void MainForm::AllWndPosSnapMenuClick() {
+  snapper_->SnapAll(0x000000FF);
+  PlayEventSound(kSoundAllPosSnap);
+}
+
+void MainForm::AllWndSizeSnapMenuClick() {
+  snapper_->SnapAll(0x00FF0000);
+  PlayEventSound(kSoundAllSizeSnap);
 }
 
 void MainForm::RefreshDesktopMenuClick() {

@@ -217,7 +217,7 @@ void MainForm::OnExitSizeMove(HWND wnd) {
     return "drag end h=" + HandleText(wnd) + " state=" + std::to_string(state) +
            (ownDrag ? "" : " unopened") + " entry=" + (entry ? "1" : "0");
   });
-  const RECT end = EndOfDragSnap(wnd, entry, startRect, state, !ownDrag);
+  const RECT end = snapper_->EndOfDrag(wnd, entry, startRect, state == kDragSizing, !ownDrag);
   if (ownDrag) StartMoveFollow(wnd, entry, startRect, end);
 }
 

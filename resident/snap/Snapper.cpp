@@ -13,9 +13,8 @@
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
 #include "resident/EntryLookup.h"
-#include "resident/MainForm.h"
+#include "resident/snap/Snapper.h"
 #include "resident/ResidentTrace.h"
-#include "resident/Sounds.h"
 #include "win/reflect/WindowCalls.h"
 #include "win/window/WindowHelpers.h"
 
@@ -41,11 +40,11 @@ void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool ot
 
 }  // namespace
 
-orv::snap::SnapRect MainForm::SnapWindow(HWND wnd, bool position, bool size) {
+orv::snap::SnapRect Snapper::SnapWindow(HWND wnd, bool position, bool size) {
   return SnapWindowAs(wnd, position, size, orv::win::IsFramedChild(wnd));
 }
 
-orv::snap::SnapRect MainForm::SnapWindowAs(HWND wnd, bool position, bool size, bool framedChild) {
+orv::snap::SnapRect Snapper::SnapWindowAs(HWND wnd, bool position, bool size, bool framedChild) {
   RECT r{};
   ::GetWindowRect(wnd, &r);
   if (framedChild) {
@@ -93,8 +92,12 @@ void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool ot
 
 }  // namespace
 
-RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
-                             const RECT& startRect, std::uint8_t state, bool unopened) {
+Snapper::Snapper(const orv::settings::TEstablishCtrl& settings, HWND appWindow,
+                 orv::reentry::BusyState& busy)
+    : settings_(settings), appWindow_(appWindow), busy_(busy) {}
+
+RECT Snapper::EndOfDrag(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
+                        const RECT& startRect, bool endedSizing, bool unopened) {
   const orv::settings::TEstablishPosSnapInfo& p = settings_.PosSnapInfo;
   RECT now{};
   ::GetWindowRect(wnd, &now);
@@ -105,7 +108,7 @@ RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo
   in.switches = {p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap, p.ResizeSizeSnap};
   in.unopened = unopened;
   in.topLeftMoved = now.top != startRect.top || now.left != startRect.left;
-  in.endedSizing = state == kDragSizing;
+  in.endedSizing = endedSizing;
   const orv::drag::EndOfDragPlan plan = orv::drag::PlanEndOfDrag(in);
   if (plan.skip != orv::drag::SnapSkip::kNone) {
     TraceWith([&] {
@@ -124,8 +127,8 @@ RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo
 
 // What one snap-all pass knows beyond each window: the settings it reads, and what it
 // learned about each thread, so that a program with many windows is asked once.
-struct MainForm::SnapAllPass {
-  MainForm* form;
+struct Snapper::SnapAllPass {
+  Snapper* snapper;
   bool position, size;
   bool anyOutOfSnap;  // an entry out of snap exists: each window's entry must be looked up
   DWORD ownThread;
@@ -140,9 +143,9 @@ struct MainForm::SnapAllPass {
   }
 };
 
-BOOL CALLBACK MainForm::SnapEnumProc(HWND wnd, LPARAM param) {
+BOOL CALLBACK Snapper::SnapEnumProc(HWND wnd, LPARAM param) {
   auto& pass = *reinterpret_cast<SnapAllPass*>(param);
-  pass.form->SnapOneOfAll(wnd, pass);
+  pass.snapper->SnapOneOfAll(wnd, pass);
   return TRUE;  // always over all top-level windows
 }
 
@@ -152,7 +155,7 @@ BOOL CALLBACK MainForm::SnapEnumProc(HWND wnd, LPARAM param) {
 // grid is done), thread. What the pass already knows is not asked again: whether a
 // thread is hung is asked once per thread, and only the resident's own thread can hold
 // windows owned by its application window, so only those are asked for their owner.
-void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
+void Snapper::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   const LONG_PTR style = ::GetWindowLongPtrW(wnd, GWL_STYLE);
   // A top-level window is visible exactly when its own style says so.
   if (!(style & WS_VISIBLE) || (style & WS_CHILD)) return;
@@ -166,7 +169,7 @@ void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   if (!framedChild && !s.moved && !s.resized) return;  // on the grid: nothing to do whatever the rules say
   const DWORD thread = ::GetWindowThreadProcessId(wnd, nullptr);
   const bool otherThread = thread != pass.ownThread;
-  if (!otherThread && ::GetWindow(wnd, GW_OWNER) == App().Handle()) return;
+  if (!otherThread && ::GetWindow(wnd, GW_OWNER) == appWindow_) return;
   if (orv::win::IsCloaked(wnd)) {
     TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " cloaked"; });
     return;
@@ -185,26 +188,16 @@ void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   PlaceSnapped(wnd, r, s, otherThread, otherThread && pass.IsHung(wnd, thread));
 }
 
-void MainForm::SnapAll(LPARAM which) {
-  orv::reentry::BusyScope busy(reload_->Busy());
+void Snapper::SnapAll(LPARAM which) {
+  orv::reentry::BusyScope busy(busy_);
   TraceWith([&] {
     return std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
            " sizes=" + ((which & 0xFF0000) ? "1" : "0");
   });
   SnapAllPass pass{this, (which & 0xFF) != 0, (which & 0xFF0000) != 0,
                    orv::drag::AnyOutOfSnap(settings_.GroupCtrl().Root()), ::GetCurrentThreadId(), {}};
-  ::EnumWindows(&MainForm::SnapEnumProc, reinterpret_cast<LPARAM>(&pass));
+  ::EnumWindows(&Snapper::SnapEnumProc, reinterpret_cast<LPARAM>(&pass));
   Trace("snapall done");
-}
-
-void MainForm::AllWndPosSnapMenuClick() {
-  SnapAll(0x000000FF);
-  PlayEventSound(kSoundAllPosSnap);
-}
-
-void MainForm::AllWndSizeSnapMenuClick() {
-  SnapAll(0x00FF0000);
-  PlayEventSound(kSoundAllSizeSnap);
 }
 
 }  // namespace orv::resident
