@@ -11,6 +11,7 @@
 #include "win/base/Cp932.h"
 #include "forms/Dpi.h"
 #include "win/base/Trace.h"
+#include "win/reflect/WindowCalls.h"
 #include "win/registry/UserRegistry.h"
 
 namespace orv::resident {
@@ -51,6 +52,17 @@ void MainForm::BindDisplayMessages() {
   On(WM_MOUSEACTIVATE, [](const orv::forms::Message&) { return orv::forms::Handled(MA_NOACTIVATE); });
 }
 
+void MainForm::BindReflectMessages() {
+  On(WM_REFLECTWINDOW, [this](const orv::forms::Message& msg) {
+    applier_->ManualReflect(orv::win::ReportedWindow(msg.wParam));
+    return orv::forms::Handled();
+  });
+  On(WM_SHOWAGAIN, [this](const orv::forms::Message& msg) {
+    applier_->ShowAgain(orv::win::ReportedWindow(msg.wParam));
+    return orv::forms::Handled();
+  });
+}
+
 void MainForm::BindTimers() {
   On(WM_TIMER, [this](const orv::forms::Message& msg) {
     switch (msg.wParam) {
@@ -86,6 +98,7 @@ bool MainForm::Create() {
   if (!CreateForm(params)) return false;
   reload_ = std::make_unique<ReloadQueue>(Handle());
   snapper_ = std::make_unique<Snapper>(settings_, App().Handle(), reload_->Busy());
+  applier_ = std::make_unique<EntryApplier>(settings_, Handle(), App().Handle(), reload_->Busy());
   display_ = std::make_unique<PositionDisplay>(*this, settings_);
   FormCreate();
   return true;
@@ -131,7 +144,7 @@ void MainForm::FormCreate() {
         break;
     }
   }
-  if (switches_.reflectAll) ReflectAll();
+  if (switches_.reflectAll) applier_->ReflectAll();
 
   if (switches_.close) {
     // A first start that is only asked to close: no tray icon, no hook library.

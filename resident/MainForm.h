@@ -20,6 +20,7 @@
 #include "resident/reload/ReloadQueue.h"
 #include "resident/TargetWndInfo.h"
 #include "resident/display/PositionDisplay.h"
+#include "resident/reflect/EntryApplier.h"
 #include "resident/snap/Snapper.h"
 #include "win/registry/UserRegistry.h"
 
@@ -97,14 +98,8 @@ class MainForm : public orv::forms::Form {
   void RemoveStillIdle();
   void MoveResizeStillIdle();
 
-  // Applying registered entries (MainFormReflect.cpp, ApplyWindowInfo.cpp).
+  // The messages of applying entries.
   void BindReflectMessages();
-  bool IsIgnoredWindow(HWND wnd) const;
-  void AutoReflect(HWND wnd, bool captionChanged);
-  void ManualReflect(HWND wnd);
-  void ReflectAll();
-  bool ApplyWindowInfo(HWND wnd, const orv::settings::TEstablishWindowInfo& entry);
-  LRESULT FixedWindowAnswer(HWND wnd);
 
   // Group following (MainFormFollow.cpp). StartMoveFollow is the end of a drag's part:
   // startRect is the window's screen rectangle at the start, endRect its rectangle after
@@ -138,12 +133,12 @@ class MainForm : public orv::forms::Form {
   std::unique_ptr<HookRegistration> hooks_;
   std::unique_ptr<ReloadQueue> reload_;
   std::unique_ptr<Snapper> snapper_;
+  std::unique_ptr<EntryApplier> applier_;
   std::unique_ptr<ResidentTray> tray_;
   FollowSlots follow_;
   POINT FMoveOffset{};     // start minus end of the drag that started the move run
   bool FRestoring = false;  // the minimise/restore run restores
   std::array<std::string, kFollowKinds> followMembers_;  // the members of each run, for the trace
-  std::set<std::string> reportedEntries_;  // entries whose bad values were reported
   std::wstring helpFile_;
   orv::store::StoreResult startProblems_;
 

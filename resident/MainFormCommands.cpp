@@ -72,7 +72,7 @@ Reply MainForm::OnCommand(const Message& msg) {
     case kCmdReflectAll:
       if (reload_->QueueReflectAllBehindReload(msg.id, msg.wParam, msg.lParam)) break;
       Trace("command reflectall");
-      ReflectAll();
+      applier_->ReflectAll();
       break;
     case kCmdReload:
       if (reload_->DeferReload(msg.id, msg.wParam, msg.lParam)) break;
@@ -159,6 +159,8 @@ void MainForm::AllWndSizeSnapMenuClick() {
   snapper_->SnapAll(0x00FF0000);
   PlayEventSound(kSoundAllSizeSnap);
 }
+
+void MainForm::ReflectMenuClick() { applier_->ReflectAll(); }
 
 void MainForm::RefreshDesktopMenuClick() {
   // Every window of the desktop is invalidated and redrawn.

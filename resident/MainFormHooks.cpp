@@ -121,14 +121,14 @@ LRESULT MainForm::HandleHookEvent(const Message& msg) {
       break;
     case WM_HOOK_SHOWWINDOW:
       if (lParam == 0) OnWindowHidden(wnd);
-      if (lParam == 1 && !IsIgnoredWindow(wnd)) AutoReflect(wnd, false);
+      if (lParam == 1 && !applier_->IsIgnoredWindow(wnd)) applier_->AutoReflect(wnd, false);
       break;
     case WM_HOOK_SETTEXT:
-      if (!IsIgnoredWindow(wnd)) AutoReflect(wnd, true);
+      if (!applier_->IsIgnoredWindow(wnd)) applier_->AutoReflect(wnd, true);
       break;
     case WM_HOOK_CBTMOVESIZE:
       // OR-ed into the CBT hook's result: non-zero refuses the move or resize.
-      return FixedWindowAnswer(wnd);
+      return applier_->FixedWindowAnswer(wnd);
     case WM_HOOK_ACTIVATE:
       if (orv::follow::ActivationStartsRun(lParam)) FollowFromHook(kFollowActivate, wnd);
       break;

@@ -6,7 +6,7 @@
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
 #include "resident/EntryLookup.h"
-#include "resident/MainForm.h"
+#include "resident/reflect/EntryApplier.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
@@ -20,8 +20,6 @@ using orv::win::ReportedWindow;
 using orv::win::ReportedHandle;
 namespace {
 
-using orv::forms::Handled;
-using orv::forms::Message;
 using orv::settings::TEstablishWindowInfo;
 
 // THintWindow: the tooltips of programs made with the same class library as ours.
@@ -31,27 +29,23 @@ std::string HandleText(HWND wnd) { return ReportedHandleText(ReportedHandle(wnd)
 
 }  // namespace
 
-void MainForm::BindReflectMessages() {
-  On(WM_REFLECTWINDOW, [this](const Message& msg) {
-    ManualReflect(ReportedWindow(msg.wParam));
-    return Handled();
-  });
-  On(WM_SHOWAGAIN, [](const Message& msg) {
-    HWND wnd = ReportedWindow(msg.wParam);
-    TraceWith([&] { return "showagain h=" + HandleText(wnd); });
-    ShowWindowBounded(wnd, SW_SHOW);
-    return Handled();
-  });
+EntryApplier::EntryApplier(const orv::settings::TEstablishCtrl& settings, HWND mainWindow,
+                           HWND appWindow, orv::reentry::BusyState& busy)
+    : settings_(settings), mainWindow_(mainWindow), appWindow_(appWindow), busy_(busy) {}
+
+void EntryApplier::ShowAgain(HWND wnd) {
+  TraceWith([&] { return "showagain h=" + HandleText(wnd); });
+  ShowWindowBounded(wnd, SW_SHOW);
 }
 
-bool MainForm::IsIgnoredWindow(HWND wnd) const {
+bool EntryApplier::IsIgnoredWindow(HWND wnd) const {
   // GetParent gives the parent of a child and the owner of a popup: plain children and
   // dialogs are left alone, framed (MDI) children and overlapped windows are not.
   if (::GetParent(wnd) != nullptr && !orv::win::IsFramedChild(wnd)) return true;
-  return ::GetWindow(wnd, GW_OWNER) == App().Handle();
+  return ::GetWindow(wnd, GW_OWNER) == appWindow_;
 }
 
-void MainForm::AutoReflect(HWND wnd, bool captionChanged) {
+void EntryApplier::AutoReflect(HWND wnd, bool captionChanged) {
   std::string caption, className;
   orv::win::GetCaptionClass(wnd, caption, className);
   if (className == kHintWindowClass) return;
@@ -60,15 +54,15 @@ void MainForm::AutoReflect(HWND wnd, bool captionChanged) {
       orv::lookup::FindEntry(settings_.GroupCtrl().Root(), caption, className,
                              orv::lookup::kRefActionsAutomatic, captionChanged, priority);
   if (entry == nullptr) return;
-  orv::reentry::BusyScope busy(reload_->Busy());
+  orv::reentry::BusyScope busy(busy_);
   TraceWith([&] {
     return std::string("reflect auto ") + (captionChanged ? "caption" : "shown") +
            " h=" + HandleText(wnd) + " caption=" + orv::text::QuoteForTrace(caption);
   });
-  if (ApplyWindowInfo(wnd, *entry)) PlayEventSound("WndInfoAutoRef");
+  if (Apply(wnd, *entry)) PlayEventSound("WndInfoAutoRef");
 }
 
-void MainForm::ManualReflect(HWND wnd) {
+void EntryApplier::ManualReflect(HWND wnd) {
   std::string caption, className;
   orv::win::GetCaptionClass(wnd, caption, className);
   if (className == kHintWindowClass) return;  // as AutoReflect: tooltips are never reflected
@@ -77,11 +71,11 @@ void MainForm::ManualReflect(HWND wnd) {
       orv::lookup::FindEntry(settings_.GroupCtrl().Root(), caption, className,
                              orv::lookup::kRefActionsOnCommand, false, priority);
   if (entry == nullptr) return;
-  orv::reentry::BusyScope busy(reload_->Busy());
+  orv::reentry::BusyScope busy(busy_);
   TraceWith([&] {
     return "reflect manual h=" + HandleText(wnd) + " caption=" + orv::text::QuoteForTrace(caption);
   });
-  if (ApplyWindowInfo(wnd, *entry)) PlayEventSound("WndInfoManualRef");
+  if (Apply(wnd, *entry)) PlayEventSound("WndInfoManualRef");
 }
 
 namespace {
@@ -101,13 +95,13 @@ BOOL CALLBACK ReflectEnumProc(HWND wnd, LPARAM param) {
 
 }  // namespace
 
-void MainForm::ReflectAll() {
-  orv::reentry::BusyScope busy(reload_->Busy());
+void EntryApplier::ReflectAll() {
+  orv::reentry::BusyScope busy(busy_);
   Trace("reflectall start");
   LARGE_INTEGER started{}, ended{}, frequency{};
   ::QueryPerformanceCounter(&started);
   // Hidden windows, tool windows and our own windows are included.
-  ReflectRun run{Handle(), 0};
+  ReflectRun run{mainWindow_, 0};
   ::EnumWindows(ReflectEnumProc, reinterpret_cast<LPARAM>(&run));
   ::QueryPerformanceCounter(&ended);
   ::QueryPerformanceFrequency(&frequency);
@@ -117,9 +111,7 @@ void MainForm::ReflectAll() {
   });
 }
 
-void MainForm::ReflectMenuClick() { ReflectAll(); }
-
-LRESULT MainForm::FixedWindowAnswer(HWND wnd) {
+LRESULT EntryApplier::FixedWindowAnswer(HWND wnd) {
   const TEstablishWindowInfo* entry = FindAnyEntry(settings_, wnd);
   const bool fixed = entry != nullptr && (entry->Options & orv::settings::kOptionFixed) &&
                      orv::win::AltKeyPass(settings_.EtcInfo.AltKeyFollow);

@@ -6,7 +6,7 @@
 #include "core/reflect/ApplyPlan.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
-#include "resident/MainForm.h"
+#include "resident/reflect/EntryApplier.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "win/reflect/ApplyEntry.h"
@@ -35,7 +35,7 @@ std::string RectText(const Rect32& r) {
 
 }  // namespace
 
-bool MainForm::ApplyWindowInfo(HWND wnd, const TEstablishWindowInfo& entry) {
+bool EntryApplier::Apply(HWND wnd, const TEstablishWindowInfo& entry) {
   // Everything needed from the entry is read before the first call that may wait for
   // another program.
   const orv::reflect::EntryValues values = orv::win::EntryValuesOf(entry);
@@ -43,7 +43,7 @@ bool MainForm::ApplyWindowInfo(HWND wnd, const TEstablishWindowInfo& entry) {
                                 orv::text::QuoteForTrace(entry.ClassName);
   orv::win::ApplyOptions options;
   options.win9x = orv::win::IsWin9x && !orv::win::DebugMode;
-  options.showAgainTo = Handle();
+  options.showAgainTo = mainWindow_;
   options.showAgainMessage = WM_SHOWAGAIN;
   const orv::win::ApplyOutcome outcome = orv::win::ApplyEntry(wnd, values, options);
   // A window whose application outlived the bound was traced once by the bounded layer.
