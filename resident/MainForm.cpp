@@ -63,6 +63,19 @@ void MainForm::BindReflectMessages() {
   });
 }
 
+void MainForm::BindFollowMessages() {
+  for (int kind = 0; kind < kFollowKinds; ++kind) {
+    On(FollowRunner::MemberMessage(kind), [this, kind](const orv::forms::Message& msg) {
+      follow_->FollowWindow(kind, orv::win::ReportedWindow(msg.wParam));
+      return orv::forms::Handled();
+    });
+  }
+  On(WM_FOLLOWDONE, [this](const orv::forms::Message& msg) {
+    if (orv::follow::ValidKind(msg.lParam)) follow_->Done(static_cast<int>(msg.lParam));
+    return orv::forms::Handled();
+  });
+}
+
 void MainForm::BindTimers() {
   On(WM_TIMER, [this](const orv::forms::Message& msg) {
     switch (msg.wParam) {
@@ -99,6 +112,7 @@ bool MainForm::Create() {
   reload_ = std::make_unique<ReloadQueue>(Handle());
   snapper_ = std::make_unique<Snapper>(settings_, App().Handle(), reload_->Busy());
   applier_ = std::make_unique<EntryApplier>(settings_, Handle(), App().Handle(), reload_->Busy());
+  follow_ = std::make_unique<FollowRunner>(settings_, Handle(), reload_->Busy());
   display_ = std::make_unique<PositionDisplay>(*this, settings_);
   FormCreate();
   return true;

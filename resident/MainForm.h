@@ -13,13 +13,13 @@
 #include "core/settings/EstablishCtrl.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
-#include "resident/FollowSlots.h"
 #include "resident/HookRegistration.h"
 #include "resident/ResidentTray.h"
 #include "resident/StartSwitches.h"
 #include "resident/reload/ReloadQueue.h"
 #include "resident/TargetWndInfo.h"
 #include "resident/display/PositionDisplay.h"
+#include "resident/follow/FollowRunner.h"
 #include "resident/reflect/EntryApplier.h"
 #include "resident/snap/Snapper.h"
 #include "win/registry/UserRegistry.h"
@@ -101,17 +101,8 @@ class MainForm : public orv::forms::Form {
   // The messages of applying entries.
   void BindReflectMessages();
 
-  // Group following (MainFormFollow.cpp). StartMoveFollow is the end of a drag's part:
-  // startRect is the window's screen rectangle at the start, endRect its rectangle after
-  // the snap as it is placed (its parent's client coordinates for a framed child).
+  // The messages of group following.
   void BindFollowMessages();
-  void StartMoveFollow(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
-                       const RECT& startRect, const RECT& endRect);
-  bool FollowMayStart(int kind) const;
-  void FollowFromHook(int kind, HWND wnd);
-  void StartFollowRun(int kind, HWND wnd, const orv::settings::TEstablishWindowInfo* entry);
-  void FollowWindow(int kind, HWND wnd);
-  void FollowDone(int kind);
 
   void ReportHookError(const char* text);
   // The hook host (MainFormHooks.cpp): started with the hooks; once per run the resident
@@ -134,11 +125,8 @@ class MainForm : public orv::forms::Form {
   std::unique_ptr<ReloadQueue> reload_;
   std::unique_ptr<Snapper> snapper_;
   std::unique_ptr<EntryApplier> applier_;
+  std::unique_ptr<FollowRunner> follow_;
   std::unique_ptr<ResidentTray> tray_;
-  FollowSlots follow_;
-  POINT FMoveOffset{};     // start minus end of the drag that started the move run
-  bool FRestoring = false;  // the minimise/restore run restores
-  std::array<std::string, kFollowKinds> followMembers_;  // the members of each run, for the trace
   std::wstring helpFile_;
   orv::store::StoreResult startProblems_;
 

@@ -88,7 +88,7 @@ Reply MainForm::OnCommand(const Message& msg) {
 void MainForm::Reload(bool everything) {
   // No follow run may start or go on while the settings change; the four WM_FOLLOWDONE
   // posted below release the kinds once the queue has caught up.
-  follow_.BlockAll();
+  follow_->BlockAll();
   if (everything) {
     LoadSettings(false);
     display_->ApplyDesign();
@@ -96,9 +96,7 @@ void MainForm::Reload(bool everything) {
   } else {
     ReloadGroups();
   }
-  for (int kind : {kFollowActivate, kFollowMove, kFollowClose, kFollowMinRestore}) {
-    Post(WM_FOLLOWDONE, 0, kind);
-  }
+  follow_->ReleaseAllLater();
   ApplyTrayIconVisibility();
 }
 

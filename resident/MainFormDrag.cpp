@@ -218,7 +218,7 @@ void MainForm::OnExitSizeMove(HWND wnd) {
            (ownDrag ? "" : " unopened") + " entry=" + (entry ? "1" : "0");
   });
   const RECT end = snapper_->EndOfDrag(wnd, entry, startRect, state == kDragSizing, !ownDrag);
-  if (ownDrag) StartMoveFollow(wnd, entry, startRect, end);
+  if (ownDrag) follow_->StartMove(wnd, entry, startRect, end);
 }
 
 }  // namespace orv::resident

@@ -8,7 +8,6 @@
 #include "core/text/TraceText.h"
 #include "hooklib/HookMessages.h"
 #include "resident/HookEventText.h"
-#include "resident/EntryLookup.h"
 #include "resident/MainForm.h"
 #include "resident/ResidentIds.h"
 #include "win/reflect/WindowCalls.h"
@@ -130,18 +129,17 @@ LRESULT MainForm::HandleHookEvent(const Message& msg) {
       // OR-ed into the CBT hook's result: non-zero refuses the move or resize.
       return applier_->FixedWindowAnswer(wnd);
     case WM_HOOK_ACTIVATE:
-      if (orv::follow::ActivationStartsRun(lParam)) FollowFromHook(kFollowActivate, wnd);
+      if (orv::follow::ActivationStartsRun(lParam)) follow_->FromHook(kFollowActivate, wnd);
       break;
     case WM_HOOK_MINRESTORE:
-      if (orv::follow::MinRestoreStartsRun(lParam) && FollowMayStart(kFollowMinRestore)) {
-        FRestoring = lParam == kScRestore;
-        StartFollowRun(kFollowMinRestore, wnd, FindAnyEntry(settings_, wnd));
+      if (orv::follow::MinRestoreStartsRun(lParam)) {
+        follow_->MinRestoreFromHook(wnd, lParam == kScRestore);
       }
       break;
     case WM_HOOK_DESTROY:
       // Sent while the window is being destroyed: its caption and class can still be read.
       OnWindowDestroyed(wnd);
-      FollowFromHook(kFollowClose, wnd);
+      follow_->FromHook(kFollowClose, wnd);
       break;
     default:
       break;
