@@ -80,7 +80,7 @@ void MainForm::BindTimers() {
   On(WM_TIMER, [this](const orv::forms::Message& msg) {
     switch (msg.wParam) {
       case kDragWatchTimer:
-        WatchOpenDrag();
+        drag_->Watch();
         return orv::forms::Handled();
       case kHostReadyTimer:
         ::KillTimer(Handle(), kHostReadyTimer);
@@ -109,13 +109,19 @@ bool MainForm::Create() {
   params.height = kDesignHeight;
   params.centreOnScreen = true;
   if (!CreateForm(params)) return false;
+  CreateParts();
+  FormCreate();
+  return true;
+}
+
+void MainForm::CreateParts() {
   reload_ = std::make_unique<ReloadQueue>(Handle());
+  display_ = std::make_unique<PositionDisplay>(*this, settings_);
   snapper_ = std::make_unique<Snapper>(settings_, App().Handle(), reload_->Busy());
   applier_ = std::make_unique<EntryApplier>(settings_, Handle(), App().Handle(), reload_->Busy());
   follow_ = std::make_unique<FollowRunner>(settings_, Handle(), reload_->Busy());
-  display_ = std::make_unique<PositionDisplay>(*this, settings_);
-  FormCreate();
-  return true;
+  drag_ = std::make_unique<DragTracker>(App(), Handle(), settings_, *display_, *snapper_, *follow_,
+                                        reload_->Busy());
 }
 
 void MainForm::FormCreate() {
@@ -222,7 +228,7 @@ void MainForm::OnDestroy() {
 void MainForm::PauseMenuClick() {
   bool pause = tray_->TogglePauseItem();
   // Without hooks no end message comes for a drag that is open now.
-  if (pause) EndOpenDrag("pause");
+  if (pause) drag_->Abandon("pause");
   SetPause(pause);
   UpdateDefaultMenu();
   if (orv::win::TraceEnabled()) {

@@ -1,13 +1,14 @@
-// TFormOrvanMain, the resident's main window: hidden, a tool window that never has a
-// taskbar button, owned by the application window. It receives every hook event message,
-// the commands of other programs (WM_COMMAND 32769-32773) and its own follow-up messages.
+// The resident's main window: hidden, a tool window that never has a taskbar button, owned
+// by the application window. It receives every hook event message, the commands of other
+// programs (WM_COMMAND 32769-32773) and its own follow-up messages, and hands each to the
+// part it concerns: the drag tracker, the snapper, the entry applier, the follow runner,
+// the position display (the window itself) and the reload queue. It owns the settings,
+// the hooks, the tray and the parts.
 #pragma once
 
 #include <windows.h>
 
-#include <array>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "core/settings/EstablishCtrl.h"
@@ -17,8 +18,8 @@
 #include "resident/ResidentTray.h"
 #include "resident/StartSwitches.h"
 #include "resident/reload/ReloadQueue.h"
-#include "resident/TargetWndInfo.h"
 #include "resident/display/PositionDisplay.h"
+#include "resident/drag/DragTracker.h"
 #include "resident/follow/FollowRunner.h"
 #include "resident/reflect/EntryApplier.h"
 #include "resident/snap/Snapper.h"
@@ -55,54 +56,32 @@ class MainForm : public orv::forms::Form {
   void OnDestroy() override;    // FormDestroy
 
  private:
+  // Makes the parts once the window exists; the display is the window itself.
+  void CreateParts();
   void FormCreate();
-  void BindHookMessages();
-  LRESULT HandleHookEvent(const orv::forms::Message& msg);
-  void BindOwnMessages();
 
-  // Settings.
+  // The routes: each message of the main window to the part it concerns.
+  void BindHookMessages();  // MainFormHooks.cpp
+  LRESULT HandleHookEvent(const orv::forms::Message& msg);
+  void BindOwnMessages();   // MainFormCommands.cpp
+  void BindDisplayMessages();
+  void BindReflectMessages();
+  void BindFollowMessages();
+  void BindTimers();        // WM_TIMER for every timer of the main window (ResidentIds.h)
+
+  // Settings (MainFormSettings.cpp).
   void LoadSettings(bool atStart);
   void ReloadGroups();
   void ReportStoreResult(const char* operation, const orv::store::StoreResult& result,
                          bool showUser);
   void ShowLoadProblems();
-  // Commands and the resident's own messages.
+
+  // Commands and the resident's own messages (MainFormCommands.cpp).
   orv::forms::Reply OnCommand(const orv::forms::Message& msg);
   void Reload(bool everything);
   void CheckVersion();
   void UpdateDefaultMenu();
   void ApplyTrayIconVisibility();
-
-  // The position display's messages of the main window.
-  void BindDisplayMessages();
-
-  // Move/size tracking (MainFormDrag.cpp).
-  // WM_TIMER for every timer of the main window (ResidentIds.h).
-  void BindTimers();
-  void StartDragWatch();
-  void StopDragWatch();
-  void WatchOpenDrag();  // ends an open drag whose window is gone
-  void OnEnterSizeMove(HWND wnd);
-  void OnMoving(HWND wnd, LPARAM param);
-  void OnSizing(HWND wnd, LPARAM param);
-  void OnExitSizeMove(HWND wnd);
-  void OnWindowHidden(HWND wnd);
-  void OnWindowDestroyed(HWND wnd);
-  // Ends an open drag without snapping or following (its end message will not come).
-  void EndOpenDrag(const char* why);
-  void SetDisplayedPosition(HWND wnd);
-  void UpdateDisplayForDrag();
-  bool DisplayWanted() const;
-  bool TryStillSound();
-  void InstallStillIdle();
-  void RemoveStillIdle();
-  void MoveResizeStillIdle();
-
-  // The messages of applying entries.
-  void BindReflectMessages();
-
-  // The messages of group following.
-  void BindFollowMessages();
 
   void ReportHookError(const char* text);
   // The hook host (MainFormHooks.cpp): started with the hooks; once per run the resident
@@ -115,24 +94,25 @@ class MainForm : public orv::forms::Form {
 
   // The pause: hooks removed or registered again, and the tray icon's picture.
   void SetPause(bool paused);
-  // The tray: its menu is made with the form, its icon after the start switches.
+  // The tray (MainFormTray.cpp): its menu is made with the form, its icon after the start
+  // switches.
   void CreateTrayMenu();
   void RunTrayItem(TrayTag tag);
 
   StartSwitches switches_;
   orv::settings::TEstablishCtrl settings_;
+  std::wstring helpFile_;
+  orv::store::StoreResult startProblems_;
   std::unique_ptr<HookRegistration> hooks_;
+  std::unique_ptr<ResidentTray> tray_;
+
+  // The parts, made by CreateParts in this order; each gets what it uses.
   std::unique_ptr<ReloadQueue> reload_;
+  std::unique_ptr<PositionDisplay> display_;
   std::unique_ptr<Snapper> snapper_;
   std::unique_ptr<EntryApplier> applier_;
   std::unique_ptr<FollowRunner> follow_;
-  std::unique_ptr<ResidentTray> tray_;
-  std::wstring helpFile_;
-  orv::store::StoreResult startProblems_;
-
-  std::unique_ptr<PositionDisplay> display_;
-  // The drag the display shows.
-  TTargetWndInfo FTarget;
+  std::unique_ptr<DragTracker> drag_;
 };
 
 }  // namespace orv::resident

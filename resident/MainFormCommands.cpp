@@ -57,7 +57,7 @@ Reply MainForm::OnCommand(const Message& msg) {
     case kCmdPause: {
       bool pause = (msg.lParam & 0xFF) != 0;
       TraceWith([&] { return std::string("command pause ") + (pause ? "on" : "off"); });
-      if (pause) EndOpenDrag("pause");
+      if (pause) drag_->Abandon("pause");
       // The tray menu's pause item keeps its caption and check mark.
       SetPause(pause);
       break;

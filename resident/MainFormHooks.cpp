@@ -105,21 +105,21 @@ LRESULT MainForm::HandleHookEvent(const Message& msg) {
   const HWND wnd = ReportedWindow(msg.wParam);
   const auto lParam = static_cast<std::uint64_t>(msg.lParam);
   switch (msg.id) {
-    // The drag (MainFormDrag.cpp).
+    // The drag.
     case WM_HOOK_ENTERSIZEMOVE:
-      OnEnterSizeMove(wnd);
+      drag_->Enter(wnd);
       break;
     case WM_HOOK_MOVING:
-      OnMoving(wnd, msg.lParam);
+      drag_->Moving(wnd, msg.lParam);
       break;
     case WM_HOOK_SIZING:
-      OnSizing(wnd, msg.lParam);
+      drag_->Sizing(wnd, msg.lParam);
       break;
     case WM_HOOK_EXITSIZEMOVE:
-      OnExitSizeMove(wnd);
+      drag_->Exit(wnd);
       break;
     case WM_HOOK_SHOWWINDOW:
-      if (lParam == 0) OnWindowHidden(wnd);
+      if (lParam == 0) drag_->WindowHidden(wnd);
       if (lParam == 1 && !applier_->IsIgnoredWindow(wnd)) applier_->AutoReflect(wnd, false);
       break;
     case WM_HOOK_SETTEXT:
@@ -138,7 +138,7 @@ LRESULT MainForm::HandleHookEvent(const Message& msg) {
       break;
     case WM_HOOK_DESTROY:
       // Sent while the window is being destroyed: its caption and class can still be read.
-      OnWindowDestroyed(wnd);
+      drag_->WindowDestroyed(wnd);
       follow_->FromHook(kFollowClose, wnd);
       break;
     default:
