@@ -33,6 +33,15 @@ std::string RectText(const Rect32& r) {
          std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
 }
 
+// Whether the window is out of the registered display state (0 normal, 1 minimised,
+// 2 maximised); the invisible state is not read back.
+bool StateDiffers(HWND wnd, std::uint8_t dispMode) {
+  if (dispMode > 2) return false;
+  const bool iconic = ::IsIconic(wnd) != FALSE;
+  const bool zoomed = ::IsZoomed(wnd) != FALSE;
+  return iconic != (dispMode == 1) || zoomed != (dispMode == 2);
+}
+
 }  // namespace
 
 bool EntryApplier::Apply(HWND wnd, const TEstablishWindowInfo& entry) {
@@ -81,6 +90,15 @@ bool EntryApplier::Apply(HWND wnd, const TEstablishWindowInfo& entry) {
     if (plan.hideAtEnd) line += " hidden";
     return line;
   });
+  // The program may still have been showing the window in a state of its own: the state
+  // is read back and, where it differs, applied once more.
+  if (plan.placement && !plan.badDispMode && StateDiffers(wnd, values.dispMode)) {
+    TraceWith([&] {
+      return "reflect state again h=" + ReportedHandleText(ReportedHandle(wnd)) +
+             " state=" + std::to_string(values.dispMode);
+    });
+    orv::win::ApplyEntry(wnd, values, options);
+  }
   return true;
 }
 
