@@ -42,6 +42,9 @@ struct SharedState {
 volatile SharedState g_shared __attribute__((section(".orvshr"), shared)) = {0, 0, 0, 0, 0, 0, 0};
 
 HINSTANCE g_instance = nullptr;  // per process
+// The window whose WM_SHOWWINDOW (shown) was reported last in this process: its show's
+// WM_WINDOWPOSCHANGED is not reported a second time.
+HWND g_shownByMessage = nullptr;
 
 WPARAM Reported(HWND wnd) { return static_cast<WPARAM>(ReportedHandle(reinterpret_cast<std::uintptr_t>(wnd))); }
 WPARAM Reported(WPARAM handleValue) { return static_cast<WPARAM>(ReportedHandle(handleValue)); }
@@ -78,8 +81,20 @@ void ReportWindowMessage(HWND target, const CWPSTRUCT& m) {
       Post(target, WM_HOOK_MINRESTORE, h, kScRestore);
       break;
     case WM_SHOWWINDOW:
+      if (m.wParam) g_shownByMessage = m.hwnd;
       Post(target, WM_HOOK_SHOWWINDOW, h, static_cast<std::uint32_t>(m.wParam));
       break;
+    case WM_WINDOWPOSCHANGED: {
+      // A window shown maximised or minimised gets no WM_SHOWWINDOW: its show is reported
+      // once the position is set, as the same event.
+      const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(m.lParam);
+      if (pos == nullptr || !(pos->flags & SWP_SHOWWINDOW)) break;
+      const bool reported = g_shownByMessage == m.hwnd;
+      g_shownByMessage = nullptr;
+      if (!reported && (::GetWindowLongW(m.hwnd, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE)))
+        Post(target, WM_HOOK_SHOWWINDOW, h, 1);
+      break;
+    }
     case WM_SIZING:
     case WM_MOVING: {
       // The rectangle proposed to the window, before its own procedure has seen it.

@@ -11,6 +11,8 @@
 #include "win/base/Cp932.h"
 #include "forms/Dpi.h"
 #include "win/base/Trace.h"
+#include "win/reflect/WindowCalls.h"
+#include "win/registry/UserRegistry.h"
 
 namespace orv::resident {
 namespace {
@@ -23,19 +25,62 @@ constexpr int kDesignHeight = 48;
 }  // namespace
 
 MainForm::MainForm(orv::forms::Application& application, StartSwitches switches)
-    : Form(application), switches_(std::move(switches)) {
+    : Form(application), switches_(std::move(switches)), settings_(&orv::win::OpenUserRegistry) {
   BindHookMessages();
   BindOwnMessages();
+  BindDisplayMessages();
   BindReflectMessages();
   BindFollowMessages();
   BindTimers();
+}
+
+void MainForm::BindDisplayMessages() {
+  // Also sent while the window is made, before the display is.
+  On(WM_SIZE, [this](const orv::forms::Message&) {
+    if (display_) display_->Resized();
+    return orv::forms::Handled();
+  });
+  // The display is painted by its panel alone; nothing of the form shows.
+  On(WM_ERASEBKGND, [](const orv::forms::Message&) { return orv::forms::Handled(1); });
+  // Moved by the system onto a monitor of another scale: laid out for it where it is (the
+  // next drag step places it).
+  On(WM_DPICHANGED, [this](const orv::forms::Message& msg) {
+    if (display_) display_->DpiChanged(HIWORD(msg.wParam));
+    return orv::forms::Handled();
+  });
+  // Never activated, not even by a click on it.
+  On(WM_MOUSEACTIVATE, [](const orv::forms::Message&) { return orv::forms::Handled(MA_NOACTIVATE); });
+}
+
+void MainForm::BindReflectMessages() {
+  On(WM_REFLECTWINDOW, [this](const orv::forms::Message& msg) {
+    applier_->ManualReflect(orv::win::ReportedWindow(msg.wParam));
+    return orv::forms::Handled();
+  });
+  On(WM_SHOWAGAIN, [this](const orv::forms::Message& msg) {
+    applier_->ShowAgain(orv::win::ReportedWindow(msg.wParam));
+    return orv::forms::Handled();
+  });
+}
+
+void MainForm::BindFollowMessages() {
+  for (int kind = 0; kind < kFollowKinds; ++kind) {
+    On(FollowRunner::MemberMessage(kind), [this, kind](const orv::forms::Message& msg) {
+      follow_->FollowWindow(kind, orv::win::ReportedWindow(msg.wParam));
+      return orv::forms::Handled();
+    });
+  }
+  On(WM_FOLLOWDONE, [this](const orv::forms::Message& msg) {
+    if (orv::follow::ValidKind(msg.lParam)) follow_->Done(static_cast<int>(msg.lParam));
+    return orv::forms::Handled();
+  });
 }
 
 void MainForm::BindTimers() {
   On(WM_TIMER, [this](const orv::forms::Message& msg) {
     switch (msg.wParam) {
       case kDragWatchTimer:
-        WatchOpenDrag();
+        drag_->Watch();
         return orv::forms::Handled();
       case kHostReadyTimer:
         ::KillTimer(Handle(), kHostReadyTimer);
@@ -64,9 +109,19 @@ bool MainForm::Create() {
   params.height = kDesignHeight;
   params.centreOnScreen = true;
   if (!CreateForm(params)) return false;
-  CreatePositionDisplay();
+  CreateParts();
   FormCreate();
   return true;
+}
+
+void MainForm::CreateParts() {
+  reload_ = std::make_unique<ReloadQueue>(Handle());
+  display_ = std::make_unique<PositionDisplay>(*this, settings_);
+  snapper_ = std::make_unique<Snapper>(settings_, App().Handle(), reload_->Busy());
+  applier_ = std::make_unique<EntryApplier>(settings_, Handle(), App().Handle(), reload_->Busy());
+  follow_ = std::make_unique<FollowRunner>(settings_, Handle(), reload_->Busy());
+  drag_ = std::make_unique<DragTracker>(App(), Handle(), settings_, *display_, *snapper_, *follow_,
+                                        reload_->Busy());
 }
 
 void MainForm::FormCreate() {
@@ -83,7 +138,6 @@ void MainForm::FormCreate() {
                  " at=" + std::to_string(error.ErrorPos());
         });
       });
-  FEstablish = std::make_unique<orv::settings::TEstablishCtrl>(&orv::win::OpenUserRegistry);
   LoadSettings(true);
 
   helpFile_ = orv::win::BesideProgram(kHelpFileName);
@@ -110,7 +164,7 @@ void MainForm::FormCreate() {
         break;
     }
   }
-  if (switches_.reflectAll) ReflectAll();
+  if (switches_.reflectAll) applier_->ReflectAll();
 
   if (switches_.close) {
     // A first start that is only asked to close: no tray icon, no hook library.
@@ -121,7 +175,7 @@ void MainForm::FormCreate() {
 
   if (!startProblems_.problems.empty()) Post(WM_APP_SHOWLOADPROBLEMS);
 
-  tray_->CreateTrayIcon(FEstablish->EtcInfo.ShowTrayIcon, App().Title());
+  tray_->CreateTrayIcon(settings_.EtcInfo.ShowTrayIcon, App().Title());
 
   // The tests' stand-in host takes the place of the resident's own library.
   const bool standIn = StandInHostRequested();
@@ -168,14 +222,13 @@ void MainForm::OnDestroy() {
   if (tray_) tray_->FreeTrayIcon();
   // The hook library goes first: no hook may report to a window without settings.
   if (hooks_) hooks_->Release();
-  FEstablish.reset();
   Trace("destroyed");
 }
 
 void MainForm::PauseMenuClick() {
   bool pause = tray_->TogglePauseItem();
   // Without hooks no end message comes for a drag that is open now.
-  if (pause) EndOpenDrag("pause");
+  if (pause) drag_->Abandon("pause");
   SetPause(pause);
   UpdateDefaultMenu();
   if (orv::win::TraceEnabled()) {

@@ -37,7 +37,7 @@ void MainForm::BindOwnMessages() {
   });
   On(WM_DISPLAYCHANGE, [this](const Message& msg) {
     DefaultProc(msg);
-    OnDisplayChange();
+    if (display_) display_->DisplayChanged();
     return Handled();
   });
   On(WM_APP_SHOWLOADPROBLEMS, [this](const Message&) {
@@ -57,25 +57,25 @@ Reply MainForm::OnCommand(const Message& msg) {
     case kCmdPause: {
       bool pause = (msg.lParam & 0xFF) != 0;
       TraceWith([&] { return std::string("command pause ") + (pause ? "on" : "off"); });
-      if (pause) EndOpenDrag("pause");
+      if (pause) drag_->Abandon("pause");
       // The tray menu's pause item keeps its caption and check mark.
       SetPause(pause);
       break;
     }
     case kCmdSnapAll:
-      if (DeferCommandWhileBusy(msg, "snapall")) break;
+      if (reload_->DeferCommandWhileBusy(msg.id, msg.wParam, msg.lParam, "snapall")) break;
       TraceWith([&] {
         return "command snapall lparam=" + Hex(static_cast<unsigned long long>(msg.lParam));
       });
-      SnapAll(msg.lParam);
+      snapper_->SnapAll(msg.lParam);
       break;
     case kCmdReflectAll:
-      if (QueueReflectAllBehindReload(msg)) break;
+      if (reload_->QueueReflectAllBehindReload(msg.id, msg.wParam, msg.lParam)) break;
       Trace("command reflectall");
-      ReflectAll();
+      applier_->ReflectAll();
       break;
     case kCmdReload:
-      if (DeferReload(msg)) break;
+      if (reload_->DeferReload(msg.id, msg.wParam, msg.lParam)) break;
       Trace(msg.lParam == 0 ? "command reload all" : "command reload groups");
       Reload(msg.lParam == 0);
       break;
@@ -88,22 +88,20 @@ Reply MainForm::OnCommand(const Message& msg) {
 void MainForm::Reload(bool everything) {
   // No follow run may start or go on while the settings change; the four WM_FOLLOWDONE
   // posted below release the kinds once the queue has caught up.
-  follow_.BlockAll();
+  follow_->BlockAll();
   if (everything) {
     LoadSettings(false);
-    ApplyDesign();
+    display_->ApplyDesign();
     UpdateDefaultMenu();
   } else {
     ReloadGroups();
   }
-  for (int kind : {kFollowActivate, kFollowMove, kFollowClose, kFollowMinRestore}) {
-    Post(WM_FOLLOWDONE, 0, kind);
-  }
+  follow_->ReleaseAllLater();
   ApplyTrayIconVisibility();
 }
 
 void MainForm::CheckVersion() {
-  const std::string& stored = FEstablish->Version;
+  const std::string& stored = settings_.Version;
   if (stored == kCurrentVersion) {
     Trace("checkversion current");
     return;
@@ -116,15 +114,15 @@ void MainForm::CheckVersion() {
 }
 
 void MainForm::UpdateDefaultMenu() {
-  if (!FEstablish || !tray_) return;
-  tray_->UpdateDefaultMenu(FEstablish->EtcInfo.DefaultMenu);
-  TraceWith([&] { return "defaultmenu " + std::to_string(FEstablish->EtcInfo.DefaultMenu); });
+  if (!tray_) return;
+  tray_->UpdateDefaultMenu(settings_.EtcInfo.DefaultMenu);
+  TraceWith([&] { return "defaultmenu " + std::to_string(settings_.EtcInfo.DefaultMenu); });
 }
 
 void MainForm::ApplyTrayIconVisibility() {
-  tray_->SetIconVisible(FEstablish->EtcInfo.ShowTrayIcon);
+  tray_->SetIconVisible(settings_.EtcInfo.ShowTrayIcon);
   TraceWith([&] {
-    return std::string("trayicon visible=") + (FEstablish->EtcInfo.ShowTrayIcon ? "1" : "0");
+    return std::string("trayicon visible=") + (settings_.EtcInfo.ShowTrayIcon ? "1" : "0");
   });
 }
 
@@ -149,6 +147,18 @@ void MainForm::ExecuteCfg() {
   TraceWith([&] { return "configurator not found error=" + std::to_string(error); });
   ::MessageBoxW(Handle(), kConfiguratorNotFound, App().Title().c_str(), MB_OK | MB_ICONWARNING);
 }
+
+void MainForm::AllWndPosSnapMenuClick() {
+  snapper_->SnapAll(0x000000FF);
+  PlayEventSound(kSoundAllPosSnap);
+}
+
+void MainForm::AllWndSizeSnapMenuClick() {
+  snapper_->SnapAll(0x00FF0000);
+  PlayEventSound(kSoundAllSizeSnap);
+}
+
+void MainForm::ReflectMenuClick() { applier_->ReflectAll(); }
 
 void MainForm::RefreshDesktopMenuClick() {
   // Every window of the desktop is invalidated and redrawn.

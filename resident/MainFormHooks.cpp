@@ -105,42 +105,41 @@ LRESULT MainForm::HandleHookEvent(const Message& msg) {
   const HWND wnd = ReportedWindow(msg.wParam);
   const auto lParam = static_cast<std::uint64_t>(msg.lParam);
   switch (msg.id) {
-    // The drag (MainFormDrag.cpp).
+    // The drag.
     case WM_HOOK_ENTERSIZEMOVE:
-      OnEnterSizeMove(wnd);
+      drag_->Enter(wnd);
       break;
     case WM_HOOK_MOVING:
-      OnMoving(wnd, msg.lParam);
+      drag_->Moving(wnd, msg.lParam);
       break;
     case WM_HOOK_SIZING:
-      OnSizing(wnd, msg.lParam);
+      drag_->Sizing(wnd, msg.lParam);
       break;
     case WM_HOOK_EXITSIZEMOVE:
-      OnExitSizeMove(wnd);
+      drag_->Exit(wnd);
       break;
     case WM_HOOK_SHOWWINDOW:
-      if (lParam == 0) OnWindowHidden(wnd);
-      if (lParam == 1 && !IsIgnoredWindow(wnd)) AutoReflect(wnd, false);
+      if (lParam == 0) drag_->WindowHidden(wnd);
+      if (lParam == 1 && !applier_->IsIgnoredWindow(wnd)) applier_->AutoReflect(wnd, false);
       break;
     case WM_HOOK_SETTEXT:
-      if (!IsIgnoredWindow(wnd)) AutoReflect(wnd, true);
+      if (!applier_->IsIgnoredWindow(wnd)) applier_->AutoReflect(wnd, true);
       break;
     case WM_HOOK_CBTMOVESIZE:
       // OR-ed into the CBT hook's result: non-zero refuses the move or resize.
-      return FixedWindowAnswer(wnd);
+      return applier_->FixedWindowAnswer(wnd);
     case WM_HOOK_ACTIVATE:
-      if (orv::follow::ActivationStartsRun(lParam)) FollowFromHook(kFollowActivate, wnd);
+      if (orv::follow::ActivationStartsRun(lParam)) follow_->FromHook(kFollowActivate, wnd);
       break;
     case WM_HOOK_MINRESTORE:
-      if (orv::follow::MinRestoreStartsRun(lParam) && FollowMayStart(kFollowMinRestore)) {
-        FRestoring = lParam == kScRestore;
-        StartFollowRun(kFollowMinRestore, wnd, FindAnyEntry(wnd));
+      if (orv::follow::MinRestoreStartsRun(lParam)) {
+        follow_->MinRestoreFromHook(wnd, lParam == kScRestore);
       }
       break;
     case WM_HOOK_DESTROY:
       // Sent while the window is being destroyed: its caption and class can still be read.
-      OnWindowDestroyed(wnd);
-      FollowFromHook(kFollowClose, wnd);
+      drag_->WindowDestroyed(wnd);
+      follow_->FromHook(kFollowClose, wnd);
       break;
     default:
       break;

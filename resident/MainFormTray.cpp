@@ -9,10 +9,10 @@ namespace orv::resident {
 void MainForm::CreateTrayMenu() {
   tray_ = std::make_unique<ResidentTray>(*this, [this](TrayTag tag) { RunTrayItem(tag); });
   // Drawn by us only when the settings ask for images or the emblem.
-  if (FEstablish->ShowMenuIcon || FEstablish->ShowMenuEmblem) {
-    tray_->SetupCoolMenu(FEstablish->ShowMenuIcon);
+  if (settings_.ShowMenuIcon || settings_.ShowMenuEmblem) {
+    tray_->SetupCoolMenu(settings_.ShowMenuIcon);
   }
-  if (FEstablish->ShowMenuEmblem) tray_->SetupMenuEmblem();
+  if (settings_.ShowMenuEmblem) tray_->SetupMenuEmblem();
 }
 
 void MainForm::RunTrayItem(TrayTag tag) {

@@ -1,6 +1,6 @@
 // What applying one registered entry to one window does, worked out from the entry's
 // values and the window's present state before anything is changed. The resident carries
-// the plan out with the system calls (resident/ApplyWindowInfo.cpp); everything that can
+// the plan out with the system calls (resident/reflect/ApplyWindowInfo.cpp); everything that can
 // be decided without a window system is decided here.
 //
 // Rectangles are in screen coordinates for top-level windows and in the parent's client

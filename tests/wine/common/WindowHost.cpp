@@ -91,7 +91,7 @@ bool Rect(const Command& c, size_t first, int (&r)[4]) {
 constexpr wchar_t kHintWindowClass[] = L"THintWindow";
 
 HWND Create(DWORD style, HWND parent, const Command& c, size_t rectAt,
-            const wchar_t* className = kHostWindowClass) {
+            const wchar_t* className = kHostWindowClass, int show = SW_SHOWNORMAL) {
   int r[4];
   if (!Rect(c, rectAt, r)) return nullptr;
   const std::wstring caption = c.rest(rectAt + 4);
@@ -99,7 +99,7 @@ HWND Create(DWORD style, HWND parent, const Command& c, size_t rectAt,
   HWND w = ::CreateWindowExW(0, className, caption.c_str(), style, r[0], r[1], r[2], r[3], parent,
                              reinterpret_cast<HMENU>(id), g_instance, nullptr);
   if (w) {
-    ::ShowWindow(w, SW_SHOWNORMAL);
+    ::ShowWindow(w, show);
     ::UpdateWindow(w);
   }
   return w;
@@ -113,6 +113,10 @@ LRESULT Run(const std::wstring& line) {
   auto handle = [](HWND w) { return reinterpret_cast<LRESULT>(w); };
 
   if (verb == L"top") return handle(Create(WS_OVERLAPPEDWINDOW, nullptr, c, 1));
+  // A program that shows its new window maximised.
+  if (verb == L"topmax") {
+    return handle(Create(WS_OVERLAPPEDWINDOW, nullptr, c, 1, kHostWindowClass, SW_SHOWMAXIMIZED));
+  }
   if (verb == L"tool") {
     HWND w = Create(WS_OVERLAPPEDWINDOW, nullptr, c, 1);
     if (w) ::SetWindowLongPtrW(w, GWL_EXSTYLE, ::GetWindowLongPtrW(w, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);

@@ -193,6 +193,26 @@ TEST_F(ReflectTest, DisplayStateWithAttributesLeavesTheWindowInThatState) {
   }
 }
 
+// A program that shows its new window maximised: the entry's display state, registered
+// with frame attributes, wins over the state the program asked for.
+TEST_F(ReflectTest, EntryStateWinsOverAProgramShowingItsWindowMaximised) {
+  settings::TEstablishWindowInfo* e =
+      Entry(Group("Apps"), "OpensBig", kPartD | kPartP | kPartZ | kPartA, kRegistered);
+  e->DispMode = 0;
+  e->Attr = kAttrFrame;
+  Save();
+  StartResident();
+  HWND wnd = host_.CreateWindowCommand(L"topmax 600 400 300 200 OpensBig");
+  ASSERT_NE(wnd, nullptr);
+  Settle();
+  SettleHost(host_);
+  const DWORD style = static_cast<DWORD>(::GetWindowLongW(wnd, GWL_STYLE));
+  EXPECT_FALSE(::IsZoomed(wnd));
+  EXPECT_EQ(style & WS_MAXIMIZE, 0u);
+  EXPECT_TRUE(::IsWindowVisible(wnd));
+  EXPECT_TRUE(RectIs(wnd, kRegistered));
+}
+
 TEST_F(ReflectTest, PercentagesAndScreenEdgeBasesOnTheScreen) {
   struct Case {
     const char* caption;

@@ -5,7 +5,8 @@
 #include "core/lookup/FindEntry.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
-#include "resident/MainForm.h"
+#include "resident/EntryLookup.h"
+#include "resident/reflect/EntryApplier.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
@@ -19,8 +20,6 @@ using orv::win::ReportedWindow;
 using orv::win::ReportedHandle;
 namespace {
 
-using orv::forms::Handled;
-using orv::forms::Message;
 using orv::settings::TEstablishWindowInfo;
 
 // THintWindow: the tooltips of programs made with the same class library as ours.
@@ -30,41 +29,29 @@ std::string HandleText(HWND wnd) { return ReportedHandleText(ReportedHandle(wnd)
 
 }  // namespace
 
-void MainForm::BindReflectMessages() {
-  On(WM_REFLECTWINDOW, [this](const Message& msg) {
-    ManualReflect(ReportedWindow(msg.wParam));
-    return Handled();
-  });
-  On(WM_SHOWAGAIN, [](const Message& msg) {
-    HWND wnd = ReportedWindow(msg.wParam);
-    TraceWith([&] { return "showagain h=" + HandleText(wnd); });
-    ShowWindowBounded(wnd, SW_SHOW);
-    return Handled();
-  });
+EntryApplier::EntryApplier(const orv::settings::TEstablishCtrl& settings, HWND mainWindow,
+                           HWND appWindow, orv::reentry::BusyState& busy)
+    : settings_(settings), mainWindow_(mainWindow), appWindow_(appWindow), busy_(busy) {}
+
+void EntryApplier::ShowAgain(HWND wnd) {
+  TraceWith([&] { return "showagain h=" + HandleText(wnd); });
+  ShowWindowBounded(wnd, SW_SHOW);
 }
 
-const TEstablishWindowInfo* MainForm::FindAnyEntry(HWND wnd) const {
-  std::string caption, className;
-  orv::win::GetCaptionClass(wnd, caption, className);
-  std::int32_t priority = 0;
-  return orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
-                                orv::lookup::kRefActionsAnyUse, false, priority);
-}
-
-bool MainForm::IsIgnoredWindow(HWND wnd) const {
+bool EntryApplier::IsIgnoredWindow(HWND wnd) const {
   // GetParent gives the parent of a child and the owner of a popup: plain children and
   // dialogs are left alone, framed (MDI) children and overlapped windows are not.
   if (::GetParent(wnd) != nullptr && !orv::win::IsFramedChild(wnd)) return true;
-  return ::GetWindow(wnd, GW_OWNER) == App().Handle();
+  return ::GetWindow(wnd, GW_OWNER) == appWindow_;
 }
 
-void MainForm::AutoReflect(HWND wnd, bool captionChanged) {
+void EntryApplier::AutoReflect(HWND wnd, bool captionChanged) {
   std::string caption, className;
   orv::win::GetCaptionClass(wnd, caption, className);
   if (className == kHintWindowClass) return;
   std::int32_t priority = 0;
   const TEstablishWindowInfo* entry =
-      orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
+      orv::lookup::FindEntry(settings_.GroupCtrl().Root(), caption, className,
                              orv::lookup::kRefActionsAutomatic, captionChanged, priority);
   if (entry == nullptr) return;
   orv::reentry::BusyScope busy(busy_);
@@ -72,23 +59,23 @@ void MainForm::AutoReflect(HWND wnd, bool captionChanged) {
     return std::string("reflect auto ") + (captionChanged ? "caption" : "shown") +
            " h=" + HandleText(wnd) + " caption=" + orv::text::QuoteForTrace(caption);
   });
-  if (ApplyWindowInfo(wnd, *entry)) PlayEventSound("WndInfoAutoRef");
+  if (Apply(wnd, *entry)) PlayEventSound("WndInfoAutoRef");
 }
 
-void MainForm::ManualReflect(HWND wnd) {
+void EntryApplier::ManualReflect(HWND wnd) {
   std::string caption, className;
   orv::win::GetCaptionClass(wnd, caption, className);
   if (className == kHintWindowClass) return;  // as AutoReflect: tooltips are never reflected
   std::int32_t priority = 0;
   const TEstablishWindowInfo* entry =
-      orv::lookup::FindEntry(FEstablish->GroupCtrl().Root(), caption, className,
+      orv::lookup::FindEntry(settings_.GroupCtrl().Root(), caption, className,
                              orv::lookup::kRefActionsOnCommand, false, priority);
   if (entry == nullptr) return;
   orv::reentry::BusyScope busy(busy_);
   TraceWith([&] {
     return "reflect manual h=" + HandleText(wnd) + " caption=" + orv::text::QuoteForTrace(caption);
   });
-  if (ApplyWindowInfo(wnd, *entry)) PlayEventSound("WndInfoManualRef");
+  if (Apply(wnd, *entry)) PlayEventSound("WndInfoManualRef");
 }
 
 namespace {
@@ -108,13 +95,13 @@ BOOL CALLBACK ReflectEnumProc(HWND wnd, LPARAM param) {
 
 }  // namespace
 
-void MainForm::ReflectAll() {
+void EntryApplier::ReflectAll() {
   orv::reentry::BusyScope busy(busy_);
   Trace("reflectall start");
   LARGE_INTEGER started{}, ended{}, frequency{};
   ::QueryPerformanceCounter(&started);
   // Hidden windows, tool windows and our own windows are included.
-  ReflectRun run{Handle(), 0};
+  ReflectRun run{mainWindow_, 0};
   ::EnumWindows(ReflectEnumProc, reinterpret_cast<LPARAM>(&run));
   ::QueryPerformanceCounter(&ended);
   ::QueryPerformanceFrequency(&frequency);
@@ -124,12 +111,10 @@ void MainForm::ReflectAll() {
   });
 }
 
-void MainForm::ReflectMenuClick() { ReflectAll(); }
-
-LRESULT MainForm::FixedWindowAnswer(HWND wnd) {
-  const TEstablishWindowInfo* entry = FindAnyEntry(wnd);
+LRESULT EntryApplier::FixedWindowAnswer(HWND wnd) {
+  const TEstablishWindowInfo* entry = FindAnyEntry(settings_, wnd);
   const bool fixed = entry != nullptr && (entry->Options & orv::settings::kOptionFixed) &&
-                     orv::win::AltKeyPass(FEstablish->EtcInfo.AltKeyFollow);
+                     orv::win::AltKeyPass(settings_.EtcInfo.AltKeyFollow);
   if (fixed) TraceWith([&] { return "fixed h=" + HandleText(wnd) + " refused"; });
   return fixed ? 1 : 0;
 }

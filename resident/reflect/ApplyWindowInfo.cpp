@@ -6,7 +6,7 @@
 #include "core/reflect/ApplyPlan.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
-#include "resident/MainForm.h"
+#include "resident/reflect/EntryApplier.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "win/reflect/ApplyEntry.h"
@@ -33,9 +33,18 @@ std::string RectText(const Rect32& r) {
          std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
 }
 
+// Whether the window is out of the registered display state (0 normal, 1 minimised,
+// 2 maximised); the invisible state is not read back.
+bool StateDiffers(HWND wnd, std::uint8_t dispMode) {
+  if (dispMode > 2) return false;
+  const bool iconic = ::IsIconic(wnd) != FALSE;
+  const bool zoomed = ::IsZoomed(wnd) != FALSE;
+  return iconic != (dispMode == 1) || zoomed != (dispMode == 2);
+}
+
 }  // namespace
 
-bool MainForm::ApplyWindowInfo(HWND wnd, const TEstablishWindowInfo& entry) {
+bool EntryApplier::Apply(HWND wnd, const TEstablishWindowInfo& entry) {
   // Everything needed from the entry is read before the first call that may wait for
   // another program.
   const orv::reflect::EntryValues values = orv::win::EntryValuesOf(entry);
@@ -43,7 +52,7 @@ bool MainForm::ApplyWindowInfo(HWND wnd, const TEstablishWindowInfo& entry) {
                                 orv::text::QuoteForTrace(entry.ClassName);
   orv::win::ApplyOptions options;
   options.win9x = orv::win::IsWin9x && !orv::win::DebugMode;
-  options.showAgainTo = Handle();
+  options.showAgainTo = mainWindow_;
   options.showAgainMessage = WM_SHOWAGAIN;
   const orv::win::ApplyOutcome outcome = orv::win::ApplyEntry(wnd, values, options);
   // A window whose application outlived the bound was traced once by the bounded layer.
@@ -81,6 +90,15 @@ bool MainForm::ApplyWindowInfo(HWND wnd, const TEstablishWindowInfo& entry) {
     if (plan.hideAtEnd) line += " hidden";
     return line;
   });
+  // The program may still have been showing the window in a state of its own: the state
+  // is read back and, where it differs, applied once more.
+  if (plan.placement && !plan.badDispMode && StateDiffers(wnd, values.dispMode)) {
+    TraceWith([&] {
+      return "reflect state again h=" + ReportedHandleText(ReportedHandle(wnd)) +
+             " state=" + std::to_string(values.dispMode);
+    });
+    orv::win::ApplyEntry(wnd, values, options);
+  }
   return true;
 }
 

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/drag/DragRules.h"
 #include "core/snap/SnapGrid.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
-#include "resident/MainForm.h"
+#include "resident/EntryLookup.h"
+#include "resident/snap/Snapper.h"
 #include "resident/ResidentTrace.h"
-#include "resident/Sounds.h"
 #include "win/reflect/WindowCalls.h"
 #include "win/window/WindowHelpers.h"
-#include "win/window/WindowRules.h"
 
 namespace orv::resident {
 
@@ -38,23 +38,13 @@ orv::snap::SnapRect SnappedRect(const orv::settings::TEstablishPosSnapInfo& p, c
                                 bool size);
 void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool otherThread, bool hung);
 
-bool AnyOutOfSnap(const orv::settings::TEstablishGroupInfo& group) {
-  for (int i = 0; i < group.EntryCount(); ++i) {
-    if (group.Entries(i)->Options & orv::settings::kOptionNoSnap) return true;
-  }
-  for (int i = 0; i < group.GroupCount(); ++i) {
-    if (AnyOutOfSnap(*group.Groups(i))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-orv::snap::SnapRect MainForm::SnapWindow(HWND wnd, bool position, bool size) {
+orv::snap::SnapRect Snapper::SnapWindow(HWND wnd, bool position, bool size) {
   return SnapWindowAs(wnd, position, size, orv::win::IsFramedChild(wnd));
 }
 
-orv::snap::SnapRect MainForm::SnapWindowAs(HWND wnd, bool position, bool size, bool framedChild) {
+orv::snap::SnapRect Snapper::SnapWindowAs(HWND wnd, bool position, bool size, bool framedChild) {
   RECT r{};
   ::GetWindowRect(wnd, &r);
   if (framedChild) {
@@ -63,7 +53,7 @@ orv::snap::SnapRect MainForm::SnapWindowAs(HWND wnd, bool position, bool size, b
     orv::win::ScreenToParent(wnd, POINT{r.right, r.bottom}, bottomRight);
     r = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
   }
-  const orv::snap::SnapRect s = SnappedRect(FEstablish->PosSnapInfo, r, position, size);
+  const orv::snap::SnapRect s = SnappedRect(settings_.PosSnapInfo, r, position, size);
   if (!s.moved && !s.resized) return s;
   const bool otherThread = OfOtherThread(wnd);
   PlaceSnapped(wnd, r, s, otherThread, otherThread && ::IsHungAppWindow(wnd));
@@ -102,42 +92,43 @@ void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool ot
 
 }  // namespace
 
-RECT MainForm::EndOfDragSnap(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
-                             const RECT& startRect, std::uint8_t state, bool unopened) {
-  const orv::settings::TEstablishPosSnapInfo& p = FEstablish->PosSnapInfo;
-  const char* skipped = nullptr;
-  if (entry && (entry->Options & orv::settings::kOptionNoSnap)) {
-    skipped = "entry out of snap";
-  } else if (!orv::win::rules::KeyActionPasses(ShiftHeld(), p.ShiftKeySnap)) {
-    skipped = "shift key";
-  } else if (!orv::snap::DragSwitches{p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap,
-                                      p.ResizeSizeSnap}
-                  .Any()) {
-    skipped = "switches off";
-  }
+Snapper::Snapper(const orv::settings::TEstablishCtrl& settings, HWND appWindow,
+                 orv::reentry::BusyState& busy)
+    : settings_(settings), appWindow_(appWindow), busy_(busy) {}
+
+RECT Snapper::EndOfDrag(HWND wnd, const orv::settings::TEstablishWindowInfo* entry,
+                        const RECT& startRect, bool endedSizing, bool unopened) {
+  const orv::settings::TEstablishPosSnapInfo& p = settings_.PosSnapInfo;
   RECT now{};
   ::GetWindowRect(wnd, &now);
-  if (skipped) {
-    TraceWith([&] { return "snap none h=" + HandleText(wnd) + " why=" + skipped; });
+  orv::drag::EndOfDragInput in;
+  in.entryOutOfSnap = entry && orv::drag::OutOfSnap(entry->Options);
+  in.shiftHeld = ShiftHeld();
+  in.shiftInverts = p.ShiftKeySnap;
+  in.switches = {p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap, p.ResizeSizeSnap};
+  in.unopened = unopened;
+  in.topLeftMoved = now.top != startRect.top || now.left != startRect.left;
+  in.endedSizing = endedSizing;
+  const orv::drag::EndOfDragPlan plan = orv::drag::PlanEndOfDrag(in);
+  if (plan.skip != orv::drag::SnapSkip::kNone) {
+    TraceWith([&] {
+      return "snap none h=" + HandleText(wnd) + " why=" + orv::drag::SnapSkipText(plan.skip);
+    });
     // As SnapWindow answers: a framed child's rectangle in its parent's client area.
     if (orv::win::IsFramedChild(wnd)) {
       ::MapWindowPoints(nullptr, ::GetParent(wnd), reinterpret_cast<POINT*>(&now), 2);
     }
     return now;
   }
-  // A drag whose start was not seen counts as a move.
-  const bool moved = unopened || now.top != startRect.top || now.left != startRect.left;
-  const bool resized = state == kDragSizing;
-  const orv::snap::SnapWhat what = orv::snap::EndOfDragSnap(
-      {p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap, p.ResizeSizeSnap}, moved, resized);
+  const orv::snap::SnapWhat what = plan.what;
   const orv::snap::SnapRect s = SnapWindow(wnd, what.position, what.size);
   return RECT{s.x, s.y, s.x + s.w, s.y + s.h};
 }
 
 // What one snap-all pass knows beyond each window: the settings it reads, and what it
 // learned about each thread, so that a program with many windows is asked once.
-struct MainForm::SnapAllPass {
-  MainForm* form;
+struct Snapper::SnapAllPass {
+  Snapper* snapper;
   bool position, size;
   bool anyOutOfSnap;  // an entry out of snap exists: each window's entry must be looked up
   DWORD ownThread;
@@ -152,9 +143,9 @@ struct MainForm::SnapAllPass {
   }
 };
 
-BOOL CALLBACK MainForm::SnapEnumProc(HWND wnd, LPARAM param) {
+BOOL CALLBACK Snapper::SnapEnumProc(HWND wnd, LPARAM param) {
   auto& pass = *reinterpret_cast<SnapAllPass*>(param);
-  pass.form->SnapOneOfAll(wnd, pass);
+  pass.snapper->SnapOneOfAll(wnd, pass);
   return TRUE;  // always over all top-level windows
 }
 
@@ -164,7 +155,7 @@ BOOL CALLBACK MainForm::SnapEnumProc(HWND wnd, LPARAM param) {
 // grid is done), thread. What the pass already knows is not asked again: whether a
 // thread is hung is asked once per thread, and only the resident's own thread can hold
 // windows owned by its application window, so only those are asked for their owner.
-void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
+void Snapper::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   const LONG_PTR style = ::GetWindowLongPtrW(wnd, GWL_STYLE);
   // A top-level window is visible exactly when its own style says so.
   if (!(style & WS_VISIBLE) || (style & WS_CHILD)) return;
@@ -174,19 +165,19 @@ void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   const bool framedChild = (exStyle & WS_EX_MDICHILD) != 0;
   RECT r{};
   if (!framedChild && !::GetWindowRect(wnd, &r)) return;
-  const orv::snap::SnapRect s = SnappedRect(FEstablish->PosSnapInfo, r, pass.position, pass.size);
+  const orv::snap::SnapRect s = SnappedRect(settings_.PosSnapInfo, r, pass.position, pass.size);
   if (!framedChild && !s.moved && !s.resized) return;  // on the grid: nothing to do whatever the rules say
   const DWORD thread = ::GetWindowThreadProcessId(wnd, nullptr);
   const bool otherThread = thread != pass.ownThread;
-  if (!otherThread && ::GetWindow(wnd, GW_OWNER) == App().Handle()) return;
+  if (!otherThread && ::GetWindow(wnd, GW_OWNER) == appWindow_) return;
   if (orv::win::IsCloaked(wnd)) {
     TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " cloaked"; });
     return;
   }
   // Only an entry out of snap changes anything here.
   if (pass.anyOutOfSnap) {
-    const auto* entry = FindAnyEntry(wnd);
-    if (entry && (entry->Options & orv::settings::kOptionNoSnap)) return;
+    const auto* entry = FindAnyEntry(settings_, wnd);
+    if (entry && orv::drag::OutOfSnap(entry->Options)) return;
   }
   if (framedChild) {
     SnapWindowAs(wnd, pass.position, pass.size, true);
@@ -197,26 +188,16 @@ void MainForm::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   PlaceSnapped(wnd, r, s, otherThread, otherThread && pass.IsHung(wnd, thread));
 }
 
-void MainForm::SnapAll(LPARAM which) {
+void Snapper::SnapAll(LPARAM which) {
   orv::reentry::BusyScope busy(busy_);
   TraceWith([&] {
     return std::string("snapall positions=") + ((which & 0xFF) ? "1" : "0") +
            " sizes=" + ((which & 0xFF0000) ? "1" : "0");
   });
   SnapAllPass pass{this, (which & 0xFF) != 0, (which & 0xFF0000) != 0,
-                   AnyOutOfSnap(FEstablish->GroupCtrl().Root()), ::GetCurrentThreadId(), {}};
-  ::EnumWindows(&MainForm::SnapEnumProc, reinterpret_cast<LPARAM>(&pass));
+                   orv::drag::AnyOutOfSnap(settings_.GroupCtrl().Root()), ::GetCurrentThreadId(), {}};
+  ::EnumWindows(&Snapper::SnapEnumProc, reinterpret_cast<LPARAM>(&pass));
   Trace("snapall done");
-}
-
-void MainForm::AllWndPosSnapMenuClick() {
-  SnapAll(0x000000FF);
-  PlayEventSound(kSoundAllPosSnap);
-}
-
-void MainForm::AllWndSizeSnapMenuClick() {
-  SnapAll(0x00FF0000);
-  PlayEventSound(kSoundAllSizeSnap);
 }
 
 }  // namespace orv::resident

@@ -8,7 +8,8 @@
 #include "core/lookup/FindEntry.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
-#include "resident/MainForm.h"
+#include "resident/EntryLookup.h"
+#include "resident/follow/FollowRunner.h"
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
@@ -23,8 +24,6 @@ using orv::win::ReportedHandle;
 namespace {
 
 using orv::follow::Kind;
-using orv::forms::Handled;
-using orv::forms::Message;
 using orv::settings::TEstablishWindowInfo;
 
 // The message each member window of a run is sent, by kind.
@@ -48,31 +47,38 @@ BOOL CALLBACK FollowEnumProc(HWND wnd, LPARAM param) {
 
 }  // namespace
 
-void MainForm::BindFollowMessages() {
-  for (int kind = 0; kind < orv::follow::kKinds; ++kind) {
-    On(kPerWindowMessage[kind], [this, kind](const Message& msg) {
-      FollowWindow(kind, ReportedWindow(msg.wParam));
-      return Handled();
-    });
+FollowRunner::FollowRunner(const orv::settings::TEstablishCtrl& settings, HWND mainWindow,
+                           orv::reentry::BusyState& busy)
+    : settings_(settings), mainWindow_(mainWindow), busy_(busy) {}
+
+UINT FollowRunner::MemberMessage(int kind) { return kPerWindowMessage[kind]; }
+
+void FollowRunner::BlockAll() { slots_.BlockAll(); }
+
+void FollowRunner::ReleaseAllLater() {
+  for (int kind : {kFollowActivate, kFollowMove, kFollowClose, kFollowMinRestore}) {
+    ::PostMessageW(mainWindow_, WM_FOLLOWDONE, 0, kind);
   }
-  On(WM_FOLLOWDONE, [this](const Message& msg) {
-    if (orv::follow::ValidKind(msg.lParam)) FollowDone(static_cast<int>(msg.lParam));
-    return Handled();
-  });
 }
 
-bool MainForm::FollowMayStart(int kind) const {
-  return follow_.Idle(kind) && orv::win::AltKeyPass(FEstablish->EtcInfo.AltKeyFollow);
+bool FollowRunner::MayStart(int kind) const {
+  return slots_.Idle(kind) && orv::win::AltKeyPass(settings_.EtcInfo.AltKeyFollow);
 }
 
-void MainForm::FollowFromHook(int kind, HWND wnd) {
-  if (!FollowMayStart(kind)) return;
-  StartFollowRun(kind, wnd, FindAnyEntry(wnd));
+void FollowRunner::FromHook(int kind, HWND wnd) {
+  if (!MayStart(kind)) return;
+  StartRun(kind, wnd, FindAnyEntry(settings_, wnd));
 }
 
-void MainForm::StartMoveFollow(HWND wnd, const TEstablishWindowInfo* entry, const RECT& startRect,
-                               const RECT& endRect) {
-  if (!FollowMayStart(kFollowMove)) return;
+void FollowRunner::MinRestoreFromHook(HWND wnd, bool restoring) {
+  if (!MayStart(kFollowMinRestore)) return;
+  restoring_ = restoring;
+  StartRun(kFollowMinRestore, wnd, FindAnyEntry(settings_, wnd));
+}
+
+void FollowRunner::StartMove(HWND wnd, const TEstablishWindowInfo* entry, const RECT& startRect,
+                             const RECT& endRect) {
+  if (!MayStart(kFollowMove)) return;
   // The offset in screen coordinates: a framed child's end position is in its parent's
   // client area.
   POINT parentOrigin{0, 0};
@@ -82,35 +88,35 @@ void MainForm::StartMoveFollow(HWND wnd, const TEstablishWindowInfo* entry, cons
   const orv::follow::Point32 offset = orv::follow::MoveOffset(
       {startRect.left, startRect.top}, {endRect.left, endRect.top},
       {parentOrigin.x, parentOrigin.y});
-  FMoveOffset = POINT{offset.x, offset.y};
-  StartFollowRun(kFollowMove, wnd, entry);
+  moveOffset_ = POINT{offset.x, offset.y};
+  StartRun(kFollowMove, wnd, entry);
 }
 
-void MainForm::StartFollowRun(int kind, HWND wnd, const TEstablishWindowInfo* entry) {
+void FollowRunner::StartRun(int kind, HWND wnd, const TEstablishWindowInfo* entry) {
   if (entry == nullptr || entry->Group() == nullptr) return;
   const orv::settings::TEstablishGroupInfo* group = entry->Group();
   if (!orv::follow::GroupFollows(group->Actions, static_cast<Kind>(kind))) return;
 
   orv::reentry::BusyScope busy(busy_);
-  follow_.group[kind] = group;
-  follow_.source[kind] = static_cast<std::uint32_t>(ReportedHandle(wnd));
-  follow_.count[kind] = 0;
-  if (kind == kFollowMinRestore) follow_.source[kFollowActivate] = kFollowBlocked;
+  slots_.group[kind] = group;
+  slots_.source[kind] = static_cast<std::uint32_t>(ReportedHandle(wnd));
+  slots_.count[kind] = 0;
+  if (kind == kFollowMinRestore) slots_.source[kFollowActivate] = kFollowBlocked;
   TraceWith([&] {
     std::string line = std::string("follow start kind=") + KindName(kind) +
                        " source=" + HandleText(wnd) +
                        " group=" + orv::text::QuoteForTrace(group->Name);
     if (kind == kFollowMove) {
-      line += " offset=" + std::to_string(-FMoveOffset.x) + "," + std::to_string(-FMoveOffset.y);
+      line += " offset=" + std::to_string(-moveOffset_.x) + "," + std::to_string(-moveOffset_.y);
     }
-    if (kind == kFollowMinRestore) line += FRestoring ? " restore" : " minimize";
+    if (kind == kFollowMinRestore) line += restoring_ ? " restore" : " minimize";
     return line;
   });
 
   LARGE_INTEGER started{}, ended{}, frequency{};
   ::QueryPerformanceCounter(&started);
-  followMembers_[kind].clear();
-  EnumTarget target{Handle(), kPerWindowMessage[kind]};
+  members_[kind].clear();
+  EnumTarget target{mainWindow_, kPerWindowMessage[kind]};
   ::EnumWindows(FollowEnumProc, reinterpret_cast<LPARAM>(&target));
   ::QueryPerformanceCounter(&ended);
   ::QueryPerformanceFrequency(&frequency);
@@ -118,21 +124,21 @@ void MainForm::StartFollowRun(int kind, HWND wnd, const TEstablishWindowInfo* en
   TraceWith([&] {
     const long long micros = (ended.QuadPart - started.QuadPart) * 1000000 / frequency.QuadPart;
     return std::string("follow run kind=") + KindName(kind) +
-           " members=" + std::to_string(follow_.count[kind]) + followMembers_[kind] +
+           " members=" + std::to_string(slots_.count[kind]) + members_[kind] +
            " us=" + std::to_string(micros);
   });
   if (kind == kFollowMinRestore) {
-    if (FRestoring) ::SetForegroundWindow(wnd);
-    Post(WM_FOLLOWDONE, 0, kFollowMinRestore);
-    Post(WM_FOLLOWDONE, 0, kFollowActivate);
+    if (restoring_) ::SetForegroundWindow(wnd);
+    ::PostMessageW(mainWindow_, WM_FOLLOWDONE, 0, kFollowMinRestore);
+    ::PostMessageW(mainWindow_, WM_FOLLOWDONE, 0, kFollowActivate);
   } else {
-    Post(WM_FOLLOWDONE, 0, kind);
+    ::PostMessageW(mainWindow_, WM_FOLLOWDONE, 0, kind);
   }
 }
 
-void MainForm::FollowWindow(int kind, HWND wnd) {
-  const orv::settings::TEstablishGroupInfo* group = follow_.group[kind];
-  if (group == nullptr || ReportedHandle(wnd) == follow_.source[kind]) return;
+void FollowRunner::FollowWindow(int kind, HWND wnd) {
+  const orv::settings::TEstablishGroupInfo* group = slots_.group[kind];
+  if (group == nullptr || ReportedHandle(wnd) == slots_.source[kind]) return;
   std::string caption, className;
   orv::win::GetCaptionClass(wnd, caption, className);
   std::int32_t priority = 0;
@@ -163,13 +169,13 @@ void MainForm::FollowWindow(int kind, HWND wnd) {
       RECT r{};
       ::GetWindowRect(wnd, &r);
       const orv::follow::Point32 to = orv::follow::FollowedPosition(
-          {r.left, r.top}, {FMoveOffset.x, FMoveOffset.y});
+          {r.left, r.top}, {moveOffset_.x, moveOffset_.y});
       PlaceWindow(wnd, nullptr, to.x, to.y, 0, 0, SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE);
       break;
     }
     case kFollowActivate:
       // Right behind the activated window; the member handled last ends nearest to it.
-      PlaceWindow(wnd, ReportedWindow(follow_.source[kFollowActivate]), 0, 0, 0, 0,
+      PlaceWindow(wnd, ReportedWindow(slots_.source[kFollowActivate]), 0, 0, 0, 0,
                   SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
       break;
     case kFollowClose:
@@ -180,8 +186,8 @@ void MainForm::FollowWindow(int kind, HWND wnd) {
       // Waited for (within the bound), so that the member's own minimise/restore event
       // reaches our queue while this run still occupies the slot.
       const bool iconic = ::IsIconic(wnd) != FALSE;
-      if (FRestoring == iconic) {
-        const bool restoring = FRestoring;
+      if (restoring_ == iconic) {
+        const bool restoring = restoring_;
         followed = orv::win::CallBounded(wnd, [wnd, restoring] {
           if (restoring) {
             ::OpenIcon(wnd);
@@ -196,13 +202,13 @@ void MainForm::FollowWindow(int kind, HWND wnd) {
     }
   }
   if (!followed) return;
-  ++follow_.count[kind];
+  ++slots_.count[kind];
   // Listed in the run's one trace line, so that a large group is not slowed by the trace.
-  if (orv::win::TraceEnabled()) followMembers_[kind] += " " + HandleText(wnd);
+  if (orv::win::TraceEnabled()) members_[kind] += " " + HandleText(wnd);
 }
 
-void MainForm::FollowDone(int kind) {
-  const int followed = follow_.Done(kind);
+void FollowRunner::Done(int kind) {
+  const int followed = slots_.Done(kind);
   TraceWith([&] {
     return "follow done kind=" + std::to_string(kind) + " count=" + std::to_string(followed);
   });
