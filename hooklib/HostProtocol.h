@@ -52,8 +52,15 @@ enum class HostAnswer : unsigned {
   NoExport = 3,  // the library lacks the export
 };
 
-// How long the resident waits for one answer, in milliseconds.
-constexpr unsigned kHostAnswerBoundMs = 5000;
+// How long the resident waits for one answer, in milliseconds. The host does nothing but
+// install and remove hooks: an answer that takes longer means it is slow or stuck, which
+// the resident then handles without showing anything (a registration it completes later is
+// removed again).
+constexpr unsigned kHostAnswerBoundMs = 2000;
+// How long a host that did not answer in time may take to give a sign of life (answer a
+// message queued behind the commands it owes) before the resident ends it; its end counts
+// as any other.
+constexpr unsigned kHostSilenceBoundMs = 10000;
 // How long a started host may take to announce itself before the resident ends it (a 32-bit
 // process's first start under a loaded system takes a few seconds).
 constexpr unsigned kHostReadyBoundMs = 10000;

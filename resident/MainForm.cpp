@@ -37,10 +37,6 @@ void MainForm::BindTimers() {
       case kDragWatchTimer:
         WatchOpenDrag();
         return orv::forms::Handled();
-      case kHostReadyTimer:
-        ::KillTimer(Handle(), kHostReadyTimer);
-        hooks_->EndHostIfNotReady();
-        return orv::forms::Handled();
       default:
         return orv::forms::NotHandled();
     }
