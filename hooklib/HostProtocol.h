@@ -9,7 +9,9 @@
 // window exists and its library is initialised, it posts WM_HOOK_HOSTREADY to the resident
 // window (wParam: the command window's handle value). The resident then sends it
 // WM_HOSTCOMMAND (wParam: a HostCommand) with a bound; the answer is a HostAnswer, 0 when
-// none came.
+// none came. After a command that was not answered in time the resident queues, without
+// waiting, the removal that undoes a late registration and a WM_NULL whose answer is the
+// host's sign of life.
 #pragma once
 
 #include <cstddef>

@@ -57,7 +57,7 @@ class HookHost {
   // A command whose answer is not waited for: `answered` runs on this thread when it comes.
   bool RunLater(orv::hook::HostCommand command, SENDASYNCPROC answered, ULONG_PTR data);
   // After a command timed out: asks the host for a sign of life, answered through
-  // `answered` (with the host's command window). True while none has come.
+  // `answered` (with the host's command window). Silent() until it has come.
   void AskForSignOfLife(SENDASYNCPROC answered, ULONG_PTR data);
   bool Silent() const { return silent_; }
   // The sign of life from `commands`: true when it is this host's.
