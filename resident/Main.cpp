@@ -36,9 +36,8 @@ int SecondStart(const StartSwitches& switches) {
   return 0;
 }
 
-// The application's message loop, which also waits on the hook host's process: its end is
-// handled as soon as it happens, between two messages.
-int RunMessageLoop(orv::forms::Application& app, orv::resident::MainForm& form) {
+// The application's message loop.
+int RunMessageLoop(orv::forms::Application& app) {
   MSG msg{};
   for (;;) {
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
@@ -49,10 +48,7 @@ int RunMessageLoop(orv::forms::Application& app, orv::resident::MainForm& form) 
       app.HandleOneMessage();
     }
     const bool idleDone = app.onIdle ? app.onIdle() : true;
-    HANDLE host = form.HookHostProcess();
-    const DWORD woke = ::MsgWaitForMultipleObjectsEx(host ? 1 : 0, &host, idleDone ? INFINITE : 0, QS_ALLINPUT,
-                                                     MWMO_INPUTAVAILABLE);
-    if (host && woke == WAIT_OBJECT_0) form.HookHostEnded();
+    ::MsgWaitForMultipleObjectsEx(0, nullptr, idleDone ? INFINITE : 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 }
 
@@ -70,7 +66,7 @@ int FirstStart(HINSTANCE instance, StartSwitches switches) {
   // Shown once, without taking the focus: the first show turns the window into the
   // (sizeless, hidden) position display.
   form.ShowWithoutActivation();
-  return RunMessageLoop(app, form);
+  return RunMessageLoop(app);
 }
 
 }  // namespace

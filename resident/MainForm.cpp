@@ -82,10 +82,6 @@ void MainForm::BindTimers() {
       case kDragWatchTimer:
         drag_->Watch();
         return orv::forms::Handled();
-      case kHostReadyTimer:
-        ::KillTimer(Handle(), kHostReadyTimer);
-        hooks_->EndHostIfNotReady();
-        return orv::forms::Handled();
       default:
         return orv::forms::NotHandled();
     }

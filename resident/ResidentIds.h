@@ -42,6 +42,5 @@ inline constexpr unsigned WM_APP_SHOWLOADPROBLEMS = 0x8000 + 1;
 
 // The main window's timers.
 inline constexpr UINT_PTR kDragWatchTimer = 1;  // an open drag's window is looked at
-inline constexpr UINT_PTR kHostReadyTimer = 2;  // a started hook host must have announced itself
 
 }  // namespace orv::resident
