@@ -9,12 +9,12 @@
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
+#include "win/reflect/ShowAgain.h"
 #include "win/reflect/WindowCalls.h"
 #include "win/window/WindowHelpers.h"
 
 namespace orv::resident {
 
-using orv::win::ShowWindowBounded;
 using orv::win::ReportedWindow;
 using orv::win::ReportedHandle;
 namespace {
@@ -36,9 +36,7 @@ void MainForm::BindReflectMessages() {
     return Handled();
   });
   On(WM_SHOWAGAIN, [](const Message& msg) {
-    HWND wnd = ReportedWindow(msg.wParam);
-    TraceWith([&] { return "showagain h=" + HandleText(wnd); });
-    ShowWindowBounded(wnd, SW_SHOW);
+    orv::win::ShowAgain(msg.wParam);
     return Handled();
   });
 }

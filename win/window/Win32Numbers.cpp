@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/settings/StyleBits.h"
+#include "hooklib/HookMessages.h"
 
 namespace orv::settings {
 
@@ -21,3 +22,10 @@ static_assert(kWsExMdiChild == WS_EX_MDICHILD);
 static_assert(kWsExToolWindow == WS_EX_TOOLWINDOW);
 
 }  // namespace orv::settings
+
+namespace orv::hook {
+
+static_assert(kScMinimize == SC_MINIMIZE);
+static_assert(kScRestore == SC_RESTORE);
+
+}  // namespace orv::hook
