@@ -1,5 +1,8 @@
 #include "forms/Application.h"
 
+#include <iterator>
+#include <utility>
+
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "win/base/Cp932.h"
@@ -121,9 +124,28 @@ int Application::Run() {
       ::TranslateMessage(&msg);
       ::DispatchMessageW(&msg);
     }
-    bool idleDone = onIdle ? onIdle() : true;
-    if (idleDone) ::WaitMessage();
+    WaitForWork(onIdle ? onIdle() : true);
   }
+}
+
+void Application::WaitOn(std::function<HANDLE()> handle, std::function<void()> signalled) {
+  waited_.push_back(Waited{std::move(handle), std::move(signalled)});
+}
+
+void Application::WaitForWork(bool block) {
+  HANDLE handles[MAXIMUM_WAIT_OBJECTS - 1];
+  const Waited* owners[MAXIMUM_WAIT_OBJECTS - 1];
+  DWORD count = 0;
+  for (const Waited& waited : waited_) {
+    HANDLE handle = waited.handle();
+    if (!handle || count == std::size(handles)) continue;
+    handles[count] = handle;
+    owners[count++] = &waited;
+  }
+  // MWMO_INPUTAVAILABLE: a message that arrived while the idle work ran ends the wait too.
+  const DWORD woke =
+      ::MsgWaitForMultipleObjectsEx(count, handles, block ? INFINITE : 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  if (woke >= WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + count) owners[woke - WAIT_OBJECT_0]->signalled();
 }
 
 void Application::Terminate(int exitCode) { ::PostQuitMessage(exitCode); }

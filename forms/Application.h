@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/Window.h"
 
@@ -34,7 +35,12 @@ class Application : public Window {
   Form* MainForm() const { return mainForm_; }
 
   // Runs the message loop until Terminate; returns the exit code given to Terminate.
+  // Between two messages it waits on the kernel objects given to WaitOn as well.
   int Run();
+  // A kernel object the loop waits on along with the messages. `handle` is asked before
+  // every wait (nullptr: nothing to wait on now); when the object is signalled,
+  // `signalled` runs between two messages and must make it unsignalled or give it up.
+  void WaitOn(std::function<HANDLE()> handle, std::function<void()> signalled);
   // One message from the queue, as Run handles it (modal loops use it); false on WM_QUIT,
   // which is then posted again for the outer loop.
   bool HandleOneMessage();
@@ -66,6 +72,15 @@ class Application : public Window {
   bool PreTranslate(MSG& msg);
   void TrackHint(const MSG& msg);
 
+  // Waits until a message comes, or an object of WaitOn is signalled (then handled), or
+  // at once when `block` is false.
+  void WaitForWork(bool block);
+
+  struct Waited {
+    std::function<HANDLE()> handle;
+    std::function<void()> signalled;
+  };
+  std::vector<Waited> waited_;
   Form* mainForm_ = nullptr;
   std::wstring hint_;
 };
