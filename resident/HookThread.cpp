@@ -1,5 +1,7 @@
 #include "resident/HookThread.h"
 
+#include "forms/MessageLoop.h"
+
 namespace orv::resident {
 namespace {
 
@@ -52,20 +54,9 @@ DWORD WINAPI HookThread::Main(void* param) {
 }
 
 void HookThread::Pump() {
-  for (;;) {
-    HANDLE watched = callbacks_.watched ? callbacks_.watched() : nullptr;
-    const DWORD woke = ::MsgWaitForMultipleObjectsEx(watched ? 1 : 0, &watched, INFINITE, QS_ALLINPUT,
-                                                     MWMO_INPUTAVAILABLE);
-    if (watched && woke == WAIT_OBJECT_0) {
-      if (callbacks_.signalled) callbacks_.signalled();
-      continue;
-    }
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) return;
-      ::DispatchMessageW(&msg);
-    }
-  }
+  orv::forms::MessageLoop loop;
+  if (callbacks_.watched) loop.WaitOn(callbacks_.watched, callbacks_.signalled);
+  loop.Run(nullptr, nullptr);
 }
 
 LRESULT CALLBACK HookThread::WindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -36,22 +36,6 @@ int SecondStart(const StartSwitches& switches) {
   return 0;
 }
 
-// The application's message loop.
-int RunMessageLoop(orv::forms::Application& app) {
-  MSG msg{};
-  for (;;) {
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-      if (msg.message == WM_QUIT) {
-        ::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-        return static_cast<int>(msg.wParam);
-      }
-      app.HandleOneMessage();
-    }
-    const bool idleDone = app.onIdle ? app.onIdle() : true;
-    ::MsgWaitForMultipleObjectsEx(0, nullptr, idleDone ? INFINITE : 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  }
-}
-
 int FirstStart(HINSTANCE instance, StartSwitches switches) {
   orv::win::UniqueKernelHandle mutex(::CreateMutexW(nullptr, FALSE, orv::resident::kMutexName));
   // Two starts at the same instant both find no mutex to open; only one of them creates
@@ -66,7 +50,7 @@ int FirstStart(HINSTANCE instance, StartSwitches switches) {
   // Shown once, without taking the focus: the first show turns the window into the
   // (sizeless, hidden) position display.
   form.ShowWithoutActivation();
-  return RunMessageLoop(app);
+  return app.Run();
 }
 
 }  // namespace

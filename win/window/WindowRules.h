@@ -6,16 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "core/settings/StyleBits.h"
+
 namespace orv::win::rules {
 
-// Style bits with their Win32 values (this header does not include windows.h).
-constexpr std::uint32_t kWsPopup = 0x80000000u;
-constexpr std::uint32_t kWsChild = 0x40000000u;
-constexpr std::uint32_t kWsBorder = 0x00800000u;
-constexpr std::uint32_t kWsDlgFrame = 0x00400000u;
-constexpr std::uint32_t kWsSysMenu = 0x00080000u;
-constexpr std::uint32_t kWsPopupWindow = kWsPopup | kWsBorder | kWsSysMenu;
-constexpr std::uint32_t kWsExMdiChild = 0x00000040u;
+using orv::settings::kWsBorder;
+using orv::settings::kWsChild;
+using orv::settings::kWsDlgFrame;
+using orv::settings::kWsExMdiChild;
+using orv::settings::kWsPopup;
+using orv::settings::kWsPopupWindow;
+using orv::settings::kWsSysMenu;
 
 // Longest caption or class name the helpers return, in bytes.
 constexpr std::size_t kMaxTextBytes = 128;
