@@ -139,6 +139,13 @@ void MainForm::OnMoving(HWND wnd, LPARAM param) {
   if (FTarget.IsChild) orv::win::ScreenToParent(wnd, FTarget.ScreenPos, shown);
   FTarget.Left = shown.x;
   FTarget.Top = shown.y;
+  // A program aware of each monitor's scale resizes itself when the drag takes it onto a
+  // monitor of another scale, with no sizing message: the size is read back from the window.
+  RECT now{};
+  if (::GetWindowRect(wnd, &now)) {
+    FTarget.Width = now.right - now.left;
+    FTarget.Height = now.bottom - now.top;
+  }
   UpdateDisplayForDrag();
 }
 

@@ -119,9 +119,12 @@ void MainForm::ShowPosition() {
   const std::string text =
       orv::posview::PositionText(FTarget.Left, FTarget.Top, FTarget.Width, FTarget.Height);
   const std::wstring shown = orv::win::WideFromCp932(text);
-  // Shown on the monitor of the dragged window's middle: laid out for that monitor's scale.
+  // Shown on the dragged window's monitor and laid out for that monitor's scale.
+  const orv::posview::Rect monitor = DisplayMonitorFor(
+      RECT{FTarget.ScreenPos.x, FTarget.ScreenPos.y, FTarget.ScreenPos.x + FTarget.Width,
+           FTarget.ScreenPos.y + FTarget.Height});
   FollowDisplayDpi(orv::forms::DpiOfPoint(
-      POINT{FTarget.ScreenPos.x + FTarget.Width / 2, FTarget.ScreenPos.y + FTarget.Height / 2}));
+      POINT{monitor.left + (monitor.right - monitor.left) / 2, monitor.top + (monitor.bottom - monitor.top) / 2}));
   GradBox->SetCaption(shown);
   // Also the panel's window text, for screen readers and tools; only the box draws it. Set
   // by the default procedure itself: as a sent WM_SETTEXT every drag step would also be
@@ -133,7 +136,7 @@ void MainForm::ShowPosition() {
   const orv::posview::Size display{r.right - r.left, r.bottom - r.top};
   const orv::posview::Point at = orv::posview::PlaceDisplay(
       FEstablish->PosSnapInfo.ViewCenter, {FTarget.ScreenPos.x, FTarget.ScreenPos.y},
-      {FTarget.Width, FTarget.Height}, display, {ScreenWidth(), ScreenHeight()});
+      {FTarget.Width, FTarget.Height}, display, monitor);
   // Moves the display without changing whether it is shown. Where it stays, it is left
   // alone: it is topmost already, and asking the system to place it again costs more than
   // the rest of the step.
