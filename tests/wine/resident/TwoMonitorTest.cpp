@@ -117,7 +117,9 @@ class TwoMonitorTest : public ResidentTest {
       atEnd();
       checked = true;
     }));
-    if (atEnd) EXPECT_TRUE(checked);
+    if (atEnd) {
+      EXPECT_TRUE(checked);
+    }
     WaitForDragEnd();
   }
 
@@ -234,8 +236,8 @@ TEST_F(TwoMonitorTest, TheDisplayIsLaidOutForTheScaleOfEachMonitor) {
     ExpectDisplayCentredOn(kSecond);
     second = sizeOf();
   });
-  // Twice the scale: about twice the size (the font's metrics do not scale exactly: 239 x 24
-  // at 96 pixels per inch and 508 x 48 at 192 here), as the relayout traced it.
+  // Twice the scale: about twice the size (the font's metrics do not scale exactly: 239 wide
+  // at 96 pixels per inch and 508 at 192 here), as the relayout traced it.
   EXPECT_GT(second.cx, first.cx * 9 / 5) << first.cx;
   EXPECT_LT(second.cx, first.cx * 12 / 5) << first.cx;
   EXPECT_GT(second.cy, first.cy * 9 / 5) << first.cy;
