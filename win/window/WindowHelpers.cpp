@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/drag/DragRules.h"
 #include "win/base/Cp932.h"
 #include "win/window/VisibleFrame.h"
 #include "win/window/WindowRules.h"
@@ -63,7 +64,7 @@ bool IsFrameWindow(HWND wnd) {
 
 bool AltKeyPass(bool invert) {
   const bool held = (::GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
-  return rules::KeyActionPasses(held, invert);
+  return orv::drag::KeyActionPasses(held, invert);
 }
 
 }  // namespace orv::win

@@ -39,10 +39,6 @@ constexpr bool IsFrameWindowStyle(bool hasParent, std::uint32_t style, std::uint
   return !hasParent || IsFramedChildStyle(style, exStyle) || (style & kWsPopupWindow) != 0;
 }
 
-// A key-inverted action happens when the key's held state equals the inversion flag:
-// normally only while the key is up, inverted only while it is held.
-constexpr bool KeyActionPasses(bool keyHeld, bool invert) { return keyHeld == invert; }
-
 // The Windows 95/98 family sets the top bit of GetVersion's value.
 constexpr bool IsWin9xVersion(std::uint32_t version) { return (version & 0x80000000u) != 0; }
 
