@@ -14,13 +14,19 @@ function(orv_add_subdirs dir)
 endfunction()
 
 # orv_add_native_test(name SOURCES ... LIBS ...): a GoogleTest program of the native build.
+# The test sources are compiled with -Og (ORV_NATIVE_TEST_FLAGS): the expanded test macros
+# cost much more to optimise than they save at run time; the code under test keeps the
+# build's optimisation.
+set(ORV_NATIVE_TEST_FLAGS -Og)
 function(orv_add_native_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${ORV_NATIVE_TEST_FLAGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The cases are listed when ctest runs (and again only after a rebuild), not as a build step.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # orv_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark program of the native
@@ -187,6 +193,7 @@ function(orv_precompile_headers)
   else()
     find_package(GTest REQUIRED)
     orv_pch_target(orv_pch_test "<gtest/gtest.h>;${std_headers}" GTest::gtest)
+    target_compile_options(orv_pch_test PRIVATE ${ORV_NATIVE_TEST_FLAGS})  # as the tests that reuse it
     set(plain_pch "")
     set(test_pch orv_pch_test)
   endif()

@@ -937,6 +937,7 @@ TEST_F(LiveFollowTest, HungProgramDoesNotFreezeTheSettingsWindow) {
     return StatusText(Bar(main), 1) == L"ウィンドウが応答しないため、設定内容を反映できませんでした。";
   }, 10000));
   EXPECT_EQ(WindowRect(target).left, before.left) << "left alone";
+  host_.ReleaseStalls();
   EXPECT_TRUE(host_.PingPosted(15000));
 }
 
