@@ -1,4 +1,4 @@
-#include "tests/wine/imitation/WindowThread.h"
+#include "tests/wine/common/WindowThread.h"
 
 #include "tests/wine/common/MessagePump.h"
 

@@ -1,4 +1,4 @@
-#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/configurator/RemoteControls.h"
 
 #include <functional>
 

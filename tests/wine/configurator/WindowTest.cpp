@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "tests/wine/common/Awaited.h"
-#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/configurator/RemoteControls.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"

@@ -134,7 +134,7 @@ bool InsideClient(HWND inner, HWND outer) {
 }
 
 // The panel at each scale: its size, the grid and the button from their designed figures,
-// both inside the panel (the layout table of tests/wine/dialogs checks the rest). The fixture's panel was made at 96 dpi, so showing it at another
+// both inside the panel (the layout table of tests/wine/configurator checks the rest). The fixture's panel was made at 96 dpi, so showing it at another
 // scale lays it out anew, as when the scale changes while the design page lives; a panel
 // made at the scale is laid out the same.
 TEST_F(ColorPanelTest, SizedFromItsDesignAtEveryScale) {

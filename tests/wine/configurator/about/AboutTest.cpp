@@ -228,7 +228,7 @@ BOOL CALLBACK CollectChild(HWND child, LPARAM p) {
 // The box made at each scale (the settings program makes it anew for every showing, at the
 // scale of the moment): the OK button at its scaled size, the version shown in full in its
 // designed font scaled, and the banner's gradient filling its scaled place. (The layout
-// table of tests/wine/dialogs checks that nothing is cut off.)
+// table of tests/wine/configurator checks that nothing is cut off.)
 TEST(AboutBox, DrawnFromItsDesignAtEveryScale) {
   forms::Application app(::GetModuleHandleW(nullptr));
   ASSERT_TRUE(app.Initialize(L"about scale test"));

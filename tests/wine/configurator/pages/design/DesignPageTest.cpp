@@ -3,7 +3,6 @@
 // colour panel beside them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cwchar>
 #include <string>
 
@@ -13,7 +12,7 @@
 #include "forms/Dpi.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
-#include "tests/wine/pages/PageHost.h"
+#include "tests/wine/configurator/pages/PageHost.h"
 #include "win/base/Cp932.h"
 
 namespace orv::configurator {
@@ -290,36 +289,6 @@ TEST(DesignPageScale, StyleLettersFollowTheScale) {
       host.PauseForShot();
     }
   }
-}
-
-TEST_F(DesignPageTest, MeasureChangeToRepaint) {
-  LARGE_INTEGER freq, t0, t1;
-  ::QueryPerformanceFrequency(&freq);
-  HWND preview = page.PanelDsnPreview().Handle();
-  const int rounds = 50;
-  double styleMs = 0, smoothMs = 0, sizeMs = 0;
-  for (int i = 0; i < rounds; ++i) {
-    ::QueryPerformanceCounter(&t0);
-    Pick(page.ComboDsnStyle(), i % 4);
-    ::UpdateWindow(preview);
-    ::QueryPerformanceCounter(&t1);
-    styleMs += 1000.0 * (t1.QuadPart - t0.QuadPart) / freq.QuadPart;
-
-    ::QueryPerformanceCounter(&t0);
-    page.EditDsnGraSmooth().SetText(std::to_wstring(1 + (i * 37) % 255));
-    ::UpdateWindow(preview);
-    ::QueryPerformanceCounter(&t1);
-    smoothMs += 1000.0 * (t1.QuadPart - t0.QuadPart) / freq.QuadPart;
-
-    ::QueryPerformanceCounter(&t0);
-    page.EditDsnFontSize().SetText(std::to_wstring(8 + i % 20));
-    ::UpdateWindow(preview);
-    ::QueryPerformanceCounter(&t1);
-    sizeMs += 1000.0 * (t1.QuadPart - t0.QuadPart) / freq.QuadPart;
-  }
-  std::printf("preview repaint after a change, mean of %d: style %.2f ms, smoothness %.2f ms, font size %.2f ms\n",
-              rounds, styleMs / rounds, smoothMs / rounds, sizeMs / rounds);
-  SUCCEED();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 #include "core/entrypage/EntrySort.h"
 #include "core/settings/EstablishCfgCtrl.h"
-#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/configurator/RemoteControls.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/common/SendInputDriver.h"

@@ -18,7 +18,7 @@
 
 #include "core/lookup/CaptionMatcher.h"
 #include "core/settings/EstablishCfgCtrl.h"
-#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/configurator/RemoteControls.h"
 #include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"

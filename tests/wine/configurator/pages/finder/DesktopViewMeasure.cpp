@@ -19,7 +19,7 @@
 #include "forms/Form.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/WindowHostProcess.h"
-#include "tests/wine/imitation/WindowThread.h"
+#include "tests/wine/common/WindowThread.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
-#include "tests/wine/imitation/WindowThread.h"
+#include "tests/wine/common/WindowThread.h"
 
 namespace orv::configurator {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/settings/EstablishCfgCtrl.h"
-#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/configurator/RemoteControls.h"
 #include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"

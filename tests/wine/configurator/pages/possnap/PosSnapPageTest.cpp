@@ -7,7 +7,7 @@
 #include "core/store/MemoryRegistry.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
-#include "tests/wine/pages/PageHost.h"
+#include "tests/wine/configurator/pages/PageHost.h"
 
 namespace orv::configurator {
 namespace {
