@@ -333,11 +333,6 @@ TEST_F(ConfiguratorTest, HoveringShowsTheHintInTheStatusBarAndThePageIconsToolti
 namespace orv::test {
 namespace {
 
-void Press(WORD key) {
-  Key(key, true);
-  Key(key, false);
-}
-
 // The help pop-up of another program once it is shown, or nullptr.
 HWND ShownHelpPopup() {
   HWND popup = ::FindWindowW(orv::help::kHelpPopupClass, nullptr);

@@ -70,23 +70,6 @@ class ColorPanelTest : public ::testing::Test {
     return pt;
   }
 
-  // Each step is handled before the next is given (the input is queued for this thread by
-  // the time SendInput returns).
-  void Click(POINT pt) {
-    test::MouseMoveTo(pt);
-    test::PumpQueued();
-    test::MouseButtonAt(pt, true);
-    test::PumpQueued();
-    test::MouseButtonAt(pt, false);
-    test::PumpQueued();
-  }
-
-  void Press(WORD vk) {
-    test::Key(vk, true);
-    test::Key(vk, false);
-    test::PumpQueued();
-  }
-
   static constexpr int kLeft = 200, kTop = 180;
   static constexpr POINT kParked{20, 700};
   HostWindow host;
@@ -134,9 +117,10 @@ bool InsideClient(HWND inner, HWND outer) {
 }
 
 // The panel at each scale: its size, the grid and the button from their designed figures,
-// both inside the panel (the layout table of tests/wine/configurator checks the rest). The fixture's panel was made at 96 dpi, so showing it at another
-// scale lays it out anew, as when the scale changes while the design page lives; a panel
-// made at the scale is laid out the same.
+// both inside the panel (the layout table in tests/wine/configurator checks the rest). The
+// fixture's panel was made at 96 dpi, so showing it at another scale lays it out anew, as
+// when the scale changes while the design page lives; a panel made at the scale is laid
+// out the same.
 TEST_F(ColorPanelTest, SizedFromItsDesignAtEveryScale) {
   forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
   for (int dpi : {96, 120, 144, 192}) {
@@ -215,7 +199,7 @@ TEST_F(ColorPanelTest, MouseClickPicksTheCellAndCloses) {
   Show();
   ASSERT_TRUE(test::MoveUntil(CellCentre(9), [&] { return panel.Grid().Selection() == 9; }))
       << panel.Grid().Selection();
-  Click(CellCentre(9));
+  test::ClickAt(CellCentre(9));
   ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
   EXPECT_EQ(*picked, RGB(255, 0, 0));
   EXPECT_FALSE(panel.Visible());
@@ -224,7 +208,7 @@ TEST_F(ColorPanelTest, MouseClickPicksTheCellAndCloses) {
   ASSERT_TRUE(test::MoveUntil(CellCentre(12), [&] { return panel.Grid().Selection() == 12; }))
       << panel.Grid().Selection();
   EXPECT_EQ(panel.Grid().ForegroundIndex(), 12);
-  Click(CellCentre(14));
+  test::ClickAt(CellCentre(14));
   ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
   EXPECT_EQ(*picked, RGB(0, 255, 255));
 }
@@ -248,7 +232,8 @@ TEST_F(ColorPanelTest, KeysMoveTheSelectionAndFPicks) {
       panel.Grid().SetSelection(from);
       const int hover = panel.Grid().ForegroundIndex();
       picked.reset();
-      Press(s.key);
+      test::Press(s.key);
+      test::PumpQueued();
       auto pointerMoved = [&] { return panel.Grid().ForegroundIndex() != hover; };
       auto reached = [&] {
         return s.key == 'F' ? picked.has_value() : panel.Grid().Selection() == s.selection;
@@ -267,12 +252,13 @@ TEST_F(ColorPanelTest, KeysMoveTheSelectionAndFPicks) {
 
 TEST_F(ColorPanelTest, EscapeAndAClickElsewhereCloseWithoutPicking) {
   Show();
-  Press(VK_ESCAPE);
+  test::Press(VK_ESCAPE);
+  test::PumpQueued();
   EXPECT_TRUE(PumpUntil([&] { return !panel.Visible(); }, 10000));
   Show();
   RECT host_rect;
   ::GetWindowRect(host.Handle(), &host_rect);
-  Click(POINT{host_rect.left + 450, host_rect.top + 350});
+  test::ClickAt(POINT{host_rect.left + 450, host_rect.top + 350});
   EXPECT_TRUE(PumpUntil([&] { return !panel.Visible(); }, 10000));
   ASSERT_TRUE(test::PumpQueued());  // the release too
   EXPECT_FALSE(picked.has_value());
@@ -315,7 +301,7 @@ TEST_F(ColorPanelTest, OtherButtonOpensTheColourDialogAtTheCurrentColour) {
     });
     RECT r;
     ::GetWindowRect(panel.OtherButton(), &r);
-    Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    test::ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     ASSERT_TRUE(PumpUntil([&] { return picked.has_value(); }, 10000));
     EXPECT_NE(driver.Dialog(), nullptr);
   }
@@ -333,9 +319,7 @@ TEST_F(ColorPanelTest, CancelDeliversNothingButKeepsTheCustomColours) {
       PressDialogButton(dialog, kAddToCustom);
       PressDialogButton(dialog, IDCANCEL);
     });
-    test::Key(VK_MENU, true);  // Alt+O: the button's accelerator
-    Press('O');
-    test::Key(VK_MENU, false);
+    test::PressWith(VK_MENU, 'O');  // Alt+O: the button's accelerator
     ASSERT_TRUE(test::PumpQueued());
   }
   EXPECT_FALSE(picked.has_value());

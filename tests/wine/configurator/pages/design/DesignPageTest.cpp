@@ -50,13 +50,6 @@ class DesignPageTest : public ::testing::Test {
                    MAKEWPARAM(::GetDlgCtrlID(combo.Handle()), CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(combo.Handle()));
   }
-  void ClickAt(POINT pt) {
-    ::orv::test::MouseMoveTo(pt);
-    ::orv::test::PumpQueued();
-    ::orv::test::MouseButtonAt(pt, true);
-    ::orv::test::MouseButtonAt(pt, false);
-    ::orv::test::PumpQueued();
-  }
 
   store::MemoryRegTree registry;
   settings::TEstablishCfgCtrl model{registry.Opener()};
@@ -189,7 +182,7 @@ TEST_F(DesignPageTest, ColourButtonOpensThePanelBesideItAndThePickReachesThePrev
   ColorButton& start = page.BitBtnDsnGraBeginColor();
   RECT button;
   ::GetWindowRect(start.Handle(), &button);
-  ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+  ::orv::test::ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
   components::TColorPanel* panel = page.ColorPanel();
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(::orv::test::PumpUntil([&] { return panel->Visible(); }, 10000));
@@ -203,7 +196,7 @@ TEST_F(DesignPageTest, ColourButtonOpensThePanelBesideItAndThePickReachesThePrev
   RECT cell = panel->Grid().CellRect(9);
   POINT pt{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
   ::ClientToScreen(panel->Grid().Handle(), &pt);
-  ClickAt(pt);
+  ::orv::test::ClickAt(pt);
   ASSERT_TRUE(::orv::test::PumpUntil([&] { return start.Color() == RGB(255, 0, 0); }, 10000));
   EXPECT_FALSE(panel->Visible());
   EXPECT_EQ(page.GradBoxDsnImitation().StartColor(), RGB(255, 0, 0));
@@ -223,12 +216,12 @@ TEST_F(DesignPageTest, ColourButtonOpensThePanelBesideItAndThePickReachesThePrev
   // The font colour button colours the preview's text.
   ColorButton& font = page.BitBtnDsnFontColor();
   ::GetWindowRect(font.Handle(), &button);
-  ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+  ::orv::test::ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
   ASSERT_TRUE(::orv::test::PumpUntil([&] { return panel->Visible(); }, 10000));
   cell = panel->Grid().CellRect(11);  // yellow
   pt = POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
   ::ClientToScreen(panel->Grid().Handle(), &pt);
-  ClickAt(pt);
+  ::orv::test::ClickAt(pt);
   ASSERT_TRUE(::orv::test::PumpUntil([&] { return font.Color() == RGB(255, 255, 0); }, 10000));
   EXPECT_EQ(page.PreviewFont().color, RGB(255, 255, 0));
   EXPECT_EQ(page.GradBoxDsnImitation().Font().color, RGB(255, 255, 0));

@@ -128,12 +128,6 @@ bool WriteEntries() {
 
 POINT Centre(RECT r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-void Click(POINT at) {
-  orv::test::MouseMoveTo(at);
-  orv::test::MouseButtonAt(at, true);
-  orv::test::MouseButtonAt(at, false);
-}
-
 BOOL CALLBACK CollectClass(HWND w, LPARAM p) {
   auto* found = reinterpret_cast<std::pair<const wchar_t*, HWND>*>(p);
   wchar_t cls[64] = {};
@@ -186,12 +180,12 @@ int main(int argc, char** argv) {
   std::vector<double> fill;
   for (int i = 0; i < runs; ++i) {
     cfg.ClearLines();
-    Click(Centre(orv::test::TreeItemRect(tree, other)));
+    orv::test::ClickAt(Centre(orv::test::TreeItemRect(tree, other)));
     if (!cfg.WaitForLine("entry list filled (1 rows)", 10000)) return Failed("Other not listed");
     PumpFor(700);  // no double-click
     cfg.ClearLines();
     long long start = Now();
-    Click(Centre(orv::test::TreeItemRect(tree, big)));
+    orv::test::ClickAt(Centre(orv::test::TreeItemRect(tree, big)));
     if (!cfg.WaitForLine("entry list filled (1000 rows)", 30000)) return Failed("1,000 not listed");
     fill.push_back(MsSince(start, cfg.LineTime("entry list filled (1000 rows)")));
     if (!stored.Listed(list, order)) return Failed("the list does not hold the 1,000 in order");
@@ -203,7 +197,7 @@ int main(int argc, char** argv) {
       cfg.ClearLines();
       const std::string line = "entry list sorted column=" + std::to_string(column);
       long long start = Now();
-      Click(Centre(orv::test::ListHeaderRect(list, column)));
+      orv::test::ClickAt(Centre(orv::test::ListHeaderRect(list, column)));
       if (!cfg.WaitForLine(line, 30000)) return Failed(line.c_str());
       sort[static_cast<size_t>(column)].push_back(MsSince(start, cfg.LineTime(line)));
       order = orv::entrypage::ClickColumn(order, column);

@@ -67,17 +67,6 @@ bool Ticked(HWND box) { return ::SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHE
 bool Enabled(HWND wnd) { return ::IsWindowEnabled(wnd) != FALSE; }
 
 // Keys need no pause between them: the page handles them in the order given.
-void Press(WORD vk) {
-  Key(vk, true);
-  Key(vk, false);
-}
-
-void PressWith(WORD modifier, WORD vk) {
-  Key(modifier, true);
-  Press(vk);
-  Key(modifier, false);
-}
-
 void Alt(char letter) { PressWith(VK_MENU, static_cast<WORD>(letter)); }
 
 // Types text as characters (whatever the keyboard layout).

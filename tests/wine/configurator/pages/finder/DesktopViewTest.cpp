@@ -61,18 +61,8 @@ BOOL CALLBACK CollectTopLevel(HWND wnd, LPARAM list) {
 
 // A click of the left or right button at a screen point, with Shift held when asked.
 void Click(POINT screen, bool left, bool shift) {
-  const LONG x = static_cast<LONG>(screen.x * 65535LL / (::GetSystemMetrics(SM_CXSCREEN) - 1));
-  const LONG y = static_cast<LONG>(screen.y * 65535LL / (::GetSystemMetrics(SM_CYSCREEN) - 1));
   if (shift) test::Key(VK_SHIFT, true);
-  for (DWORD flag : {left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN,
-                     left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP}) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = x;
-    in.mi.dy = y;
-    in.mi.dwFlags = flag | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    ::SendInput(1, &in, sizeof in);
-  }
+  test::ClickAt(screen, !left);
   if (shift) test::Key(VK_SHIFT, false);
 }
 

@@ -110,13 +110,6 @@ void MouseEventAt(DWORD flag, POINT screen) {
 
 // Keys need no pause between them: the settings program handles them in order. The
 // callers wait for what the keys do.
-void PressCtrl(WORD vk) {
-  Key(VK_CONTROL, true);
-  Key(vk, true);
-  Key(vk, false);
-  Key(VK_CONTROL, false);
-}
-
 // The active window, keyboard focus and mouse capture of the thread that owns `wnd`, as
 // the system keeps them (also for a window of another program).
 GUITHREADINFO ThreadStateOf(HWND wnd) {
@@ -531,10 +524,10 @@ TEST_F(FinderTest, AgreementSelectShowsTheFittingEntryElseTheWindow) {
   // From the floating finder the settings window is not brought forward during the drag.
   HWND main = OpenOnEntryPage();
   ASSERT_NE(main, nullptr);
-  PressCtrl('T');
+  PressWith(VK_CONTROL, 'T');
   HWND floating = FinderForm();
   ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 10000));
-  PressCtrl('F');
+  PressWith(VK_CONTROL, 'F');
   ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) != FALSE; }, 10000));
   // Another window that fits the entry, clear of both settings windows.
   HWND lower = host_.CreateWindowCommand(L"top 560 620 300 120 Finder target");
@@ -567,14 +560,14 @@ TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
   HWND tabs = ChildrenOfClass(main, L"SysTabControl32").at(0);
   ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tabs) != FALSE; }, 10000)) << "narrow while docked";
 
-  PressCtrl('T');
+  PressWith(VK_CONTROL, 'T');
   ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 10000))
       << "the controls move into the floating window";
   EXPECT_EQ(CrossHair(main), nullptr);
   EXPECT_TRUE(PumpUntil([&] { return !::IsWindowVisible(tabs); }, 10000))
       << "without the panel the sheets stand side by side";
   EXPECT_FALSE(::IsWindowVisible(floating)) << "shown only by the find-window command";
-  PressCtrl('F');
+  PressWith(VK_CONTROL, 'F');
   ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(floating) != FALSE; }, 10000));
   EXPECT_TRUE(::GetWindowLongW(floating, GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_TRUE(::GetWindowLongW(floating, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
@@ -618,7 +611,7 @@ TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
   ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(floating); }, 10000));
   EXPECT_TRUE(::IsWindow(floating));
   Front(main);
-  PressCtrl('T');
+  PressWith(VK_CONTROL, 'T');
   ASSERT_TRUE(PumpUntil([&] { return CrossHair(main) != nullptr; }, 10000));
   EXPECT_EQ(CrossHair(floating), nullptr);
   EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tabs) != FALSE; }, 10000));
@@ -626,7 +619,7 @@ TEST_F(FinderTest, CtrlTFloatsAndDocksThePanelAndCtrlFShowsIt) {
   ::PostMessageW(main, WM_COMMAND, 32771, 0);
   ASSERT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｸﾞﾙｰﾌﾟの登録"; }, 10000));
   Front(main);
-  PressCtrl('F');
+  PressWith(VK_CONTROL, 'F');
   EXPECT_TRUE(PumpUntil([&] { return TextOf(main) == L"Orvandelの設定 - ｳｨﾝﾄﾞｳ情報の登録"; }, 10000));
   EXPECT_FALSE(::IsWindowVisible(floating));
 }
@@ -665,7 +658,7 @@ TEST_F(FinderTest, ViewerPicksOnClickAndRefreshesOnCommand) {
   Front(main);
   EXPECT_TRUE(TabPing(main));
   EXPECT_EQ(ImitationOf(main, L"Later target"), nullptr);
-  PressCtrl('R');
+  PressWith(VK_CONTROL, 'R');
   EXPECT_TRUE(PumpUntil([&] { return ImitationOf(main, L"Later target") != nullptr; }, 10000));
   EXPECT_EQ(ImitationOf(main, L"Hidden target"), nullptr);
   HWND hiddenToo = ButtonNamed(main, L"非表示ｳｨﾝﾄﾞｳ");
@@ -680,7 +673,7 @@ TEST_F(FinderTest, ViewerPicksOnClickAndRefreshesOnCommand) {
 TEST_F(FinderTest, PanelStateIsSavedAndRestored) {
   HWND main = OpenOnEntryPage();
   ASSERT_NE(main, nullptr);
-  PressCtrl('T');
+  PressWith(VK_CONTROL, 'T');
   HWND floating = FinderForm();
   ASSERT_TRUE(PumpUntil([&] { return CrossHair(floating) != nullptr; }, 10000));
   HWND hideBox = ButtonNamed(floating, L"ｳｨﾝﾄﾞｳを非表示");

@@ -39,17 +39,6 @@ HWND ButtonNamed(HWND main, const std::wstring& caption) {
 }
 
 // Keys need no pause between them: the settings program handles them in the order given.
-void Press(WORD vk) {
-  Key(vk, true);
-  Key(vk, false);
-}
-
-void PressCtrl(WORD vk) {
-  Key(VK_CONTROL, true);
-  Press(vk);
-  Key(VK_CONTROL, false);
-}
-
 std::vector<std::wstring> Names(HWND tree) {
   std::vector<std::wstring> names;
   for (const RemoteNode& n : TreeNodes(tree)) names.push_back(std::wstring(n.depth * 2, L' ') + n.text);
@@ -232,7 +221,7 @@ class GroupPageTest : public ConfiguratorTest {
   // test begins.
   void Save(HWND main) {
     ::SetForegroundWindow(main);
-    PressCtrl('S');
+    PressWith(VK_CONTROL, 'S');
     EXPECT_TRUE(PumpUntil([] { return FindResidentWindow() != nullptr; }, 20000));
   }
   void TearDown() override {
@@ -891,12 +880,6 @@ TEST_F(GroupPageTest, TreeShowsGroupPicturesAndTheModifiedMark) {
   PauseForShot("group page, wide");
 }
 
-void PressAlt(WORD vk) {
-  Key(VK_MENU, true);
-  Press(vk);
-  Key(VK_MENU, false);
-}
-
 bool Expanded(HWND tree, const std::wstring& text) {
   const RemoteNode* node = NodeNamed(TreeNodes(tree), text);
   return node && (::SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node->item),
@@ -954,32 +937,32 @@ TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) 
       {"numpad -", [] { Press(VK_SUBTRACT); }, [&] { return !Expanded(tree, L"Web"); }},
       {"numpad *", [] { Press(VK_MULTIPLY); },
        [&] { return Expanded(tree, L"Web") && Expanded(tree, L"Mail"); }},
-      {"Alt+M", [] { PressAlt('M'); },
+      {"Alt+M", [] { PressWith(VK_MENU, 'M'); },
        [&] { return ticked(L"移動追従(&M)") && ::IsWindowEnabled(update); }},
-      {"Alt+A", [] { PressAlt('A'); }, [&] { return ticked(L"ｱｸﾃｨﾌﾞ追従(&A)"); }},
-      {"Alt+X", [] { PressAlt('X'); }, [&] { return ticked(L"終了追従(&X)"); }},
-      {"Alt+I", [] { PressAlt('I'); }, [&] { return ticked(L"最小化追従(&I)"); }},
-      {"Alt+U", [] { PressAlt('U'); },
+      {"Alt+A", [] { PressWith(VK_MENU, 'A'); }, [&] { return ticked(L"ｱｸﾃｨﾌﾞ追従(&A)"); }},
+      {"Alt+X", [] { PressWith(VK_MENU, 'X'); }, [&] { return ticked(L"終了追従(&X)"); }},
+      {"Alt+I", [] { PressWith(VK_MENU, 'I'); }, [&] { return ticked(L"最小化追従(&I)"); }},
+      {"Alt+U", [] { PressWith(VK_MENU, 'U'); },
        [&] {
          std::vector<RemoteNode> nodes = TreeNodes(tree);
          return !::IsWindowEnabled(update) && NodeNamed(nodes, L"Web")->overlay == 0 &&
                 NodeNamed(nodes, L"Deep")->overlay == 0 && FocusOf(main) == tree;
        }},
-      {"Alt+G", [] { PressAlt('G'); },
+      {"Alt+G", [] { PressWith(VK_MENU, 'G'); },
        [&] {
          HWND edit = reinterpret_cast<HWND>(::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0));
          return edit && TextOf(edit) == L"Web";
        }},
       {"Escape in the label", [] { Press(VK_ESCAPE); },
        [&] { return !::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) && FindCfgMain() == main; }},
-      {"Alt+S", [] { PressAlt('S'); },
+      {"Alt+S", [] { PressWith(VK_MENU, 'S'); },
        [&] { return ::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) && names() == withSub; }},
       {"Enter in the label", [] { Press(VK_RETURN); },
        [&] {
          return !::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) &&
                 TreeSelected(tree) == NodeNamed(TreeNodes(tree), L"新しいｸﾞﾙｰﾌﾟ")->item;
        }},
-      {"Alt+R", [] { PressAlt('R'); },
+      {"Alt+R", [] { PressWith(VK_MENU, 'R'); },
        [&] { return OpenDialog() && TextOf(FocusOf(OpenDialog())) == L"ｷｬﾝｾﾙ"; }},
       {"Escape in the dialog", [] { Press(VK_ESCAPE); },
        [&] {
@@ -989,7 +972,7 @@ TEST_F(GroupPageTest, KeyboardTabOrderFollowsTheLayoutAndEveryKeyOfThePageActs) 
        [&] { return OpenDialog() != nullptr; }},
       {"Tab, Enter in the dialog", [] { Press(VK_TAB); Press(VK_RETURN); },
        [&] { return !OpenDialog() && names().size() == 4; }},
-      {"Alt+N", [] { PressAlt('N'); },
+      {"Alt+N", [] { PressWith(VK_MENU, 'N'); },
        [&] { return ::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) && names().back() == L"新しいｸﾞﾙｰﾌﾟ"; }},
       {"Escape in the new label", [] { Press(VK_ESCAPE); },
        [&] { return !::SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0) && names().size() == 5; }},

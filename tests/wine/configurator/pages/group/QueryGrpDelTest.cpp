@@ -21,6 +21,8 @@
 namespace orv::configurator {
 namespace {
 
+using test::Press;
+
 class Owner : public orv::forms::Form {
  public:
   explicit Owner(orv::forms::Application& app) : Form(app) {
@@ -50,11 +52,6 @@ POINT CentreOf(HWND wnd) {
   RECT r{};
   ::GetWindowRect(wnd, &r);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-void Press(WORD vk) {
-  orv::test::Key(vk, true);
-  orv::test::Key(vk, false);
 }
 
 // True once `dialog` is the foreground window with the focus on one of its controls: keys
@@ -125,7 +122,7 @@ TEST_F(QueryGrpDelTest, ShowsNameAndCountCentredOverItsOwnerWithCancelFocused) {
 }
 
 // The dialog made at each scale: its client area and its buttons from their designed
-// figures (the layout table of tests/wine/dialogs checks that nothing is cut off).
+// figures (the layout table of tests/wine/configurator checks that nothing is cut off).
 TEST_F(QueryGrpDelTest, SizedFromItsDesignAtEveryScale) {
   forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
   for (int dpi : {96, 120, 144, 192}) {
