@@ -93,9 +93,10 @@ if(WIN32)
   # start of a program costs a Wine start on its own display (seconds, most of a short
   # program's run), so the folders of one part of the system put their cases into one
   # program: each folder calls this with the same name, and the program gets every folder's
-  # sources and libraries, the longest TIMEOUT and the sum of the COSTs. COST is about the
-  # seconds the cases take under Wine on a quiet machine: ctest starts the costliest first
-  # until its own record of earlier runs takes over (Testing/Temporary/CTestCostData.txt).
+  # sources and libraries, and the sums of their TIMEOUTs and COSTs (each folder's bound
+  # as when it was a program of its own). COST is about the seconds the cases take under
+  # Wine on a quiet machine: ctest starts the costliest first until its own record of
+  # earlier runs takes over (Testing/Temporary/CTestCostData.txt).
   # Each edition builds its own; the ctest name says which one ran (wine64.name,
   # wine32.name) and both carry the label "wine". run.sh skips a 32-bit program (exit code
   # 77) where 32-bit code cannot run.
@@ -117,9 +118,7 @@ if(WIN32)
       target_sources(${name} PRIVATE ${A_SOURCES})
       get_target_property(timeout ${name} ORV_WINE_TIMEOUT)
       get_target_property(cost ${name} ORV_WINE_COST)
-      if(A_TIMEOUT GREATER timeout)
-        set(timeout ${A_TIMEOUT})
-      endif()
+      math(EXPR timeout "${timeout} + ${A_TIMEOUT}")
       math(EXPR cost "${cost} + ${A_COST}")
       set_target_properties(${name} PROPERTIES ORV_WINE_TIMEOUT ${timeout} ORV_WINE_COST ${cost})
     endif()
