@@ -5,12 +5,25 @@ include(ExternalProject)
 option(ORV_WINDOWS_EDITIONS "Build the win64 and win32 editions" ON)
 option(ORV_FUZZ "Build the libFuzzer targets with clang" ON)
 
+# The compiler launcher (ccache) this build was configured with goes to every sub-build as
+# its own setting, so that a sub-build configured again later, from an environment without
+# the variable, keeps it.
+set(_orv_launchers "")
+foreach(lang C CXX)
+  if(CMAKE_${lang}_COMPILER_LAUNCHER)
+    list(JOIN CMAKE_${lang}_COMPILER_LAUNCHER "|" launcher)  # a launcher with arguments
+    list(APPEND _orv_launchers -DCMAKE_${lang}_COMPILER_LAUNCHER=${launcher})
+  endif()
+endforeach()
+
 function(orv_edition name)
   cmake_parse_arguments(A "" "" "ARGS;DEPENDS" ${ARGN})
   ExternalProject_Add(edition-${name}
     SOURCE_DIR ${CMAKE_SOURCE_DIR}
     BINARY_DIR ${CMAKE_BINARY_DIR}/${name}
-    CMAKE_ARGS -DORV_EDITION=${name} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DORV_PCH=${ORV_PCH} ${A_ARGS}
+    CMAKE_ARGS -DORV_EDITION=${name} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DORV_PCH=${ORV_PCH}
+               ${_orv_launchers} ${A_ARGS}
+    LIST_SEPARATOR |
     DEPENDS ${A_DEPENDS}
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON

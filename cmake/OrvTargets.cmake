@@ -14,13 +14,19 @@ function(orv_add_subdirs dir)
 endfunction()
 
 # orv_add_native_test(name SOURCES ... LIBS ...): a GoogleTest program of the native build.
+# The test sources are compiled with -Og (ORV_NATIVE_TEST_FLAGS): the expanded test macros
+# cost much more to optimise than they save at run time; the code under test keeps the
+# build's optimisation.
+set(ORV_NATIVE_TEST_FLAGS -Og)
 function(orv_add_native_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${ORV_NATIVE_TEST_FLAGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The cases are listed when ctest runs (and again only after a rebuild), not as a build step.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # orv_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark program of the native
@@ -41,6 +47,9 @@ function(orv_register_edition_test name)
 endfunction()
 
 function(orv_write_edition_tests)
+  if(COMMAND orv_register_wine_tests)
+    orv_register_wine_tests()
+  endif()
   get_property(lines GLOBAL PROPERTY ORV_EDITION_TESTS)
   list(JOIN lines "\n" content)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/ctest-edition.cmake CONTENT "${content}\n")
@@ -79,23 +88,41 @@ if(WIN32)
     target_compile_options(gtest_main PRIVATE -w)
   endif()
 
-  # orv_add_wine_test(name SOURCES ... LIBS ... [TIMEOUT s]): a Windows GoogleTest program,
-  # run under Wine in a fresh prefix by tools/wine/run.sh. Each edition builds its own; the
-  # ctest name says which one ran (wine64.name, wine32.name) and both carry the label
-  # "wine". run.sh skips a 32-bit program (exit code 77) where 32-bit code cannot run.
+  # orv_add_wine_test(name SOURCES ... LIBS ... [TIMEOUT s] [COST s]): cases of the Windows
+  # GoogleTest program `name`, run under Wine in a fresh prefix by tools/wine/run.sh. Every
+  # start of a program costs a Wine start on its own display (seconds, most of a short
+  # program's run), so the folders of one part of the system put their cases into one
+  # program: each folder calls this with the same name, and the program gets every folder's
+  # sources and libraries, and the sums of their TIMEOUTs and COSTs (each folder's bound
+  # as when it was a program of its own). COST is about the seconds the cases take under
+  # Wine on a quiet machine: ctest starts the costliest first until its own record of
+  # earlier runs takes over (Testing/Temporary/CTestCostData.txt).
+  # Each edition builds its own; the ctest name says which one ran (wine64.name,
+  # wine32.name) and both carry the label "wine". run.sh skips a 32-bit program (exit code
+  # 77) where 32-bit code cannot run.
   function(orv_add_wine_test name)
-    cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(A "" "TIMEOUT;COST" "SOURCES;LIBS" ${ARGN})
     if(NOT A_TIMEOUT)
       set(A_TIMEOUT 300)
     endif()
-    add_executable(${name} ${A_SOURCES})
-    target_link_libraries(${name} PRIVATE ${A_LIBS} gtest_main gtest)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_DIR})
-    string(REPLACE "win" "wine" edition ${ORV_EDITION})
-    orv_register_edition_test(${edition}.${name}
-      "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>")
-    set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
-      "set_tests_properties(${edition}.${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}\" SKIP_RETURN_CODE 77)")
+    if(NOT A_COST)
+      set(A_COST 5)
+    endif()
+    if(NOT TARGET ${name})
+      add_executable(${name} ${A_SOURCES})
+      target_link_libraries(${name} PRIVATE gtest_main gtest)
+      set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORV_TEST_DIR}
+        ORV_WINE_TIMEOUT ${A_TIMEOUT} ORV_WINE_COST ${A_COST})
+      set_property(GLOBAL APPEND PROPERTY ORV_WINE_PROGRAMS ${name})
+    else()
+      target_sources(${name} PRIVATE ${A_SOURCES})
+      get_target_property(timeout ${name} ORV_WINE_TIMEOUT)
+      get_target_property(cost ${name} ORV_WINE_COST)
+      math(EXPR timeout "${timeout} + ${A_TIMEOUT}")
+      math(EXPR cost "${cost} + ${A_COST}")
+      set_target_properties(${name} PROPERTIES ORV_WINE_TIMEOUT ${timeout} ORV_WINE_COST ${cost})
+    endif()
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
   endfunction()
 
   # orv_add_wine_test_two_monitors(name [SUFFIX s] [TIMEOUT s] [ENV VAR=value ...] [ARGS ...]):
@@ -123,14 +150,31 @@ if(WIN32)
       "set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}$<SEMICOLON>wine2mon\" SKIP_RETURN_CODE 77 ENVIRONMENT \"${env}\")")
   endfunction()
 
-  # orv_add_wine_test_at_dpi(name dpi [SCREEN WxH] [TIMEOUT s] [ARGS ...]): runs the Wine test
+  # Registers every program of orv_add_wine_test once all folders have added their cases.
+  function(orv_register_wine_tests)
+    string(REPLACE "win" "wine" edition ${ORV_EDITION})
+    get_property(programs GLOBAL PROPERTY ORV_WINE_PROGRAMS)
+    foreach(name IN LISTS programs)
+      get_target_property(timeout ${name} ORV_WINE_TIMEOUT)
+      get_target_property(cost ${name} ORV_WINE_COST)
+      orv_register_edition_test(${edition}.${name}
+        "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>")
+      set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
+        "set_tests_properties(${edition}.${name} PROPERTIES TIMEOUT ${timeout} COST ${cost} LABELS \"wine$<SEMICOLON>${edition}\" SKIP_RETURN_CODE 77)")
+    endforeach()
+  endfunction()
+
+  # orv_add_wine_test_at_dpi(name dpi [SCREEN WxH] [TIMEOUT s] [COST s] [ARGS ...]): runs the Wine test
   # program `name` (made by orv_add_wine_test) once more with the system at `dpi` pixels per
   # inch (ORV_DPI) on a screen of SCREEN (ORV_SCREEN; by default 1024x768 scaled by dpi/96),
   # as the test wine64.name@dpi. ARGS go to the program (such as --gtest_filter=...).
   function(orv_add_wine_test_at_dpi name dpi)
-    cmake_parse_arguments(A "" "SCREEN;TIMEOUT" "ARGS" ${ARGN})
+    cmake_parse_arguments(A "" "SCREEN;TIMEOUT;COST" "ARGS" ${ARGN})
     if(NOT A_TIMEOUT)
       set(A_TIMEOUT 300)
+    endif()
+    if(NOT A_COST)
+      set(A_COST 5)
     endif()
     if(NOT A_SCREEN)
       math(EXPR width "1024 * ${dpi} / 96")
@@ -142,7 +186,7 @@ if(WIN32)
     orv_register_edition_test(${test}
       "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>" ${A_ARGS})
     set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
-      "set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}$<SEMICOLON>dpi\" SKIP_RETURN_CODE 77 ENVIRONMENT \"ORV_DPI=${dpi}$<SEMICOLON>ORV_SCREEN=${A_SCREEN}\")")
+      "set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT} COST ${A_COST} LABELS \"wine$<SEMICOLON>${edition}$<SEMICOLON>dpi\" SKIP_RETURN_CODE 77 ENVIRONMENT \"ORV_DPI=${dpi}$<SEMICOLON>ORV_SCREEN=${A_SCREEN}\")")
   endfunction()
 endif()
 
@@ -160,7 +204,7 @@ function(orv_add_fuzz_target name)
   orv_register_edition_test(fuzz.${name} "$<TARGET_FILE:${name}>"
     -max_total_time=${A_SECONDS} -timeout=5 -rss_limit_mb=2048 -print_final_stats=1)
   set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
-    "set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${A_SECONDS}0 LABELS fuzz)")
+    "set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${A_SECONDS}0 COST ${A_SECONDS} LABELS fuzz)")
 endfunction()
 
 # Precompiled headers. The Windows headers and the test framework's cost more to read than
@@ -212,6 +256,7 @@ function(orv_precompile_headers)
   else()
     find_package(GTest REQUIRED)
     orv_pch_target(orv_pch_test "<gtest/gtest.h>;${std_headers}" GTest::gtest)
+    target_compile_options(orv_pch_test PRIVATE ${ORV_NATIVE_TEST_FLAGS})  # as the tests that reuse it
     set(plain_pch "")
     set(test_pch orv_pch_test)
   endif()

@@ -45,7 +45,7 @@ echo "== desktop viewer: a refresh over 100 windows, and with one hung window"
 echo "== resident memory against a minimal window program"
 "$root/tools/wine/run.sh" "$build/win64/tests/ResidentMemory.exe"
 echo "== design page: from a change of a design control to the preview having repainted"
-"$root/tools/wine/run.sh" "$build/win64/tests/PagesTest.exe" --gtest_filter='*MeasureChangeToRepaint*' | grep 'preview repaint'
+"$root/tools/wine/run.sh" "$build/win64/tests/DesignPreviewMeasure.exe"
 
 # The build's own figures take a clean clone and most of an hour on a shared machine: only
 # when asked (ORV_MEASURE_BUILD=1). Without ccache, as on CI's clean machine.

@@ -39,7 +39,11 @@ case "${1:-}" in
 esac
 
 "$root/tools/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
+# Through ccache, as tools/test.sh builds (its cache in the user's cache folder).
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+launcher=${CMAKE_CXX_COMPILER_LAUNCHER-ccache}
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_C_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >/dev/null
 cmake --build "$build" --target edition-win64 || exit 1
 prepare_prefix
 # The scale and screen size of this run (see docs/building.md): 96 and 1024x768 unless

@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine/common.sh"
 
 packages=(
-  cmake ninja-build g++ clang
+  cmake ninja-build ccache g++ clang
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 xvfb xserver-xephyr xauth x11-utils imagemagick fonts-wine fonts-ipafont-gothic fonts-ipafont-mincho locales
   googletest libgtest-dev libbenchmark-dev

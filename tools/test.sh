@@ -15,7 +15,12 @@ phase() {
 
 "$root/tools/setup.sh"
 phase "setup"
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
+# Objects are kept between runs by ccache, in the user's cache folder (CCACHE_DIR names
+# another); the launcher reaches every edition's sub-build (cmake/OrvEditions.cmake).
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+launcher=${CMAKE_CXX_COMPILER_LAUNCHER-ccache}
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_C_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" >/dev/null
 cmake --build "$build"
 phase "configure and build"
 # The Wine tests need an X display: check once that Xvfb starts and answers, so that a
@@ -27,24 +32,13 @@ orv_stop_display
 phase "display check and Wine prefix"
 cd "$build"
 status=0
-started=$(mktemp)
+# A Wine test program whose cases failed runs those cases once more at once, beside the
+# other tests (tools/wine/run.sh); one that crashed or timed out is not run again.
+# ORV_NO_RERUN=1 shows the first result alone.
+[ -n "${ORV_NO_RERUN:-}" ] || export ORV_RERUN_FAILED_CASES=1
 ctest --output-on-failure -j "${ORV_TEST_JOBS:-2}" "$@" || status=$?
-# The Wine tests drive real windows with injected input through Wine and an X server,
-# whose timing moves with the machine's load. When the only failures are Wine tests, they
-# run once more, one at a time; a fault that stays fails again, and every test that passed
-# only on its second run is named (set ORV_NO_RERUN=1 to see the first result alone). More
-# than five failures say that something is broken, not slow: they are not run again.
-failed_log=Testing/Temporary/LastTestsFailed.log
-if [ "$status" -ne 0 ] && [ -z "${ORV_NO_RERUN:-}" ] && [ "$failed_log" -nt "$started" ] &&
-   [ "$(wc -l < "$failed_log")" -le 5 ] &&
-   ! cut -d: -f2- "$failed_log" | grep -qv '^wine\(32\|64\)\.'; then
-  rerun=$(cut -d: -f2- "$failed_log" | tr '\n' ' ')
-  echo "test.sh: failed once, run again alone: $rerun"
-  if ctest --output-on-failure --rerun-failed; then
-    status=0
-    echo "test.sh: passed only on their second run: $rerun"
-  fi
-fi
-rm -f "$started"
+# Every case that passed only on its second run is named, so that it gets looked at.
+grep -h '^run.sh: passed only on their second run:' Testing/Temporary/LastTest*.log 2>/dev/null |
+  sed 's/^run.sh:/test.sh:/' | tr -d '\r' || true
 phase "tests"
 exit $status

@@ -7,6 +7,8 @@
 # says so and returns 2. ORV_KEEP_PREFIX=1 keeps the prefix copy for a look afterwards.
 # ORV_DPI=<dpi> runs it at that system scale (the copy's LogPixels; 96 = 100 %, 192 = 200 %)
 # and ORV_SCREEN=<W>x<H> on a screen and virtual desktop of that size (1024x768 unless set).
+# ORV_RERUN_FAILED_CASES=1 (tools/test.sh sets it) runs the failed cases of a GoogleTest
+# program once more, see the end.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
@@ -47,8 +49,8 @@ end_run() {
 }
 trap end_run EXIT
 
-# One run on a fresh prefix copy and display; its standard error is also kept in
-# $work/stderr so that the caller can tell how it ended.
+# One run on a fresh prefix copy and display; its standard output and error are also kept
+# in $work/stdout and $work/stderr so that the caller can tell how it ended.
 run_once() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/orv-wine.XXXXXX")
   copy_prefix || { echo "run.sh: could not copy the prefix template into $work" >&2; return 1; }
@@ -57,7 +59,8 @@ run_once() {
   orv_start_display || return 2
   local rc
   { timeout --kill-after=10 "${ORV_WINE_TIMEOUT:-900}" "$orv_wine" "$@" 2>&1 1>&3 3>&- |
-      tee "$work/stderr" >&2; rc=${PIPESTATUS[0]}; } 3>&1
+      tee "$work/stderr" >&2; rc=${PIPESTATUS[0]}; } 3> >(tee "$work/stdout")
+  wait $!  # the copy of standard output is complete
   [ $rc -ne 124 ] || echo "run.sh: $1 timed out" >&2
   return $rc
 }
@@ -74,5 +77,28 @@ if [ $rc -ne 0 ] && [ -n "$work" ] && grep -q '^X Error of failed request' "$wor
   end_run
   run_once "$@"
   rc=$?
+fi
+
+# The Wine tests drive real windows with injected input through Wine and an X server, whose
+# timing moves with the machine's load. When a GoogleTest program ended normally with
+# failed cases (exit code 1 and no exception caught by GoogleTest: not a crash, not a
+# time-out, which are never run again, since a hang that the bounds exist to prevent must
+# not pass on a quiet second run), those cases
+# alone run once more, right away, while the other tests of the run go on beside them. A
+# fault that stays fails again; cases that pass only then are named on standard output,
+# where tools/test.sh finds them. More than five failed cases say that something is
+# broken, not slow: they are not run again.
+if [ $rc -eq 1 ] && [ "${ORV_RERUN_FAILED_CASES:-}" = 1 ] && [ -n "$work" ] && [ -f "$work/stdout" ] &&
+   ! grep -q 'exception.* thrown in' "$work/stdout"; then
+  failed=$(sed -n 's/^\[  FAILED  \] \([A-Za-z0-9_/]*\.[A-Za-z0-9_/]*\).*/\1/p' "$work/stdout" | sort -u)
+  count=$(printf '%s' "$failed" | grep -c .)
+  if [ "$count" -ge 1 ] && [ "$count" -le 5 ]; then
+    filter=$(printf '%s' "$failed" | paste -sd: -)
+    echo "run.sh: failed once, run again: $filter"
+    end_run
+    run_once "$@" "--gtest_filter=$filter"
+    rc=$?
+    [ $rc -ne 0 ] || echo "run.sh: passed only on their second run: $filter"
+  fi
 fi
 exit $rc

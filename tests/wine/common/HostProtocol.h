@@ -19,6 +19,9 @@
 //   hang MS                       answers 1 at once, then stops handling messages for MS ms
 //   slowstyle WND MS              the window takes MS ms over each style change from now on
 //   slowpos WND MS                ... over its next change of position, size, z-order or visibility
+//                                 Each of these three stalls ends early once the driver sets
+//                                 the host's release event (HostReleaseEventName); giving one
+//                                 of them again resets the event.
 //   dock WND X Y W H              from now on the window puts itself there after each change
 //                                 of its style (a program docking its window to a screen side)
 //   rescalepast WND X W H         the window takes the size W x H once, when a move of it
@@ -36,6 +39,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace orv::test {
 
 inline constexpr wchar_t kHostControlClass[] = L"OrvWindowHostControl";
@@ -44,5 +49,10 @@ inline constexpr wchar_t kHostProgram[] = L"OrvWindowHost.exe";
 constexpr ULONG_PTR kHostCommandTag = 0x4F524857;  // "ORHW"
 constexpr UINT kHostPing = WM_APP + 1;
 constexpr UINT kHostPong = WM_APP + 2;
+
+// The manual-reset event of the host with this process id that ends its stalls.
+inline std::wstring HostReleaseEventName(DWORD processId) {
+  return L"OrvWindowHostRelease." + std::to_wstring(processId);
+}
 
 }  // namespace orv::test

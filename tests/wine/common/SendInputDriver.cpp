@@ -53,6 +53,28 @@ void Key(WORD vk, bool down) {
   ::SendInput(1, &in, sizeof in);
 }
 
+void Press(WORD vk) {
+  Key(vk, true);
+  Key(vk, false);
+}
+
+void PressWith(WORD modifier, WORD vk) {
+  Key(modifier, true);
+  Press(vk);
+  Key(modifier, false);
+}
+
+void ClickAt(POINT screen, bool right) {
+  constexpr DWORD kClickPaceMs = 30;
+  const auto button = right ? RightButtonAt : MouseButtonAt;
+  MouseMoveTo(screen);
+  PumpFor(kClickPaceMs);
+  button(screen, true);
+  PumpFor(kClickPaceMs);
+  button(screen, false);
+  PumpFor(kClickPaceMs);
+}
+
 bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
   MouseMoveTo(screen);
   ULONGLONG again = ::GetTickCount64() + kInputAgainMs;

@@ -16,6 +16,18 @@ void MouseButtonAt(POINT screen, bool down);
 // The right button at `screen`, in the same way.
 void RightButtonAt(POINT screen, bool down);
 void Key(WORD vk, bool down);
+// A key pressed and let go.
+void Press(WORD vk);
+// `vk` pressed and let go while `modifier` (VK_CONTROL, VK_MENU, VK_SHIFT) is held.
+void PressWith(WORD modifier, WORD vk);
+// A click at `screen` with the left or the right button, paced like a user's: the pointer
+// is moved there first, each event carries the position (a pointer position Wine has not
+// caught up with cannot move the press), and after each event this thread handles its
+// messages for a moment. Wine's X driver reports the pointer move a moment later; without
+// the pause a move that the test gives right after the click (the pointer taken away from
+// a control with a hint) can be overtaken by that report, which puts the pointer back over
+// the clicked control for one move. The caller waits for what the click does.
+void ClickAt(POINT screen, bool right = false);
 
 // Moves the pointer to `screen` and handles this thread's messages until `done()` holds or
 // `timeoutMs` have passed; the final value of `done()`. Under Wine a pointer event of the X

@@ -13,6 +13,9 @@ namespace {
 using namespace orv::test;
 
 HINSTANCE g_instance;
+// Set by the driver to end the stalls (see kHostReleaseEvent): a stall waits on it for at
+// most its time.
+HANDLE g_release;
 
 // A window with this property takes that many milliseconds over each style change.
 constexpr wchar_t kSlowStyleProp[] = L"OrvSlowStyle";
@@ -27,8 +30,11 @@ constexpr wchar_t kDockProps[4][12] = {L"OrvDockX", L"OrvDockY", L"OrvDockW", L"
 // is dragged onto a monitor of another scale; no sizing message comes with it).
 constexpr wchar_t kRescaleProps[3][16] = {L"OrvRescaleX", L"OrvRescaleW", L"OrvRescaleH"};
 
+// Handles nothing for `ms` or until the driver releases the stalls.
+void Stall(DWORD ms) { ::WaitForSingleObject(g_release, ms); }
+
 void SleepFor(HWND wnd, const wchar_t* prop) {
-  if (auto ms = reinterpret_cast<UINT_PTR>(::GetPropW(wnd, prop))) ::Sleep(static_cast<DWORD>(ms));
+  if (auto ms = reinterpret_cast<UINT_PTR>(::GetPropW(wnd, prop))) Stall(static_cast<DWORD>(ms));
 }
 
 LRESULT CALLBACK HostWindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -155,13 +161,15 @@ LRESULT Run(const std::wstring& line) {
   if (verb == L"hang") {
     long long ms = 0;
     if (c.words.size() < 2 || !Number(c.words[1], ms) || ms < 0) return 0;
+    ::ResetEvent(g_release);
     if (::InSendMessage()) ::ReplyMessage(1);
-    ::Sleep(static_cast<DWORD>(ms));
+    Stall(static_cast<DWORD>(ms));
     return 1;
   }
   if (verb == L"slowstyle" || verb == L"slowpos") {
     long long ms = 0;
     if (c.words.size() < 3 || !Number(c.words[2], ms) || ms < 0) return 0;
+    ::ResetEvent(g_release);
     return ::SetPropW(arg, verb == L"slowstyle" ? kSlowStyleProp : kSlowPosProp,
                       reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(ms)));
   }
@@ -228,7 +236,9 @@ bool RegisterClasses() {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   g_instance = instance;
-  if (!RegisterClasses()) return 1;
+  // Made before the control window, which the driver waits for before it opens the event.
+  g_release = ::CreateEventW(nullptr, TRUE, FALSE, HostReleaseEventName(::GetCurrentProcessId()).c_str());
+  if (!g_release || !RegisterClasses()) return 1;
   // Hidden and never shown, so that it adds no events of its own to what the tests watch.
   HWND control = ::CreateWindowExW(0, kHostControlClass, L"OrvWindowHost", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
                                    nullptr, instance, nullptr);

@@ -89,6 +89,8 @@ WindowHostProcess::WindowHostProcess(const std::wstring& arguments) : pong_(Crea
       return control_ != nullptr || ::WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0;
     }, kStartMs);
   }
+  if (control_)
+    release_.reset(::OpenEventW(EVENT_MODIFY_STATE, FALSE, HostReleaseEventName(processId_).c_str()));
 }
 
 WindowHostProcess::~WindowHostProcess() { Close(); }
@@ -114,12 +116,17 @@ bool WindowHostProcess::PingPosted(DWORD timeoutMs) {
   return PumpUntil([&] { return ::GetWindowLongPtrW(pong_.get(), GWLP_USERDATA) == number; }, timeoutMs);
 }
 
+void WindowHostProcess::ReleaseStalls() {
+  if (release_) ::SetEvent(release_.get());
+}
+
 HWND WindowHostProcess::FindWindowByCaption(const std::wstring& caption) const {
   return FindTopLevel(processId_, kHostWindowClass, &caption);
 }
 
 void WindowHostProcess::Close(DWORD graceMs) {
   if (!process_) return;
+  ReleaseStalls();
   if (control_) ::PostMessageW(control_, WM_CLOSE, 0, 0);
   const ULONGLONG end = ::GetTickCount64() + graceMs;
   // Keep answering the host's sent messages (a hook may report its windows' destruction).

@@ -32,6 +32,10 @@ class WindowHostProcess {
   // within `timeoutMs`, that is when its thread is free again.
   bool PingPosted(DWORD timeoutMs);
 
+  // Ends the host's stalls (hang, slowstyle, slowpos) now, instead of after their time.
+  // Close() does so first.
+  void ReleaseStalls();
+
   // A top-level window of the host with exactly this caption, or 0.
   HWND FindWindowByCaption(const std::wstring& caption) const;
 
@@ -42,6 +46,7 @@ class WindowHostProcess {
   win::UniqueWindow pong_;  // where the host answers pings
   LPARAM pings_ = 0;
   win::UniqueKernelHandle process_;
+  win::UniqueKernelHandle release_;  // the host's release event
   DWORD processId_ = 0;
   HWND control_ = nullptr;
 };

@@ -98,23 +98,6 @@ POINT CentreOf(HWND wnd) {
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void ClickAt(POINT screen, bool right) {
-  // Each event carries the position, so a pointer position Wine has not caught up with
-  // cannot move the press. The short pause after each event paces the click like a user:
-  // Wine's X driver reports the pointer move a moment later, and without the pause a move
-  // that the test gives right after the click (the pointer taken away from a control with a
-  // hint) can be overtaken by that report, which puts the pointer back over the clicked
-  // control for one move. The callers wait for what the click does.
-  constexpr DWORD kClickPaceMs = 30;
-  const auto button = right ? RightButtonAt : MouseButtonAt;
-  MouseMoveTo(screen);
-  PumpFor(kClickPaceMs);
-  button(screen, true);
-  PumpFor(kClickPaceMs);
-  button(screen, false);
-  PumpFor(kClickPaceMs);
-}
-
 void ClickPanelButton(HWND main, const wchar_t* caption) {
   HWND bar = ChildrenOfClass(main, L"msctls_statusbar32").at(0);
   HWND button = ::FindWindowExW(bar, nullptr, L"TPanel", caption);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine/common/SendInputDriver.h"  // ClickAt
 #include "tests/wine/resident/ResidentFixture.h"
 #include "tests/wine/resident/ResidentProcess.h"
 
@@ -31,9 +32,6 @@ bool KeyExists(const std::wstring& path);
 long long SettingDword(const wchar_t* name);
 // The bytes of a REG_BINARY Settings value, empty when missing.
 std::vector<BYTE> SettingBinary(const wchar_t* name);
-// Clicks at a screen point with the left or the right button through SendInput, paced
-// like a user (see its definition); the caller waits for what the click does.
-void ClickAt(POINT screen, bool right = false);
 // A click on one of the status bar's panel buttons ("OK", "ｷｬﾝｾﾙ", "適用"), posted to it.
 void ClickPanelButton(HWND main, const wchar_t* caption);
 POINT CentreOf(HWND wnd);

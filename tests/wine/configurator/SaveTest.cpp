@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/configurator/RemoteControls.h"
 #include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/ProgramFolder.h"

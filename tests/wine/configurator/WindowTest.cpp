@@ -7,7 +7,7 @@
 
 #include "hooklib/ResidentProtocol.h"
 #include "tests/wine/common/Awaited.h"
-#include "tests/wine/cfggroups/RemoteControls.h"
+#include "tests/wine/configurator/RemoteControls.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
@@ -335,11 +335,6 @@ TEST_F(ConfiguratorTest, HoveringShowsTheHintInTheStatusBarAndThePageIconsToolti
 
 namespace orv::test {
 namespace {
-
-void Press(WORD key) {
-  Key(key, true);
-  Key(key, false);
-}
 
 // The help pop-up of another program once it is shown, or nullptr.
 HWND ShownHelpPopup() {

@@ -380,6 +380,7 @@ TEST_F(ReflectTest, HungWindowDoesNotHoldUpReflectAll) {
   EXPECT_LT(took, 3000u) << "the run waited for the hung program";
   SettleHost(host_);
   EXPECT_TRUE(RectIs(awake, kRegistered));
+  hungHost.ReleaseStalls();
   SettleHost(hungHost);  // after the hang
   EXPECT_TRUE(RectIs(hung, kElsewhere)) << "a hung window is left alone";
   hungHost.Close();
@@ -410,6 +411,7 @@ TEST_F(ReflectTest, ReloadSentDuringReflectAllRunsAfterIt) {
   EXPECT_LT(index("reflectall end"), index("settings reload groups"))
       << "the group tree was replaced while the run used it";
   // The style change outlives the resident's bound: it is finished on its own.
+  host_.ReleaseStalls();
   EXPECT_TRUE(Becomes([&] { return ::GetWindowLongW(wnd, GWL_STYLE) & WS_MAXIMIZEBOX; }, 0L));
 }
 
@@ -490,6 +492,7 @@ TEST_F(ReflectTest, ProgramStalledInsideTheChangeHoldsUpNothingElse) {
     EXPECT_EQ(resident_->LinesWith("bounded call stalled").size(), 1u);
 
     // Once the program goes on, the application left behind has been carried out.
+    stallHost.ReleaseStalls();
     ASSERT_TRUE(stallHost.PingPosted(3 * kStallMs));
     EXPECT_TRUE(Becomes([&] { return ::GetWindowLongW(stalled, GWL_STYLE) & WS_MAXIMIZEBOX; }, 0L));
     ASSERT_NE(host_.Command(L"destroy " + HandleArg(placed)), 0);

@@ -273,6 +273,14 @@ class DragSnapTest : public DragTest {
     WaitForDragEnd();
     EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_)) << " not " << Text(expected);
   }
+  // The same window resized by the edge of its frame at `grab(its rectangle)`, pulled by `by`.
+  void ResizeEndsAt(POINT (*grab)(const RECT&), POINT by, const RECT& expected) {
+    StartWithWindow();
+    const POINT from = grab(RectOf(wnd_));
+    EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + by.x, from.y + by.y}, 6));
+    WaitForDragEnd();
+    EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_)) << " not " << Text(expected);
+  }
 };
 
 TEST_F(DragSnapTest, SmallerGoesUpAndLeftToTheGrid) {
@@ -291,25 +299,15 @@ TEST_F(DragSnapTest, MoveSizeSnapAlsoSnapsTheSizeOfAMovedWindow) {
 }
 
 TEST_F(DragSnapTest, AResizeByTheLeftEdgeSnapsPositionAndSize) {
-  StartWithWindow();
-  const RECT r = RectOf(wnd_);
-  const POINT from{r.left + 2, (r.top + r.bottom) / 2};
-  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x - 21, from.y}, 6));
-  WaitForDragEnd();
   // (182,152) 322 x 201 goes to (180,150) 320 x 200.
-  const RECT expected{180, 150, 180 + 320, 150 + 200};
-  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+  ResizeEndsAt([](const RECT& r) { return POINT{r.left + 2, (r.top + r.bottom) / 2}; }, POINT{-21, 0},
+               RECT{180, 150, 180 + 320, 150 + 200});
 }
 
 TEST_F(DragSnapTest, AResizeByTheTopEdgeSnapsPositionAndSize) {
-  StartWithWindow();
-  const RECT r = RectOf(wnd_);
-  const POINT from{(r.left + r.right) / 2, r.top + 2};
-  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x, from.y - 13}, 6));
-  WaitForDragEnd();
   // (203,139) 301 x 214 goes to (205,140) 300 x 215.
-  const RECT expected{205, 140, 205 + 300, 140 + 215};
-  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+  ResizeEndsAt([](const RECT& r) { return POINT{(r.left + r.right) / 2, r.top + 2}; }, POINT{0, -13},
+               RECT{205, 140, 205 + 300, 140 + 215});
 }
 
 TEST_F(DragTest, AWindowOutOfSnapIsLeftWhereItWasDropped) {

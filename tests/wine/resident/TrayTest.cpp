@@ -68,11 +68,6 @@ HWND OpenMenu() {
   return menu;
 }
 
-void Press(WORD vk) {
-  Key(vk, true);
-  Key(vk, false);
-}
-
 // Counts the pixels of the icon's place in the tray that are near a colour.
 int PixelsNear(COLORREF colour, RECT area) {
   HDC screen = ::GetDC(nullptr);
