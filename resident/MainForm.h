@@ -53,6 +53,8 @@ class MainForm : public orv::forms::Form {
   bool CloseQuery() override;   // FormCloseQuery
   void OnClose() override;      // FormClose
   void OnDestroy() override;    // FormDestroy
+  // The position display lays itself out for the new monitor (MainFormPosView.cpp).
+  void LayOutForDpi(int dpi, const RECT* suggested) override;
 
  private:
   void FormCreate();

@@ -25,7 +25,7 @@ struct HasDpiChanged<T, std::void_t<decltype(std::declval<T&>().DpiChanged())>> 
 template <typename Inner>
 class PagePart : public Page {
  public:
-  explicit PagePart(Frame& frame) : Page(frame), inner_(Own<Inner>()) {}
+  explicit PagePart(SettingsWindow& frame) : Page(frame), inner_(Own<Inner>()) {}
 
   bool Build(orv::forms::Panel& sheet) override { return inner_.Build(sheet); }
   void Load(orv::settings::TEstablishCfgCtrl& establish) override { inner_.Load(establish); }
