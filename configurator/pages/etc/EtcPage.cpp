@@ -68,6 +68,8 @@ const CheckRow kChecks[EtcPage::kCheckCount] = {
      L"検索したウィンドウに適合するウィンドウ情報の優先度が最も高いものを選択状態にします。"},
 };
 
+bool InMenu(int stored) { return stored >= 0 && stored < kDefaultMenuCount; }
+
 // Message boxes show the line breaks of the texts ("\r") as line breaks.
 std::wstring BoxText(const std::string& cp932) { return win::WideFromCp932(cp932); }
 
@@ -187,7 +189,8 @@ bool EtcPage::Build(forms::Panel& sheet) {
 void EtcPage::Load(settings::TEstablishCtrl& establish) {
   establish_ = &establish;
   const TEstablishEtcInfo& etc = establish.EtcInfo;
-  defMenu_->SetItemIndex(cfgpages::ItemIndexOrFirst(etc.DefaultMenu, kDefaultMenuCount));
+  keptDefaultMenu_ = etc.DefaultMenu;
+  defMenu_->SetItemIndex(InMenu(etc.DefaultMenu) ? etc.DefaultMenu : -1);
   for (int i = 0; i < kCheckCount; ++i) {
     Check(i).SetChecked(ShownAs(kChecks[i], etc.*kChecks[i].setting));
   }
@@ -197,7 +200,8 @@ void EtcPage::Load(settings::TEstablishCtrl& establish) {
 
 void EtcPage::Save(settings::TEstablishCtrl& establish) const {
   TEstablishEtcInfo& etc = establish.EtcInfo;
-  etc.DefaultMenu = cfgpages::ItemIndexOrFirst(defMenu_->ItemIndex(), kDefaultMenuCount);
+  const int chosen = defMenu_->ItemIndex();
+  etc.DefaultMenu = InMenu(chosen) ? chosen : keptDefaultMenu_;
   for (int i = 0; i < kCheckCount; ++i) {
     etc.*kChecks[i].setting = ShownAs(kChecks[i], checks_[static_cast<size_t>(i)]->Checked());
   }

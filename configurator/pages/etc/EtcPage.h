@@ -73,6 +73,9 @@ class EtcPage : public PageContents, private cfgpages::EtcCommandHost {
   settings::TEstablishCtrl* establish_ = nullptr;
   forms::Panel* base_ = nullptr;
   forms::ComboBox* defMenu_ = nullptr;
+  // The stored default command when it names no item: shown as no selection and saved as
+  // it was until the user chooses one.
+  int keptDefaultMenu_ = 0;
   std::vector<components::TCheckBoxEx*> checks_;
   std::vector<forms::RadioButton*> grpDblClick_;
   forms::Button* soundSetup_ = nullptr;
