@@ -13,18 +13,13 @@ void Component::DestroyChildWindows() {
   }
 }
 
-void Component::FreeWhole(std::unique_ptr<Component> child) {
-  child->DestroyComponents();
-  child.reset();
-}
-
 void Component::DestroyComponents() {
   DestroyChildWindows();
   // Last-made first; a child freed here may still reach its older siblings.
   while (!owned_.empty()) {
     std::unique_ptr<Component> child = std::move(owned_.back());
     owned_.pop_back();
-    FreeWhole(std::move(child));
+    child.reset();
   }
 }
 
@@ -38,7 +33,6 @@ bool Component::Free(const Component& child) {
   if (it == owned_.end()) return false;
   std::unique_ptr<Component> freed = std::move(*it);
   owned_.erase(it);
-  FreeWhole(std::move(freed));
   return true;
 }
 

@@ -2,14 +2,14 @@
 // owns its forms. Children are freed when the owner is, the last-made first, so a child may
 // rely on the ones made before it while it is being freed.
 //
-// The order is kept by the owner, not by each class's destructor. Freeing a child runs in
+// The order is kept by the owner, not by each class's destructor. Freeing runs in two
 // steps: first the child windows under every child go, top-down (a parent's WM_DESTROY
 // comes before its children's), while every object is still whole, so the messages of the
-// destruction find what their handlers reach; then each child frees its own components
-// the same way while it is itself whole (a component may still ask its owner's window, whose
-// handlers are all there), and only then is the child deleted, the last-made first. A
-// window's own handle goes last, when its object goes, with its handlers taken off first.
-// Nothing is asked of a derived class's destructor.
+// destruction find what their handlers reach; then the children are deleted, the last-made
+// first, each freeing its own components the same way as its Window part goes (while its
+// handle and handlers are still there: a component may still ask its owner's window). A
+// window's own handle goes last, with its handlers taken off first. Nothing is asked of a
+// derived class's destructor.
 #pragma once
 
 #include <memory>
@@ -36,8 +36,8 @@ class Component {
     return ref;
   }
 
-  // Frees an owned child early (the resident frees its tray icon while it closes), in the
-  // steps above. A component that this object does not own is left alone; returns whether
+  // Frees an owned child early (the resident frees its tray icon while it closes), its
+  // child windows first. A component that this object does not own is left alone; returns whether
   // it was freed.
   bool Free(const Component& child);
 
@@ -51,9 +51,6 @@ class Component {
   void DestroyComponents();
 
  private:
-  // A child's components, then the child.
-  static void FreeWhole(std::unique_ptr<Component> child);
-
   std::vector<std::unique_ptr<Component>> owned_;
 };
 

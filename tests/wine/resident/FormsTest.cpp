@@ -244,10 +244,11 @@ TEST(Forms, FreeingAFormDestroysItsChildWindowsBeforeAnyObject) {
   EXPECT_LT(lastWindow, firstDelete) << all;
   EXPECT_NE(all.find("window gone: member"), std::string::npos) << all;
   EXPECT_NE(all.find("window gone: panel.child"), std::string::npos) << all;
-  // The components go while the form is whole, the last-made first, inner ones first.
+  // Then the objects: the form, its components as its window part goes, each before its
+  // own.
   const std::vector<std::string> deletions(log.begin() + static_cast<long>(firstDelete), log.end());
-  EXPECT_EQ(deletions, (std::vector<std::string>{"delete inner component", "delete component",
-                                                 "delete form"}))
+  EXPECT_EQ(deletions, (std::vector<std::string>{"delete form", "delete component",
+                                                 "delete inner component"}))
       << all;
 }
 
