@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "configurator/Frame.h"
+#include "configurator/SettingsWindow.h"
 #include "configurator/PageSelector.h"
 #include "configurator/pages/PagePart.h"
 #include "configurator/pages/design/DesignPage.h"
@@ -39,7 +39,7 @@ inline constexpr unsigned kCmdViewerRefresh = 32769;
 inline constexpr unsigned kCmdAbout = 32770;
 inline constexpr unsigned kCmdPage = 32771;  // lParam: page 0..4
 
-class MainForm : public orv::forms::Form, public Frame {
+class MainForm : public orv::forms::Form, public SettingsWindow {
  public:
   MainForm(orv::forms::Application& application, const orv::cfgwindow::CfgSwitches& switches);
   ~MainForm() override;
@@ -52,7 +52,7 @@ class MainForm : public orv::forms::Form, public Frame {
   // What could not be read at the start, in a message box over the shown window (once).
   void ShowLoadProblems();
 
-  // Frame
+  // SettingsWindow
   orv::settings::TEstablishCfgCtrl& Establish() override { return *FEstablish; }
   orv::forms::TreeView& GroupTree() override { return *TreeGroup; }
   orv::forms::ImageList& SmallImages() override { return ImageListSmall; }
@@ -68,9 +68,9 @@ class MainForm : public orv::forms::Form, public Frame {
   int ActivePage() const { return PageControl->ActivePage(); }
   orv::forms::PopupMenu& Menu() { return *PopupMenuMain; }
 
-  // The finder tool and the desktop viewer (MainFormFinder.cpp). SetFoundWnd makes `wnd`
-  // (nullptr for none) the found window: the page shows it, or its registered entry with
-  // AgreementSelect.
+  // The finder tool and the desktop viewer (pages/finder/FinderController.cpp).
+  // SetFoundWnd makes `wnd` (nullptr for none) the found window: the page shows it, or its
+  // registered entry with AgreementSelect.
   void SetFoundWnd(HWND wnd);
   HWND FoundWnd() const { return FFoundWnd; }
   // The finder panel's controls sit on the entry page (ticked menu item) or in the
@@ -115,7 +115,7 @@ class MainForm : public orv::forms::Form, public Frame {
   // Laid out again at another scale: what was made for the old one is made again.
   void ScaleChanged();
 
-  // The finder (MainFormFinder.cpp).
+  // The finder (pages/finder/FinderController.cpp).
   bool BuildFinder();
   bool CreateFinderForm();
   void CaptureWindow(HWND wnd);

@@ -37,13 +37,9 @@ void MainForm::BindMessages() {
     info->ptMinTrackSize.y = orv::forms::Scale(orv::cfgwindow::kDesignHeight);
     return Handled();
   });
-  On(WM_SIZE, [this](const Message& msg) {
-    RECT area{};
-    ::GetClientRect(Handle(), &area);
-    orv::forms::AlignChildren(Handle(), area);
-    if (msg.wParam != SIZE_MINIMIZED) FormResize();
-    return Handled();
-  });
+  onResize = [this](UINT kind) {
+    if (kind != SIZE_MINIMIZED) FormResize();
+  };
   On(WM_DISPLAYCHANGE, [this](const Message& msg) {
     DefaultProc(msg);
     // The design page's preview is drawn anew for the new display.

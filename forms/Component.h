@@ -2,10 +2,14 @@
 // owns its forms. Children are freed when the owner is, the last-made first, so a child may
 // rely on the ones made before it while it is being freed.
 //
-// The order is explicit: a window frees its children first thing in its destructor, while
-// its handle, its message handlers and its graphic controls are all still there (a
-// component may unbind its handlers or remove its icon then). A derived class whose
-// children reach its own members calls DestroyComponents() first in its own destructor.
+// The order is kept by the owner, not by each class's destructor. Freeing runs in two
+// steps: first the child windows under every child go, top-down (a parent's WM_DESTROY
+// comes before its children's), while every object is still whole, so the messages of the
+// destruction find what their handlers reach; then the children are deleted, the last-made
+// first, each freeing its own components the same way as its Window part goes (while its
+// handle and handlers are still there: a component may still ask its owner's window). A
+// window's own handle goes last, with its handlers taken off first. Nothing is asked of a
+// derived class's destructor.
 #pragma once
 
 #include <memory>
@@ -32,12 +36,17 @@ class Component {
     return ref;
   }
 
-  // Frees an owned child early (the resident frees its tray icon while it closes). A
-  // component that this object does not own is left alone; returns whether it was freed.
+  // Frees an owned child early (the resident frees its tray icon while it closes), its
+  // child windows first. A component that this object does not own is left alone; returns whether
+  // it was freed.
   bool Free(const Component& child);
 
+  // Destroys the child windows under this object and under everything it owns, top-down,
+  // deleting no object. The owner calls it before it frees the object.
+  virtual void DestroyChildWindows();
+
  protected:
-  // Frees every owned child now, the last-made first. The destructor does it too, for
+  // Frees every owned child now, in the steps above. The destructor does it too, for
   // whatever is left; calling it again does nothing.
   void DestroyComponents();
 

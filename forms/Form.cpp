@@ -16,10 +16,11 @@ Form::Form(Application& application)
     OnDestroy();
     return Handled();
   });
-  On(WM_SIZE, [this](const Message&) {
+  On(WM_SIZE, [this](const Message& msg) {
     RECT area{};
     ::GetClientRect(Handle(), &area);
     AlignChildren(Handle(), area);
+    if (onResize) onResize(static_cast<UINT>(msg.wParam));
     return NotHandled();
   });
   // The dialog navigation (Alt with the letter of a label or group box) asks the form to
@@ -42,7 +43,9 @@ Form::Form(Application& application)
     return Handled();
   });
   On(WM_DPICHANGED, [this](const Message& msg) {
-    ApplyDpi(HIWORD(msg.wParam), reinterpret_cast<const RECT*>(msg.lParam));
+    const int dpi = HIWORD(msg.wParam);
+    LayOutForDpi(dpi, reinterpret_cast<const RECT*>(msg.lParam));
+    if (dpi > 0) dpi_ = dpi;
     return Handled();
   });
   On(WM_SHOWWINDOW, [this](const Message& msg) {

@@ -62,6 +62,8 @@ class Form : public Window {
   // form takes the rectangle and aligns its aligned children.
   void ApplyDpi(int dpi, const RECT* suggested);
   std::function<void(int oldDpi, int newDpi)> onDpiChanged;
+  // After WM_SIZE aligned the aligned children; `kind` is WM_SIZE's wParam (SIZE_...).
+  std::function<void(UINT kind)> onResize;
 
  protected:
   virtual bool CloseQuery() { return true; }
@@ -69,6 +71,9 @@ class Form : public Window {
   virtual void OnFirstShow() {}
   // Runs while the window is being destroyed (WM_DESTROY).
   virtual void OnDestroy() {}
+  // WM_DPICHANGED: lays the form out at `dpi`, at `suggested` (screen pixels). ApplyDpi
+  // unless the form makes itself anew at the new scale its own way.
+  virtual void LayOutForDpi(int dpi, const RECT* suggested) { ApplyDpi(dpi, suggested); }
 
   void HandleDestroyed() override;
 

@@ -20,11 +20,11 @@ bool Panel::CreateWithClass(const wchar_t* className, const Placement& at, const
   params.background = nullptr;
   On(WM_ERASEBKGND, [](const Message&) { return Handled(1); });
   OnPaint([this](HDC dc) { PaintAll(dc); });
+  // Control's own WM_SIZE handler then runs onResize.
   On(WM_SIZE, [this](const Message&) {
     Realign();
-    if (onResize) onResize();
     ::InvalidateRect(Handle(), nullptr, FALSE);
-    return Handled();
+    return NotHandled();
   });
   On(WM_PRINTCLIENT, [this](const Message& msg) {
     PaintAll(reinterpret_cast<HDC>(msg.wParam));

@@ -98,8 +98,23 @@ void Window::DestroyHandle() {
   if (handle_) ::DestroyWindow(handle_);
 }
 
+void Window::DestroyChildWindows() {
+  if (handle_) {
+    std::vector<HWND> children;
+    for (HWND c = ::GetWindow(handle_, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+      children.push_back(c);
+    }
+    for (HWND c : children) {
+      if (::IsWindow(c)) ::DestroyWindow(c);
+    }
+  }
+  Component::DestroyChildWindows();
+}
+
 Window::~Window() {
-  // The window's own components first, while the handle and the handlers are still there.
+  // An owner freed the components and the child windows while this object was whole; one
+  // deleted by its maker directly (a local, a member) frees them here, while the handle
+  // and the handlers are still there.
   DestroyComponents();
   // Graphic controls owned elsewhere may outlive this window (their owner frees them later).
   for (GraphicControl* control : graphics_) control->DetachFromParent();
@@ -117,9 +132,28 @@ Window::~Window() {
   ::DestroyWindow(wnd);
 }
 
-void Window::On(UINT message, MessageHandler handler) { handlers_[message] = std::move(handler); }
+void Binding::Unbind() {
+  if (auto slot = slot_.lock()) slot->handler.reset();
+  slot_.reset();
+}
 
-void Window::Forget(UINT message) { handlers_.erase(message); }
+bool Binding::Bound() const {
+  auto slot = slot_.lock();
+  return slot && slot->handler;
+}
+
+Binding Window::On(UINT message, MessageHandler handler) {
+  auto& chain = handlers_[message];
+  if (dispatching_ == 0) {
+    chain.erase(std::remove_if(chain.begin(), chain.end(),
+                               [](const std::shared_ptr<HandlerSlot>& s) { return !s->handler; }),
+                chain.end());
+  }
+  auto slot = std::make_shared<HandlerSlot>();
+  slot->handler = std::make_shared<const MessageHandler>(std::move(handler));
+  chain.push_back(slot);
+  return Binding(slot);
+}
 
 bool Window::Post(UINT message, WPARAM wParam, LPARAM lParam) const {
   return handle_ && ::PostMessageW(handle_, message, wParam, lParam);
@@ -232,11 +266,21 @@ LRESULT Window::Dispatch(const Message& msg) {
     }
   }
   if (msg.id == WM_SIZE && !graphics_.empty()) RealignGraphics();
-  auto it = handlers_.find(msg.id);
-  if (it != handlers_.end()) {
-    // A copy: the handler may rebind its own message number while it runs.
-    MessageHandler handler = it->second;
-    if (Reply reply = handler(msg)) return *reply;
+  if (auto it = handlers_.find(msg.id); it != handlers_.end()) {
+    // The chain as it was when the message came: a handler bound meanwhile waits for the
+    // next message; one unbound meanwhile is skipped. Each handler is held while it runs,
+    // as it may unbind itself.
+    const auto& chain = it->second;
+    struct Depth {
+      int& n;
+      explicit Depth(int& count) : n(count) { ++n; }
+      ~Depth() { --n; }
+    } depth(dispatching_);
+    for (size_t i = chain.size(); i-- > 0;) {
+      std::shared_ptr<const MessageHandler> handler = chain[i]->handler;
+      if (!handler) continue;
+      if (Reply reply = (*handler)(msg)) return *reply;
+    }
   }
   if (!graphics_.empty()) {
     if (msg.id == WM_PAINT) {

@@ -1,6 +1,7 @@
 // The one window base of the form library. It owns its HWND, cannot be copied, and routes
-// each message to the handler bound to its number; a handler says explicitly whether it
-// handled the message and with which result. Anything not handled goes to the default
+// each message to the handlers bound to its number, the newest first; a handler says
+// explicitly whether it handled the message and with which result, and one that did not
+// passes it on to the one bound before it. What no handler took goes to the default
 // procedure (DefWindowProc unless a derived class names another). An exception that
 // escapes a handler is caught at the window procedure, written to the trace and answered
 // as "nothing done" (0): it never crosses the system's callback, and the program goes on;
@@ -10,9 +11,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forms/Component.h"
@@ -32,6 +35,48 @@ inline Reply Handled(LRESULT result = 0) { return Reply(result); }
 inline Reply NotHandled() { return std::nullopt; }
 
 using MessageHandler = std::function<Reply(const Message&)>;
+
+// One handler in a window's chain for a message number.
+struct HandlerSlot {
+  std::shared_ptr<const MessageHandler> handler;  // empty once unbound
+};
+
+// Names a handler that Window::On bound. Dropping it leaves the handler bound for the
+// window's life; Unbind takes it off (whether or not the window still exists).
+class Binding {
+ public:
+  Binding() = default;
+  void Unbind();
+  bool Bound() const;
+
+ private:
+  friend class Window;
+  explicit Binding(std::weak_ptr<HandlerSlot> slot) : slot_(std::move(slot)) {}
+  std::weak_ptr<HandlerSlot> slot_;
+};
+
+// Unbinds its handler when it is dropped: for handlers bound on a window that the binder
+// does not own (a page on a shared tree), which may outlive the binder.
+class ScopedBinding {
+ public:
+  ScopedBinding() = default;
+  ScopedBinding(Binding binding) : binding_(std::move(binding)) {}  // NOLINT: from On
+  ~ScopedBinding() { binding_.Unbind(); }
+  ScopedBinding(ScopedBinding&& other) noexcept : binding_(std::exchange(other.binding_, {})) {}
+  ScopedBinding& operator=(ScopedBinding&& other) noexcept {
+    if (this != &other) {
+      binding_.Unbind();
+      binding_ = std::exchange(other.binding_, {});
+    }
+    return *this;
+  }
+  ScopedBinding(const ScopedBinding&) = delete;
+  ScopedBinding& operator=(const ScopedBinding&) = delete;
+  bool Bound() const { return binding_.Bound(); }
+
+ private:
+  Binding binding_;
+};
 
 // What CreateWindowEx needs, with the defaults of a plain hidden top-level window.
 struct WindowParams {
@@ -60,6 +105,10 @@ class Window : public Component {
  public:
   ~Window() override;
 
+  // Destroys the child windows of this window (each with those under it, top-down), then
+  // those under the components it owns; every object stays, this window too.
+  void DestroyChildWindows() override;
+
   // The object of a window made by this library, or nullptr.
   static Window* FromHandle(HWND wnd);
 
@@ -67,10 +116,14 @@ class Window : public Component {
   bool Exists() const { return handle_ != nullptr; }
   HINSTANCE Instance() const { return instance_; }
 
-  // Binds the handler of one message number; a later binding of the same number replaces
-  // the earlier one.
-  void On(UINT message, MessageHandler handler);
-  void Forget(UINT message);
+  // Binds a handler of one message number in front of those bound before: handlers extend,
+  // they do not replace. The newest runs first; when it answers NotHandled the one bound
+  // before it runs, down to the base classes' own (bound in their constructors, so before
+  // a derived class's), then the default procedure. A derived class that must run after its
+  // base's work uses the base's hook for it (Control::onResize, Form::onResize,
+  // Form::LayOutForDpi) rather than doing that work again. The Binding unbinds it; a
+  // binder shorter-lived than the window keeps it in a ScopedBinding.
+  Binding On(UINT message, MessageHandler handler);
   // Binds WM_PAINT to paint(dc) between BeginPaint and EndPaint.
   void OnPaint(std::function<void(HDC)> paint);
 
@@ -132,7 +185,10 @@ class Window : public Component {
   HWND handle_ = nullptr;
   bool subclassed_ = false;
   WNDPROC controlProc_ = nullptr;  // a subclassed standard control's own procedure
-  std::unordered_map<UINT, MessageHandler> handlers_;
+  // Per message number, in the order bound; a reference to a chain stays valid while the
+  // map grows, and unbound slots are dropped only outside a dispatch.
+  std::unordered_map<UINT, std::vector<std::shared_ptr<HandlerSlot>>> handlers_;
+  int dispatching_ = 0;
   std::vector<GraphicControl*> graphics_;
 };
 

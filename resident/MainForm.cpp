@@ -43,14 +43,14 @@ void MainForm::BindDisplayMessages() {
   });
   // The display is painted by its panel alone; nothing of the form shows.
   On(WM_ERASEBKGND, [](const orv::forms::Message&) { return orv::forms::Handled(1); });
-  // Moved by the system onto a monitor of another scale: laid out for it where it is (the
-  // next drag step places it).
-  On(WM_DPICHANGED, [this](const orv::forms::Message& msg) {
-    if (display_) display_->DpiChanged(HIWORD(msg.wParam));
-    return orv::forms::Handled();
-  });
   // Never activated, not even by a click on it.
   On(WM_MOUSEACTIVATE, [](const orv::forms::Message&) { return orv::forms::Handled(MA_NOACTIVATE); });
+}
+
+// Moved by the system onto a monitor of another scale: the display is laid out for it where
+// it is (the next drag step places it).
+void MainForm::LayOutForDpi(int dpi, const RECT*) {
+  if (display_) display_->DpiChanged(dpi);
 }
 
 void MainForm::BindReflectMessages() {

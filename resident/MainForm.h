@@ -51,6 +51,8 @@ class MainForm : public orv::forms::Form {
   bool CloseQuery() override;   // FormCloseQuery
   void OnClose() override;      // FormClose
   void OnDestroy() override;    // FormDestroy
+  // The position display lays itself out for the new monitor.
+  void LayOutForDpi(int dpi, const RECT* suggested) override;
 
  private:
   // Makes the parts once the window exists; the display is the window itself.

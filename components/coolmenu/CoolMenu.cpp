@@ -53,22 +53,22 @@ TPopupCool::TPopupCool(orv::forms::Window& owner) : owner_(owner), dpi_(orv::for
   checkMono_.reset(
       static_cast<HBITMAP>(::LoadImageW(instance, L"CHECKMONO", IMAGE_BITMAP, 0, 0, 0)));
   // The menu's messages come to the window that owns the popup: the one we were given.
-  owner_.On(WM_MEASUREITEM, [this](const Message& msg) { return Measure(msg); });
-  owner_.On(WM_DRAWITEM, [this](const Message& msg) { return Draw(msg); });
-  owner_.On(WM_MENUCHAR, [this](const Message& msg) { return MenuChar(msg); });
-  owner_.On(WM_MENUSELECT, [this](const Message& msg) { return MenuSelect(msg); });
-  owner_.On(WM_INITMENUPOPUP, [this](const Message& msg) -> Reply {
+  auto bind = [this](UINT message, Reply (TPopupCool::*handler)(const Message&)) {
+    bindings_.emplace_back(
+        owner_.On(message, [this, handler](const Message& msg) { return (this->*handler)(msg); }));
+  };
+  bind(WM_MEASUREITEM, &TPopupCool::Measure);
+  bind(WM_DRAWITEM, &TPopupCool::Draw);
+  bind(WM_MENUCHAR, &TPopupCool::MenuChar);
+  bind(WM_MENUSELECT, &TPopupCool::MenuSelect);
+  bindings_.emplace_back(owner_.On(WM_INITMENUPOPUP, [this](const Message& msg) -> Reply {
     if (!menu_ || reinterpret_cast<HMENU>(msg.wParam) != menu_->Handle()) return NotHandled();
     OwnerDrawAll();
     return Handled();
-  });
+  }));
 }
 
-TPopupCool::~TPopupCool() {
-  for (UINT message : {WM_MEASUREITEM, WM_DRAWITEM, WM_MENUCHAR, WM_MENUSELECT, WM_INITMENUPOPUP}) {
-    owner_.Forget(message);
-  }
-}
+TPopupCool::~TPopupCool() = default;
 
 void TPopupCool::SetMenu(orv::forms::PopupMenu* menu) {
   if (menu_ && menu_ != menu) menu_->onPopup = nullptr;

@@ -135,6 +135,8 @@ class TPopupCool : public orv::forms::Component {
   int bannerHeight_ = 0;
   orv::win::UniqueBitmap check_, checkMono_;
   orv::win::UniqueFont fonts_[2][2];  // [selected][bold]
+  // The handlers on the owner's window, taken off first when the menu drawing goes.
+  std::vector<orv::forms::ScopedBinding> bindings_;
 };
 
 }  // namespace orv::components

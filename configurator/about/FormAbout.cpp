@@ -108,6 +108,20 @@ int TFormAbout::ShowModalOnce(forms::Application& app, HWND owner) {
   return result;
 }
 
+// Moved to a monitor of another scale: everything is made again at that monitor's scale,
+// with its fonts, at the place the system suggests.
+void TFormAbout::LayOutForDpi(int dpi, const RECT* suggested) {
+  const forms::ScopedUiDpi scale(dpi);
+  ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(forms::UiFont()), FALSE);
+  DestroyComponents();
+  fonts_.clear();
+  const SIZE size = BoxWindowSize(static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)),
+                                  static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
+  ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  if (BuildContents()) FormShow();
+}
+
 bool TFormAbout::Create(HWND owner) {
   forms::FormParams p;
   p.className = kClassName;
@@ -125,21 +139,6 @@ bool TFormAbout::Create(HWND owner) {
     if (LOWORD(m.wParam) == IDOK) BtnOkClick();
     else if (LOWORD(m.wParam) == IDCANCEL) EndModal(IDCANCEL);
     else return forms::NotHandled();
-    return forms::Handled();
-  });
-  // Moved to a monitor of another scale: everything is made again at that monitor's scale,
-  // with its fonts, at the place the system suggests.
-  On(WM_DPICHANGED, [this](const forms::Message& m) {
-    const forms::ScopedUiDpi scale(HIWORD(m.wParam));
-    ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(forms::UiFont()), FALSE);
-    const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
-    DestroyComponents();
-    fonts_.clear();
-    const SIZE size = BoxWindowSize(static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)),
-                                    static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
-    ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, size.cx, size.cy,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-    if (BuildContents()) FormShow();
     return forms::Handled();
   });
   if (!BuildContents()) return false;

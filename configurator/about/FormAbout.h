@@ -41,6 +41,9 @@ class TFormAbout : public components::TCenterForm {
   LinkLabel& HelpLink() { return *links_[0]; }
   LinkLabel& FolderLink() { return *links_[1]; }
 
+ protected:
+  void LayOutForDpi(int dpi, const RECT* suggested) override;
+
  private:
   // Makes everything inside the box at the current scale.
   bool BuildContents();

@@ -10,11 +10,11 @@
 
 namespace orv::configurator {
 
-class Frame;
+class SettingsWindow;
 
 class Page : public orv::forms::Component {
  public:
-  explicit Page(Frame& frame) : frame_(frame) {}
+  explicit Page(SettingsWindow& frame) : frame_(frame) {}
 
   // Makes the page's controls on its sheet; false when a control could not be made.
   virtual bool Build(orv::forms::Panel& sheet) = 0;
@@ -29,7 +29,7 @@ class Page : public orv::forms::Component {
   virtual void DpiChanged() {}
 
  protected:
-  Frame& frame_;
+  SettingsWindow& frame_;
 };
 
 }  // namespace orv::configurator

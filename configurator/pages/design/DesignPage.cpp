@@ -16,6 +16,27 @@ namespace orv::configurator {
 
 const wchar_t* const kPreviewCaption = L"(0000,0000)-(0000,0000) 0000x0000";
 
+const DesignPage::ListRow DesignPage::kLists[2] = {
+    {&DesignPage::style_, &settings::TEstablishDesignInfo::PosViewStyle,
+     cfgpages::kPosViewStyleCount},
+    {&DesignPage::direction_, &settings::TEstablishDesignInfo::GradationMode, 2},
+};
+
+const DesignPage::ColorRow DesignPage::kColors[2] = {
+    {&DesignPage::beginColor_, &settings::TEstablishDesignInfo::GradationStartColor},
+    {&DesignPage::endColor_, &settings::TEstablishDesignInfo::GradationEndColor},
+};
+
+// The captions show what their button does: bold, italic, underlined.
+const DesignPage::StyleRow DesignPage::kStyles[3] = {
+    {&DesignPage::bold_, &forms::FontSpec::bold, 372, L"B", L"フォントを太字にします。",
+     false, false},
+    {&DesignPage::italic_, &forms::FontSpec::italic, 400, L"I ", L"フォントを斜体にします。",
+     true, false},
+    {&DesignPage::underline_, &forms::FontSpec::underline, 428, L"U",
+     L"フォントに下線を加えます。", false, true},
+};
+
 namespace {
 
 using cfgpages::kFontSizeRange;
@@ -145,28 +166,15 @@ bool DesignPage::BuildFontControls(forms::Panel& base) {
   fontColor_->hint = L"ポジション表示に使用するフォントの色です。";
   fontColor_->helpContext = kHelpFontColor;
 
-  struct StyleButton {
-    components::TCheckBoxEx*& box;
-    int left;
-    const wchar_t* caption;
-    const wchar_t* hint;
-    bool forms::FontSpec::*flag;
-  };
-  StyleButton buttons[] = {
-      {bold_, 372, L"B", L"フォントを太字にします。", &forms::FontSpec::bold},
-      {italic_, 400, L"I ", L"フォントを斜体にします。", &forms::FontSpec::italic},
-      {underline_, 428, L"U", L"フォントに下線を加えます。", &forms::FontSpec::underline},
-  };
-  for (StyleButton& b : buttons) {
-    b.box = &Own<components::TCheckBoxEx>();
-    if (!b.box->Create(Placement{&base, b.left, 208, 25, 20}, b.caption,
-                       components::TCheckBoxStyle::cbPushLike))
+  for (const StyleRow& row : kStyles) {
+    components::TCheckBoxEx* box = &Own<components::TCheckBoxEx>();
+    this->*row.box = box;
+    if (!box->Create(Placement{&base, row.left, 208, 25, 20}, row.caption,
+                     components::TCheckBoxStyle::cbPushLike))
       return false;
-    b.box->hint = b.hint;
-    b.box->helpContext = kHelpFontStyle;
-    components::TCheckBoxEx* box = b.box;
-    bool forms::FontSpec::*flag = b.flag;
-    box->onClick = [this, box, flag] {
+    box->hint = row.hint;
+    box->helpContext = kHelpFontStyle;
+    box->onClick = [this, box, flag = row.flag] {
       font_.*flag = box->Checked();
       ArrangePreview();
     };
@@ -175,21 +183,17 @@ bool DesignPage::BuildFontControls(forms::Panel& base) {
   return true;
 }
 
-// The captions show what their button does: bold, italic, underlined.
+// The B, I and U captions in fonts made for the current scale.
 void DesignPage::DpiChanged() {
-  const struct {
-    components::TCheckBoxEx* box;
-    bool italic, underline;
-  } captions[] = {{bold_, false, false}, {italic_, true, false}, {underline_, false, true}};
   std::vector<win::UniqueFont> fonts;
-  for (const auto& c : captions) {
+  for (const StyleRow& row : kStyles) {
     forms::FontSpec face;
     face.pixels = forms::Scale(12);
     face.bold = true;
-    face.italic = c.italic;
-    face.underline = c.underline;
+    face.italic = row.italic;
+    face.underline = row.underline;
     fonts.push_back(forms::CreateFontFrom(face));
-    c.box->SetFont(fonts.back().get());
+    (this->*row.box)->SetFont(fonts.back().get());
   }
   captionFonts_ = std::move(fonts);  // the old ones go once no button uses them
 }
@@ -236,20 +240,17 @@ bool DesignPage::BuildGradientControls(forms::Panel& base) {
   return true;
 }
 
-void DesignPage::Load(const settings::TEstablishCtrl& establish) {
+void DesignPage::Load(settings::TEstablishCtrl& establish) {
   const settings::TEstablishDesignInfo& d = establish.DesignInfo;
   font_ = SpecOf(d.Font);
-  style_->SetItemIndex(cfgpages::ItemIndexOrFirst(d.PosViewStyle, cfgpages::kPosViewStyleCount));
-  direction_->SetItemIndex(cfgpages::ItemIndexOrFirst(d.GradationMode, 2));
+  for (const ListRow& row : kLists)
+    (this->*row.list)->SetItemIndex(cfgpages::ItemIndexOrFirst(d.*row.setting, row.count));
   SelectFontName();
   fontSizeSpin_->SetPosition(kFontSizeRange.Clamp(d.Font.Size));
   fontSize_->SetText(std::to_wstring(kFontSizeRange.Clamp(d.Font.Size)));
-  bold_->SetChecked(font_.bold);
-  italic_->SetChecked(font_.italic);
-  underline_->SetChecked(font_.underline);
+  for (const StyleRow& row : kStyles) (this->*row.box)->SetChecked(font_.*row.flag);
   fontColor_->SetColor(d.Font.Color);
-  beginColor_->SetColor(d.GradationStartColor);
-  endColor_->SetColor(d.GradationEndColor);
+  for (const ColorRow& row : kColors) (this->*row.button)->SetColor(d.*row.setting);
   if (!colorPanel_) {
     colorPanel_ = &Own<components::TColorPanel>(::GetModuleHandleW(nullptr));
     colorPanel_->Create(base_->Handle());
@@ -262,13 +263,16 @@ void DesignPage::Load(const settings::TEstablishCtrl& establish) {
   ArrangePreview();
 }
 
+// The font (its colour and style buttons included) is saved from the working font, which
+// every edit of it keeps up to date.
 void DesignPage::Save(settings::TEstablishCtrl& establish) const {
   settings::TEstablishDesignInfo& d = establish.DesignInfo;
   d.Font = FontOf(font_);
-  d.PosViewStyle = static_cast<uint8_t>(cfgpages::ItemIndexOrFirst(style_->ItemIndex(), cfgpages::kPosViewStyleCount));
-  d.GradationMode = static_cast<uint8_t>(cfgpages::ItemIndexOrFirst(direction_->ItemIndex(), 2));
-  d.GradationStartColor = beginColor_->Color();
-  d.GradationEndColor = endColor_->Color();
+  for (const ListRow& row : kLists) {
+    const int item = cfgpages::ItemIndexOrFirst((this->*row.list)->ItemIndex(), row.count);
+    d.*row.setting = static_cast<uint8_t>(item);
+  }
+  for (const ColorRow& row : kColors) d.*row.setting = (this->*row.button)->Color();
   d.GradationSmooth = smoothSpin_->Position();
 }
 

@@ -11,9 +11,9 @@
 #include "components/gradbox/GradBox.h"
 #include "configurator/pages/design/ColorButton.h"
 #include "configurator/pages/design/PreviewFrame.h"
+#include "configurator/pages/PageContents.h"
 #include "core/settings/EstablishCtrl.h"
 #include "forms/ComboBox.h"
-#include "forms/Component.h"
 #include "forms/Edit.h"
 #include "forms/Font.h"
 #include "forms/GroupBox.h"
@@ -25,19 +25,19 @@ namespace orv::configurator {
 // The sample of the position display's text shown in the preview.
 extern const wchar_t* const kPreviewCaption;
 
-class DesignPage : public forms::Component {
+class DesignPage : public PageContents {
  public:
-  bool Build(forms::Panel& sheet);
+  bool Build(forms::Panel& sheet) override;
   // Also makes the colour panel.
-  void Load(const settings::TEstablishCtrl& establish);
-  void Save(settings::TEstablishCtrl& establish) const;
+  void Load(settings::TEstablishCtrl& establish) override;
+  void Save(settings::TEstablishCtrl& establish) const override;
   // The page has become the shown one: the font list is filled the first time (the
   // installed fonts are asked for only then).
-  void Shown();
+  void Shown() override;
   // The display settings changed: the preview is drawn anew.
   void DisplayChanged();
   // Laid out again at another scale: the B, I and U captions' fonts are made for it.
-  void DpiChanged();
+  void DpiChanged() override;
 
   forms::ComboBox& ComboDsnStyle() { return *style_; }
   forms::ComboBox& ComboDsnFontName() { return *fontName_; }
@@ -59,6 +59,29 @@ class DesignPage : public forms::Component {
   const forms::FontSpec& PreviewFont() const { return font_; }
 
  private:
+  // The member tables (DesignPage.cpp) that Build, Load and Save all go by: each control
+  // with the setting it shows.
+  struct ListRow {  // a drop-down list of `count` items and its stored item
+    forms::ComboBox* DesignPage::*list;
+    uint8_t settings::TEstablishDesignInfo::*setting;
+    int count;
+  };
+  struct ColorRow {  // a colour button of the gradient and its stored colour
+    ColorButton* DesignPage::*button;
+    settings::TColor settings::TEstablishDesignInfo::*setting;
+  };
+  struct StyleRow {  // a push button of the font's style and its flag in the working font
+    components::TCheckBoxEx* DesignPage::*box;
+    bool forms::FontSpec::*flag;
+    int left;
+    const wchar_t* caption;
+    const wchar_t* hint;
+    bool italic, underline;  // how its own caption is drawn
+  };
+  static const ListRow kLists[2];
+  static const ColorRow kColors[2];
+  static const StyleRow kStyles[3];
+
   bool BuildFontControls(forms::Panel& base);
   bool BuildGradientControls(forms::Panel& base);
   forms::Edit* SpinEdit(forms::Window& parent, int left, int top, const wchar_t* text,

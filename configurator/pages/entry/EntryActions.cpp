@@ -5,7 +5,7 @@
 #include <commctrl.h>
 
 #include "configurator/ConfiguratorIds.h"
-#include "configurator/Frame.h"
+#include "configurator/SettingsWindow.h"
 #include "configurator/pages/entry/EntryPage.h"
 #include "win/base/Cp932.h"
 #include "win/window/WindowHelpers.h"

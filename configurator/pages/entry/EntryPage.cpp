@@ -5,7 +5,7 @@
 #include <cwctype>
 #include <vector>
 
-#include "configurator/Frame.h"
+#include "configurator/SettingsWindow.h"
 #include "core/cfgwindow/WindowRules.h"
 #include "core/entrypage/EntryRules.h"
 #include "core/entrypage/EntrySort.h"
@@ -121,7 +121,7 @@ bool EntryPage::BuildList(orv::forms::Panel& area) {
   ListViewWndInfo->SetImages(frame_.SmallImages());
   ListViewWndInfo->onSelect = [this](int row) { ListChange(row); };
   ListViewWndInfo->onColumnClick = [this](int column) { ColumnClick(column); };
-  area.On(WM_NOTIFY, [this](const orv::forms::Message& m) -> orv::forms::Reply {
+  listNotify_ = area.On(WM_NOTIFY, [this](const orv::forms::Message& m) -> orv::forms::Reply {
     const auto* hdr = reinterpret_cast<const NMHDR*>(m.lParam);
     if (hdr->hwndFrom != ListViewWndInfo->Handle()) return orv::forms::NotHandled();
     if (hdr->code == LVN_KEYDOWN) {

@@ -181,6 +181,8 @@ class EntryPage : public Page {
   orv::settings::TEstablishGroupInfo* currentGroup_ = nullptr;
   bool FWideLayout = false;
   bool filling_ = false;  // the program fills the page: not an edit of the user
+  // The list's notifications, bound on the area the page was given.
+  orv::forms::ScopedBinding listNotify_;
 };
 
 }  // namespace orv::configurator

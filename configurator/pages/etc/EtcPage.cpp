@@ -19,6 +19,7 @@ namespace {
 
 using components::TCheckBoxEx;
 using forms::Placement;
+using settings::TEstablishEtcInfo;
 
 constexpr DWORD kHelpEtc = 10110;
 constexpr int kWidth = 490;  // the groups take the page's full width
@@ -29,6 +30,45 @@ const wchar_t* const kDefaultMenuItems[] = {
     L"ヘルプ",             L"終了",
 };
 constexpr int kDefaultMenuCount = 8;
+
+// The groups the check boxes sit in.
+enum class Box { Orvan, InForm };
+
+// One row per check box, in EtcPage::CheckIndex order: where it sits, what it says, the
+// setting it shows (inverted: checked means off) and whether a click writes it into the
+// settings at once (else only a full save does).
+struct CheckRow {
+  bool TEstablishEtcInfo::*setting;
+  bool inverted;
+  bool atOnce;
+  Box box;
+  int left, top, width;
+  const wchar_t* caption;
+  const wchar_t* hint;
+};
+
+// A setting as its box shows it, and a box's state as the setting: the same either way.
+bool ShownAs(const CheckRow& row, bool value) { return value != row.inverted; }
+
+const CheckRow kChecks[EtcPage::kCheckCount] = {
+    {&TEstablishEtcInfo::ShowTrayIcon, true, false, Box::Orvan, 16, 20, 181,
+     L"ﾀｽｸﾄﾚｲにｱｲｺﾝを表示しない(&T)",
+     L"チェックすると、タスクトレイにO-Vandelのアイコンが表示されなくなります。"},
+    {&TEstablishEtcInfo::AltKeyFollow, false, false, Box::Orvan, 16, 40, 241,
+     L"Altキー押下時のみグループ追従を行う(&A)",
+     L"通常はAltキーを押しているときだけ追従をキャンセルできますが、その効果を逆にします。"},
+    {&TEstablishEtcInfo::QuickSave, false, true, Box::InForm, 16, 20, 337,
+     L"ウィンドウ情報登録で [登録]・[更新]・[削除] は即保存する(&Q)",
+     L"ウィンドウ情報の登録・更新・削除時に、即保存するようにします。"},
+    {&TEstablishEtcInfo::SaveAndRef, false, true, Box::InForm, 16, 40, 325,
+     L"設定内容の保存が行われた場合即登録情報を反映する(&R)",
+     L"当画面で設定内容の保存を行うと、即全登録情報の反映を行うようになります。"},
+    {&TEstablishEtcInfo::AgreementSelect, false, true, Box::InForm, 16, 60, 421,
+     L"ウィンドウを検索した時、適合する登録情報があればそれを選択状態にする(&F)",
+     L"検索したウィンドウに適合するウィンドウ情報の優先度が最も高いものを選択状態にします。"},
+};
+
+bool InMenu(int stored) { return stored >= 0 && stored < kDefaultMenuCount; }
 
 // Message boxes show the line breaks of the texts ("\r") as line breaks.
 std::wstring BoxText(const std::string& cp932) { return win::WideFromCp932(cp932); }
@@ -97,21 +137,20 @@ bool EtcPage::Build(forms::Panel& sheet) {
     return &b;
   };
 
-  notShowTrayIcon_ = check(orvan, 16, 20, 181, L"ﾀｽｸﾄﾚｲにｱｲｺﾝを表示しない(&T)",
-                           L"チェックすると、タスクトレイにO-Vandelのアイコンが表示されなくなります。");
-  soundSetup_ = button(orvan, 324, 17, L"ｻｳﾝﾄﾞの設定(&S)...", L"サウンドのプロパティを起動します。");
-  altKeyFollow_ = check(orvan, 16, 40, 241, L"Altキー押下時のみグループ追従を行う(&A)",
-                        L"通常はAltキーを押しているときだけ追従をキャンセルできますが、その効果を逆にします。");
-  quickSave_ = check(inForm, 16, 20, 337, L"ウィンドウ情報登録で [登録]・[更新]・[削除] は即保存する(&Q)",
-                     L"ウィンドウ情報の登録・更新・削除時に、即保存するようにします。");
-  saveAndReflect_ = check(inForm, 16, 40, 325, L"設定内容の保存が行われた場合即登録情報を反映する(&R)",
-                          L"当画面で設定内容の保存を行うと、即全登録情報の反映を行うようになります。");
-  agreementSelect_ = check(inForm, 16, 60, 421,
-                           L"ウィンドウを検索した時、適合する登録情報があればそれを選択状態にする(&F)",
-                           L"検索したウィンドウに適合するウィンドウ情報の優先度が最も高いものを選択状態にします。");
-  if (!notShowTrayIcon_ || !soundSetup_ || !altKeyFollow_ || !quickSave_ || !saveAndReflect_ ||
-      !agreementSelect_)
-    return false;
+  for (int i = 0; i < kCheckCount; ++i) {
+    const CheckRow& row = kChecks[i];
+    TCheckBoxEx* box = check(row.box == Box::Orvan ? orvan : inForm, row.left, row.top, row.width,
+                             row.caption, row.hint);
+    if (!box) return false;
+    checks_.push_back(box);
+    if (row.atOnce) box->onClick = [this, i] { CheckAtOnceClick(i); };
+    // The sound button sits beside the first box and comes next in the tab order.
+    if (i == kNotShowTrayIcon) {
+      soundSetup_ = button(orvan, 324, 17, L"ｻｳﾝﾄﾞの設定(&S)...",
+                           L"サウンドのプロパティを起動します。");
+      if (!soundSetup_) return false;
+    }
+  }
 
   auto& dblClick = Own<forms::GroupBox>();
   if (!dblClick.Create(Placement{inForm, 12, 88, 329, 45}, L"ｸﾞﾙｰﾌﾟをﾀﾞﾌﾞﾙｸﾘｯｸした時の動作"))
@@ -140,9 +179,6 @@ bool EtcPage::Build(forms::Panel& sheet) {
                    L"設定情報（ﾚｼﾞｽﾄﾘﾃﾞｰﾀ）を起動ﾃﾞｨﾚｸﾄﾘに保存します。");
   if (!entryStartup_ || !entryUninstall_ || !backup_) return false;
 
-  quickSave_->onClick = [this] { CheckEtcQuickSaveClick(); };
-  saveAndReflect_->onClick = [this] { CheckEtcSaveAndReflectClick(); };
-  agreementSelect_->onClick = [this] { CheckEtcAgreementSelectClick(); };
   soundSetup_->onClick = [this] { BtnEtcSoundSetupClick(); };
   entryStartup_->onClick = [this] { BtnEtcEntryStartupClick(); };
   entryUninstall_->onClick = [this] { BtnEtcUnistallClick(); };
@@ -152,36 +188,29 @@ bool EtcPage::Build(forms::Panel& sheet) {
 
 void EtcPage::Load(settings::TEstablishCtrl& establish) {
   establish_ = &establish;
-  const settings::TEstablishEtcInfo& etc = establish.EtcInfo;
-  defMenu_->SetItemIndex(cfgpages::ItemIndexOrFirst(etc.DefaultMenu, kDefaultMenuCount));
-  notShowTrayIcon_->SetChecked(!etc.ShowTrayIcon);
-  altKeyFollow_->SetChecked(etc.AltKeyFollow);
-  saveAndReflect_->SetChecked(etc.SaveAndRef);
-  quickSave_->SetChecked(etc.QuickSave);
-  agreementSelect_->SetChecked(etc.AgreementSelect);
+  const TEstablishEtcInfo& etc = establish.EtcInfo;
+  keptDefaultMenu_ = etc.DefaultMenu;
+  defMenu_->SetItemIndex(InMenu(etc.DefaultMenu) ? etc.DefaultMenu : -1);
+  for (int i = 0; i < kCheckCount; ++i) {
+    Check(i).SetChecked(ShownAs(kChecks[i], etc.*kChecks[i].setting));
+  }
   int dbl = cfgpages::ItemIndexOrFirst(etc.GroupDblClickAction, 2);
   for (int i = 0; i < 2; ++i) GrpDblClick(i).SetChecked(i == dbl);
 }
 
 void EtcPage::Save(settings::TEstablishCtrl& establish) const {
-  settings::TEstablishEtcInfo& etc = establish.EtcInfo;
-  etc.DefaultMenu = cfgpages::ItemIndexOrFirst(defMenu_->ItemIndex(), kDefaultMenuCount);
-  etc.ShowTrayIcon = !notShowTrayIcon_->Checked();
-  etc.AltKeyFollow = altKeyFollow_->Checked();
-  etc.SaveAndRef = saveAndReflect_->Checked();
-  etc.QuickSave = quickSave_->Checked();
-  etc.AgreementSelect = agreementSelect_->Checked();
+  TEstablishEtcInfo& etc = establish.EtcInfo;
+  const int chosen = defMenu_->ItemIndex();
+  etc.DefaultMenu = InMenu(chosen) ? chosen : keptDefaultMenu_;
+  for (int i = 0; i < kCheckCount; ++i) {
+    etc.*kChecks[i].setting = ShownAs(kChecks[i], checks_[static_cast<size_t>(i)]->Checked());
+  }
   etc.GroupDblClickAction = grpDblClick_[1]->Checked() ? 1 : 0;
 }
 
-void EtcPage::CheckEtcQuickSaveClick() {
-  if (establish_) establish_->EtcInfo.QuickSave = quickSave_->Checked();
-}
-void EtcPage::CheckEtcSaveAndReflectClick() {
-  if (establish_) establish_->EtcInfo.SaveAndRef = saveAndReflect_->Checked();
-}
-void EtcPage::CheckEtcAgreementSelectClick() {
-  if (establish_) establish_->EtcInfo.AgreementSelect = agreementSelect_->Checked();
+void EtcPage::CheckAtOnceClick(int index) {
+  const CheckRow& row = kChecks[index];
+  if (establish_) establish_->EtcInfo.*row.setting = ShownAs(row, Check(index).Checked());
 }
 void EtcPage::RGroupEtcGrpDblClickClick() {
   if (establish_) establish_->EtcInfo.GroupDblClickAction = grpDblClick_[1]->Checked() ? 1 : 0;

@@ -8,43 +8,48 @@
 
 #include "components/checkboxex/CheckBoxEx.h"
 #include "core/cfgpages/EtcCommands.h"
+#include "configurator/pages/PageContents.h"
 #include "core/settings/EstablishCtrl.h"
 #include "forms/Button.h"
 #include "forms/ComboBox.h"
-#include "forms/Component.h"
 #include "forms/GroupBox.h"
 #include "forms/Panel.h"
 #include "forms/RadioButton.h"
 
 namespace orv::configurator {
 
-class EtcPage : public forms::Component, private cfgpages::EtcCommandHost {
+class EtcPage : public PageContents, private cfgpages::EtcCommandHost {
  public:
-  bool Build(forms::Panel& sheet);
+  bool Build(forms::Panel& sheet) override;
   // Also remembers the settings: the settings marked "at once" are written into them by the
   // check boxes' clicks.
-  void Load(settings::TEstablishCtrl& establish);
-  void Save(settings::TEstablishCtrl& establish) const;
+  void Load(settings::TEstablishCtrl& establish) override;
+  void Save(settings::TEstablishCtrl& establish) const override;
 
   // The window closes without saving the settings back (after an uninstall).
   std::function<void()> onCloseWithoutSaving;
 
   forms::ComboBox& ComboEtcDefMenu() { return *defMenu_; }
-  components::TCheckBoxEx& CheckEtcNotShowTrayIcon() { return *notShowTrayIcon_; }
-  components::TCheckBoxEx& CheckEtcAltKeyFollow() { return *altKeyFollow_; }
-  components::TCheckBoxEx& CheckEtcQuickSave() { return *quickSave_; }
-  components::TCheckBoxEx& CheckEtcSaveAndReflect() { return *saveAndReflect_; }
-  components::TCheckBoxEx& CheckEtcAgreementSelect() { return *agreementSelect_; }
+  components::TCheckBoxEx& CheckEtcNotShowTrayIcon() { return Check(kNotShowTrayIcon); }
+  components::TCheckBoxEx& CheckEtcAltKeyFollow() { return Check(kAltKeyFollow); }
+  components::TCheckBoxEx& CheckEtcQuickSave() { return Check(kQuickSave); }
+  components::TCheckBoxEx& CheckEtcSaveAndReflect() { return Check(kSaveAndReflect); }
+  components::TCheckBoxEx& CheckEtcAgreementSelect() { return Check(kAgreementSelect); }
+  components::TCheckBoxEx& Check(int index) { return *checks_[static_cast<size_t>(index)]; }
   forms::RadioButton& GrpDblClick(int item) { return *grpDblClick_[static_cast<size_t>(item)]; }
   forms::Button& BtnEtcSoundSetup() { return *soundSetup_; }
   forms::Button& BtnEtcEntryStartup() { return *entryStartup_; }
   forms::Button& BtnEtcEntryUninstall() { return *entryUninstall_; }
   forms::Button& BtnEtcBackup() { return *backup_; }
 
+  // The check boxes in the order of the table in EtcPage.cpp.
+  enum CheckIndex {
+    kNotShowTrayIcon, kAltKeyFollow, kQuickSave, kSaveAndReflect, kAgreementSelect, kCheckCount
+  };
+
  private:
-  void CheckEtcQuickSaveClick();
-  void CheckEtcSaveAndReflectClick();
-  void CheckEtcAgreementSelectClick();
+  // A check box of the settings marked "at once" was clicked: its setting is written now.
+  void CheckAtOnceClick(int index);
   void RGroupEtcGrpDblClickClick();
   void BtnEtcSoundSetupClick();
   void BtnEtcEntryStartupClick();
@@ -68,11 +73,10 @@ class EtcPage : public forms::Component, private cfgpages::EtcCommandHost {
   settings::TEstablishCtrl* establish_ = nullptr;
   forms::Panel* base_ = nullptr;
   forms::ComboBox* defMenu_ = nullptr;
-  components::TCheckBoxEx* notShowTrayIcon_ = nullptr;
-  components::TCheckBoxEx* altKeyFollow_ = nullptr;
-  components::TCheckBoxEx* quickSave_ = nullptr;
-  components::TCheckBoxEx* saveAndReflect_ = nullptr;
-  components::TCheckBoxEx* agreementSelect_ = nullptr;
+  // The stored default command when it names no item: shown as no selection and saved as
+  // it was until the user chooses one.
+  int keptDefaultMenu_ = 0;
+  std::vector<components::TCheckBoxEx*> checks_;
   std::vector<forms::RadioButton*> grpDblClick_;
   forms::Button* soundSetup_ = nullptr;
   forms::Button* entryStartup_ = nullptr;

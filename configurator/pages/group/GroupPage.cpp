@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "configurator/Frame.h"
+#include "configurator/SettingsWindow.h"
 #include "configurator/pages/common/ShownAsStored.h"
 #include "configurator/pages/group/QueryGrpDel.h"
 #include "core/grouppage/GroupRules.h"
@@ -147,39 +147,42 @@ void GroupPage::AttachTree(std::initializer_list<orv::forms::Panel*> treePanels)
                           TVS_SHOWSELALWAYS);
   ::SendMessageW(tree.Handle(), TVM_SETINDENT, 19, 0);
   for (orv::forms::Panel* panel : treePanels)
-    panel->On(WM_NOTIFY, [this](const orv::forms::Message& m) { return TreeNotify(m); });
+    treeBindings_.emplace_back(
+        panel->On(WM_NOTIFY, [this](const orv::forms::Message& m) { return TreeNotify(m); }));
   // The double click acts here, before the tree's own handling (which would toggle the node
   // once more).
-  tree.On(WM_LBUTTONDBLCLK, [this](const orv::forms::Message&) {
+  treeBindings_.emplace_back(tree.On(WM_LBUTTONDBLCLK, [this](const orv::forms::Message&) {
     TreeDblClick();
     return orv::forms::Handled();
-  });
+  }));
   // Where the pointer was when the move or the release happened, not where it is by the
   // time the message is handled: a drop lands where the button was let go.
-  tree.On(WM_MOUSEMOVE, [this](const orv::forms::Message& m) {
+  treeBindings_.emplace_back(tree.On(WM_MOUSEMOVE, [this](const orv::forms::Message& m) {
     if (drag_ != Drag::None) DragMoved({GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)});
     return orv::forms::NotHandled();
-  });
-  tree.onMouseUp = [this](int button, POINT at) {
-    if (button == VK_LBUTTON && drag_ != Drag::None) EndDrag(&at);
-  };
-  tree.On(kTakeMouse, [this](const orv::forms::Message&) {
+  }));
+  treeBindings_.emplace_back(tree.On(WM_LBUTTONUP, [this](const orv::forms::Message& m) {
+    POINT at{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
+    if (drag_ != Drag::None) EndDrag(&at);
+    return orv::forms::NotHandled();
+  }));
+  treeBindings_.emplace_back(tree.On(kTakeMouse, [this](const orv::forms::Message&) {
     TakeMouseForEntryDrag();
     return orv::forms::Handled();
-  });
+  }));
   // A drag ends without a drop when the tree loses the mouse (another program came
   // forward, a system box opened): no release will come.
-  tree.On(WM_CAPTURECHANGED, [this](const orv::forms::Message&) {
+  treeBindings_.emplace_back(tree.On(WM_CAPTURECHANGED, [this](const orv::forms::Message&) {
     if (drag_ != Drag::None && dragHasMouse_) EndDrag(nullptr);
     return orv::forms::NotHandled();
-  });
+  }));
   // A group name being typed shows at once as it will be stored.
-  tree.On(WM_COMMAND, [this](const orv::forms::Message& m) {
+  treeBindings_.emplace_back(tree.On(WM_COMMAND, [this](const orv::forms::Message& m) {
     HWND edit = TreeView_GetEditControl(frame_.GroupTree().Handle());
     if (HIWORD(m.wParam) == EN_CHANGE && edit && reinterpret_cast<HWND>(m.lParam) == edit)
       ShowAsStored(edit);
     return orv::forms::NotHandled();
-  });
+  }));
   ownDragCursor_.reset(LoadSystemDragCursor());
   dragCursor_ = ownDragCursor_ ? ownDragCursor_.get() : ::LoadCursorW(nullptr, IDC_ARROW);
   if (!ownDragCursor_) orv::win::TraceLine("configurator: no system drag cursor, the arrow stands in");

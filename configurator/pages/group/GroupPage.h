@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include <vector>
+
 #include "configurator/pages/Page.h"
 #include "core/settings/EstablishGroupInfo.h"
 #include "forms/Button.h"
@@ -109,6 +111,9 @@ class GroupPage : public Page {
   DropCursor dropCursor_ = DropCursor::kNone;  // what the cursor shows during the drag
   orv::win::UniqueIcon ownDragCursor_;  // when the drag cursor had to be loaded
   bool editing_ = false;  // a label is being edited: the tree's keys are its own
+  // The handlers on the shared tree and on both pages' tree panels, windows this page does
+  // not own: taken off first when the page goes.
+  std::vector<orv::forms::ScopedBinding> treeBindings_;
 };
 
 }  // namespace orv::configurator

@@ -60,21 +60,20 @@ bool TFormQueryGrpDel::Build(HWND owner) {
     EndModal(kCancel);
     return orv::forms::Handled();
   });
-  // Moved to a monitor of another scale: the controls are made again at that monitor's
-  // scale, with its fonts, at the place the system suggests.
-  On(WM_DPICHANGED, [this](const orv::forms::Message& m) {
-    const orv::forms::ScopedUiDpi scale(HIWORD(m.wParam));
-    const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
-    RECT frame{0, 0, Scale(kClientWidth), Scale(kClientHeight)};
-    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
-    ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, frame.right - frame.left,
-                   frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    DestroyComponents();
-    if (BuildControls()) ShowText();
-    return orv::forms::Handled();
-  });
   return BuildControls();
+}
+
+// Moved to a monitor of another scale: the controls are made again at that monitor's
+// scale, with its fonts, at the place the system suggests.
+void TFormQueryGrpDel::LayOutForDpi(int dpi, const RECT* suggested) {
+  const orv::forms::ScopedUiDpi scale(dpi);
+  RECT frame{0, 0, Scale(kClientWidth), Scale(kClientHeight)};
+  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
+  ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  DestroyComponents();
+  if (BuildControls()) ShowText();
 }
 
 bool TFormQueryGrpDel::BuildControls() {

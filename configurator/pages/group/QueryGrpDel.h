@@ -29,6 +29,9 @@ class TFormQueryGrpDel : public orv::components::TCenterForm {
 
   const orv::components::TMultiLineLabel& Label() const { return *label_; }
 
+ protected:
+  void LayOutForDpi(int dpi, const RECT* suggested) override;
+
  private:
   bool Build(HWND owner);
   // The label and the buttons, at the current scale.

@@ -183,7 +183,7 @@ void PosSnapPage::EditGridSizeExit(GridEdit& grid) {
   upDown_->SetVisible(false);
 }
 
-void PosSnapPage::Load(const settings::TEstablishCtrl& establish) {
+void PosSnapPage::Load(settings::TEstablishCtrl& establish) {
   const TEstablishPosSnapInfo& info = establish.PosSnapInfo;
   for (int i = 0; i < kCheckCount; ++i) Check(i).SetChecked(info.*kChecks[i].setting);
   CheckViewPosClick();

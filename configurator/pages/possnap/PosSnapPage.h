@@ -7,8 +7,8 @@
 
 #include "components/checkboxex/CheckBoxEx.h"
 #include "core/cfgpages/PageValues.h"
+#include "configurator/pages/PageContents.h"
 #include "core/settings/EstablishCtrl.h"
-#include "forms/Component.h"
 #include "forms/Edit.h"
 #include "forms/GroupBox.h"
 #include "forms/Label.h"
@@ -18,12 +18,12 @@
 
 namespace orv::configurator {
 
-class PosSnapPage : public forms::Component {
+class PosSnapPage : public PageContents {
  public:
   // Makes the page's controls on its sheet; false when a control could not be made.
-  bool Build(forms::Panel& sheet);
-  void Load(const settings::TEstablishCtrl& establish);
-  void Save(settings::TEstablishCtrl& establish) const;
+  bool Build(forms::Panel& sheet) override;
+  void Load(settings::TEstablishCtrl& establish) override;
+  void Save(settings::TEstablishCtrl& establish) const override;
 
   // The controls, by the names the help and the tests use.
   components::TCheckBoxEx& CheckViewPos() { return *checks_[kViewPos]; }

@@ -65,13 +65,19 @@ class EtcPageTest : public ::testing::Test {
 };
 
 TEST_F(EtcPageTest, SettingsRoundTripBothDirections) {
-  // Each row: the stored values; what the page shows; what it saves back.
-  const struct { int defMenu; bool tray, alt, quick, reflect, agree; uint8_t dbl; int shownMenu; } cases[] = {
-      {0, true, false, false, false, false, 0, 0},
-      {7, false, true, true, true, true, 1, 7},
-      {3, true, true, false, true, false, 1, 3},
-      {9, false, false, true, false, true, 0, 0},   // out of range: the first item
-      {-1, true, false, false, false, false, 5, 0},  // out of range: the first items
+  // Each row: the stored values; what the page shows; what it saves back. A default command
+  // that names no item shows no selection and is kept as it was stored.
+  const struct {
+    int defMenu;
+    bool tray, alt, quick, reflect, agree;
+    uint8_t dbl;
+    int shownMenu, savedMenu;
+  } cases[] = {
+      {0, true, false, false, false, false, 0, 0, 0},
+      {7, false, true, true, true, true, 1, 7, 7},
+      {3, true, true, false, true, false, 1, 3, 3},
+      {8, false, false, true, false, true, 0, -1, 8},    // out of range: kept
+      {-1, true, false, false, false, false, 5, -1, -1},  // out of range: kept; the first radio
   };
   for (const auto& c : cases) {
     TEstablishEtcInfo& in = model.EtcInfo;
@@ -95,7 +101,7 @@ TEST_F(EtcPageTest, SettingsRoundTripBothDirections) {
 
     settings::TEstablishCfgCtrl out(registry.Opener());
     page.Save(out);
-    EXPECT_EQ(out.EtcInfo.DefaultMenu, c.shownMenu);
+    EXPECT_EQ(out.EtcInfo.DefaultMenu, c.savedMenu);
     EXPECT_EQ(out.EtcInfo.ShowTrayIcon, c.tray);
     EXPECT_EQ(out.EtcInfo.AltKeyFollow, c.alt);
     EXPECT_EQ(out.EtcInfo.QuickSave, c.quick);
@@ -103,6 +109,20 @@ TEST_F(EtcPageTest, SettingsRoundTripBothDirections) {
     EXPECT_EQ(out.EtcInfo.AgreementSelect, c.agree);
     EXPECT_EQ(out.EtcInfo.GroupDblClickAction, dbl);
   }
+}
+
+// An unknown stored default command stays unless the user picks one in the list.
+TEST_F(EtcPageTest, AnUnknownDefaultCommandIsKeptUntilTheUserChooses) {
+  model.EtcInfo.DefaultMenu = 12;
+  page.Load(model);
+  EXPECT_EQ(page.ComboEtcDefMenu().ItemIndex(), -1);
+  EXPECT_EQ(page.ComboEtcDefMenu().Caption(), L"") << "no command shown";
+  settings::TEstablishCfgCtrl out(registry.Opener());
+  page.Save(out);
+  EXPECT_EQ(out.EtcInfo.DefaultMenu, 12);
+  page.ComboEtcDefMenu().SetItemIndex(5);
+  page.Save(out);
+  EXPECT_EQ(out.EtcInfo.DefaultMenu, 5);
 }
 
 TEST_F(EtcPageTest, SettingsMarkedAtOnceReachTheModelOnTheClick) {

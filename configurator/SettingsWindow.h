@@ -11,9 +11,9 @@
 
 namespace orv::configurator {
 
-class Frame {
+class SettingsWindow {
  public:
-  virtual ~Frame() = default;
+  virtual ~SettingsWindow() = default;
 
   virtual orv::settings::TEstablishCfgCtrl& Establish() = 0;
   // The group tree, shared by the group page and the entry page (it moves between them).

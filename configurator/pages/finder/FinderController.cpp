@@ -1,7 +1,8 @@
-// The finder tool at work: the cross-hair drag, the found window and what the entry page
-// shows for it (the window itself, or its registered entry with AgreementSelect), the
-// owner button, docking the finder panel or floating it in its own window, and live
-// following of the page's edits onto the found window.
+// The finder tool at work in the settings window (its controller, members of MainForm):
+// the cross-hair drag, the found window and what the entry page shows for it (the window
+// itself, or its registered entry with AgreementSelect), the owner button, docking the
+// finder panel or floating it in its own window, and live following of the page's edits
+// onto the found window.
 #include <cstdio>
 #include <string>
 
