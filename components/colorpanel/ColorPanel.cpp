@@ -2,6 +2,8 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+
 #include "forms/Dpi.h"
 #include "forms/Font.h"
 
@@ -11,6 +13,17 @@ namespace {
 // Designed figures (96-dpi pixels): the bevel, and the grid inside it.
 constexpr int kBevelWidth = 2;
 constexpr int kGridSize = 100;
+
+// The top of a drop-down `height` tall for a button spanning `buttonTop`..`buttonBottom`
+// in a work area spanning `workTop`..`workBottom`: below the button where it fits, else
+// above it where that fits, else on the side with more room, kept inside the work area.
+int DropDownTop(int buttonTop, int buttonBottom, int height, int workTop, int workBottom) {
+  const int below = workBottom - buttonBottom;
+  const int above = buttonTop - workTop;
+  int top = (below >= height || below >= above) ? buttonBottom : buttonTop - height;
+  top = std::min(top, workBottom - height);
+  return std::max(top, workTop);
+}
 }
 
 TColorPanel::TColorPanel(HINSTANCE instance) : forms::Window(instance), grid_(instance) {
@@ -112,6 +125,16 @@ void TColorPanel::ShowAt(int left, int top) {
                  SWP_SHOWWINDOW);
   ::SetForegroundWindow(Handle());
   ::SetFocus(grid_.Handle());
+}
+
+void TColorPanel::DropDownFrom(const RECT& button) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  RECT work{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  if (::GetMonitorInfoW(::MonitorFromRect(&button, MONITOR_DEFAULTTONEAREST), &monitor)) work = monitor.rcWork;
+  const int width = forms::Scale(kWidth);
+  const int left = std::max<int>(work.left, std::min<int>(button.left, work.right - width));
+  ShowAt(left, DropDownTop(button.top, button.bottom, forms::Scale(kHeight), work.top, work.bottom));
 }
 
 void TColorPanel::Hide() {

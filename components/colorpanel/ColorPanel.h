@@ -36,6 +36,10 @@ class TColorPanel : public forms::Window {
   // Lays the panel out at the current scale, places it at (left, top) in screen
   // coordinates, shows it and gives the grid the keyboard focus.
   void ShowAt(int left, int top);
+  // Shows the panel as a drop-down of the button at `button` (screen coordinates): below
+  // it, or above it where the work area of the button's monitor has no room below, and
+  // kept inside that work area.
+  void DropDownFrom(const RECT& button);
   void Hide();
   bool Visible() const { return Exists() && ::IsWindowVisible(Handle()); }
 

@@ -351,9 +351,8 @@ void DesignPage::BitBtnDsnColorClick(ColorButton& button) {
   colorOpener_ = &button;
   RECT r;
   ::GetWindowRect(button.Handle(), &r);
-  const int top = cfgpages::ColorPanelTop(r.top, r.bottom - r.top, ::GetSystemMetrics(SM_CYSCREEN));
   colorPanel_->SetCurrentColor(button.Color());
-  colorPanel_->ShowAt(r.left, top);
+  colorPanel_->DropDownFrom(r);
 }
 
 void DesignPage::ColorPanelSelect(components::TColorPanel&, COLORREF color) {

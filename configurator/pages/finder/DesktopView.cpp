@@ -75,14 +75,16 @@ imitation::Scale ScaleOf(forms::Panel& viewer) {
                                 ::GetSystemMetrics(SM_CYSCREEN));
 }
 
-// Puts the imitation where its window is, scaled; false when the window's rectangle
-// cannot be read.
+// Puts the imitation where its window is, scaled, keeping the size it took from the
+// window; false when the window's rectangle cannot be read. Placed as a control, so that
+// its designed bounds follow and a layout at another scale starts from where it is.
 bool PlaceAtWindow(TImitationWnd& imitation) {
   RECT r{};
   if (!::GetWindowRect(imitation.Wnd(), &r)) return false;
   imitation::Point at = imitation::ScaledOrigin({r.left, r.top}, {imitation.XScale(), imitation.YScale()});
-  ::SetWindowPos(imitation.Handle(), nullptr, at.x, at.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT now{};
+  ::GetWindowRect(imitation.Handle(), &now);
+  imitation.SetPixelBounds(RECT{at.x, at.y, at.x + (now.right - now.left), at.y + (now.bottom - now.top)});
   return true;
 }
 
@@ -126,6 +128,8 @@ bool DesktopView::Create(const forms::Placement& at) {
   viewer_.hint = L"現在のデスクトップの状態を表示しています。";
   viewer_.helpContext = kDesktopViewHelp;
   frame_.Realign();
+  viewer_.onScaleChanged = [this] { Relayout(); };
+  viewer_.onResize = [this] { Relayout(); };
   viewer_.On(kFreeRetired, [this](const forms::Message&) {
     retired_.clear();
     return forms::Handled();
@@ -227,6 +231,24 @@ void DesktopView::Retire(TImitationWnd& imitation) {
   retired_.push_back(std::move(*it));
   imitations_.erase(it);
   viewer_.Post(kFreeRetired);
+}
+
+void DesktopView::ViewerPanel::DpiChanged(int oldDpi) {
+  Panel::DpiChanged(oldDpi);
+  if (onScaleChanged) onScaleChanged();
+}
+
+void DesktopView::Relayout() {
+  if (imitations_.empty()) return;
+  const imitation::Scale scale = ScaleOf(viewer_);
+  for (const auto& owned : imitations_) {
+    TImitationWnd& imitation = *owned;
+    if (!imitation.Wnd()) continue;
+    // New factors take size and shape from the window again.
+    imitation.SetXScale(scale.x);
+    imitation.SetYScale(scale.y);
+    PlaceAtWindow(imitation);
+  }
 }
 
 void DesktopView::Highlight(HWND w) {

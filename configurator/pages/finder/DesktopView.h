@@ -48,6 +48,10 @@ class DesktopView : public forms::Component {
   // the caption colours; all others are plain. nullptr: all plain.
   void Highlight(HWND w);
 
+  // Every imitation takes place, size and shape again for the viewer's present size (done
+  // by itself when the viewer is resized or laid out at another scale).
+  void Relayout();
+
   // Called after a click on an imitation with its window, or with nullptr when that window
   // no longer exists (its imitation is then freed).
   std::function<void(HWND)> onPick;
@@ -63,6 +67,16 @@ class DesktopView : public forms::Component {
   std::vector<components::TImitationWnd*> Imitations() const;
 
  private:
+  // The viewer panel: laid out again at another scale, it lays its imitations out anew
+  // (they are placed from their windows, not from designed bounds).
+  class ViewerPanel : public forms::Panel {
+   public:
+    std::function<void()> onScaleChanged;
+
+   protected:
+    void DpiChanged(int oldDpi) override;
+  };
+
   struct RefreshRun;
   static BOOL CALLBACK AddImitationProc(HWND wnd, LPARAM run);
   void AddImitation(HWND wnd, RefreshRun& run);
@@ -73,7 +87,7 @@ class DesktopView : public forms::Component {
   void Retire(components::TImitationWnd& imitation);
 
   forms::Panel frame_;
-  forms::Panel viewer_;
+  ViewerPanel viewer_;
   std::vector<std::unique_ptr<components::TImitationWnd>> imitations_;
   std::vector<std::unique_ptr<components::TImitationWnd>> retired_;
   components::TImitationWnd* clicking_ = nullptr;

@@ -94,8 +94,7 @@ void MainForm::FindWindowCommand() {
     SwitchPage(1);
     return;
   }
-  RECT panel = entryPage_->FinderPanel().PixelBounds();
-  FormFinder->ShowOnTop(SIZE{panel.right - panel.left, panel.bottom - panel.top});
+  FormFinder->ShowOnTop();
   FillViewerWhenShown();
 }
 

@@ -38,13 +38,13 @@ bool TFormFinder::Create() {
   orv::forms::PanelStyle plain;
   plain.bevelOuter = orv::forms::Bevel::kNone;
   PanelBase = &Own<orv::forms::Panel>();
-  if (!PanelBase->Create(orv::forms::Placement{this, 0, 0, 182, 251}, plain)) return false;
+  if (!PanelBase->Create(orv::forms::Placement{this, 0, 0, kClientWidth, kClientHeight}, plain)) return false;
   PanelBase->SetAlign(orv::forms::Align::kClient);
   return true;
 }
 
-void TFormFinder::ShowOnTop(SIZE clientSize) {
-  RECT r{0, 0, clientSize.cx, clientSize.cy};
+void TFormFinder::ShowOnTop() {
+  RECT r{0, 0, orv::forms::ScaleFor(kClientWidth, Dpi()), orv::forms::ScaleFor(kClientHeight, Dpi())};
   ::AdjustWindowRectEx(&r, static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_EXSTYLE)));
   ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, r.right - r.left, r.bottom - r.top,

@@ -21,9 +21,15 @@ class TFormFinder : public orv::components::TCenterForm {
   bool Create();
   orv::forms::Panel& Base() { return *PanelBase; }
 
+  // The finder panel's designed size, which the client area takes.
+  static constexpr int kClientWidth = 182;
+  static constexpr int kClientHeight = 251;
+
   // Shows the window on top without taking the focus from where it is; its client area
-  // takes the finder panel's size (`clientSize`, pixels).
-  void ShowOnTop(SIZE clientSize);
+  // takes the finder panel's designed size at the scale the window is laid out at (its
+  // monitor's, which the system tells it with WM_DPICHANGED), whatever the settings
+  // window's scale.
+  void ShowOnTop();
 
  protected:
   bool CloseQuery() override;

@@ -179,6 +179,43 @@ TEST_F(ColorPanelTest, LaidOutAgainWhenTheScaleChanges) {
   EXPECT_EQ(forms::UiDpi(), 96);
 }
 
+// Dropped down from a button anywhere on the screen, at 100 % and 200 %: the panel lies
+// inside the work area of the button's monitor and never covers the button.
+TEST_F(ColorPanelTest, DropsDownInsideTheWorkAreaBesideItsButton) {
+  forms::ScopedUiDpi restore(forms::UiDpi());
+  const struct {
+    const char* where;
+    RECT button;
+  } rows[] = {
+      {"near the top", {300, 20, 340, 40}},
+      {"in the middle", {300, 360, 340, 380}},
+      {"room below at 100 % only", {300, 600, 340, 620}},
+      {"just too low at 100 %", {300, 612, 340, 632}},
+      {"at the bottom", {300, 740, 340, 760}},
+      {"at the right edge", {990, 300, 1020, 320}},
+  };
+  for (int dpi : {96, 192}) {
+    forms::SetUiDpi(dpi);
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(row.where) + " at " + std::to_string(dpi) + " dpi");
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromRect(&row.button, MONITOR_DEFAULTTONEAREST), &monitor));
+      const RECT& work = monitor.rcWork;
+      panel.DropDownFrom(row.button);
+      ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(panel.Handle()) != FALSE; }, 10000));
+      RECT r{}, overlap{};
+      ::GetWindowRect(panel.Handle(), &r);
+      EXPECT_EQ(r.bottom - r.top, ::MulDiv(136, dpi, 96));
+      EXPECT_TRUE(r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom)
+          << "panel (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") outside the work area";
+      EXPECT_FALSE(::IntersectRect(&overlap, &r, &row.button))
+          << "panel (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") covers the button";
+      panel.Hide();
+    }
+  }
+}
+
 TEST_F(ColorPanelTest, SwatchesShowTheSixteenColours) {
   Show();
   HWND grid = panel.Grid().Handle();

@@ -12,6 +12,7 @@
 
 #include "configurator/pages/finder/DesktopView.h"
 #include "forms/Application.h"
+#include "forms/Dpi.h"
 #include "forms/Form.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
@@ -359,6 +360,48 @@ TEST_F(DesktopViewTest, HighlightShowsThePickedWindowWhereItIsNowInTheCaptionCol
   view_->Highlight(nullptr);
   Flush();
   EXPECT_EQ(ViewerPixel(52, 2), ::GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(DesktopViewTest, ImitationsKeepTheirPlacesInTheViewerWhenTheScaleChanges) {
+  HWND alpha = Window(40, 40, 400, 300, L"Alpha");
+  HWND beta = Window(480, 400, 300, 200, L"Beta");
+  ::SetForegroundWindow(form_->Handle());
+  Refresh(false);
+  forms::ScopedUiDpi restore(forms::UiDpi());  // the form may be the program's main form
+
+  // Where each imitation stands, as fractions of the viewer's client area.
+  struct Share {
+    double left, top, width, height;
+  };
+  auto shareOf = [&](HWND wnd) {
+    RECT client{};
+    ::GetClientRect(view_->Viewer().Handle(), &client);
+    RECT r = ImitationOf(wnd)->PixelBounds();
+    return Share{double(r.left) / client.right, double(r.top) / client.bottom,
+                 double(r.right - r.left) / client.right, double(r.bottom - r.top) / client.bottom};
+  };
+  const Share before[] = {shareOf(alpha), shareOf(beta)};
+
+  for (int dpi : {192, 96}) {
+    SCOPED_TRACE(dpi);
+    RECT suggested{100, 100, 100 + ::MulDiv(184, dpi, 96), 100 + ::MulDiv(144, dpi, 96)};
+    ::SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    Flush();
+    RECT client{};
+    ::GetClientRect(view_->Viewer().Handle(), &client);
+    ASSERT_EQ(client.right, ::MulDiv(160, dpi, 96));
+    // One pixel of the viewer either way: the imitations are cut to whole pixels.
+    const double px = 1.5 / client.right, py = 1.5 / client.bottom;
+    int i = 0;
+    for (HWND wnd : {alpha, beta}) {
+      const Share now = shareOf(wnd);
+      EXPECT_NEAR(now.left, before[i].left, px) << "imitation " << i;
+      EXPECT_NEAR(now.top, before[i].top, py) << "imitation " << i;
+      EXPECT_NEAR(now.width, before[i].width, px) << "imitation " << i;
+      EXPECT_NEAR(now.height, before[i].height, py) << "imitation " << i;
+      ++i;
+    }
+  }
 }
 
 TEST_F(DesktopViewTest, AHungProgramHoldsUpNeitherTheRefreshNorIsAskedTwice) {

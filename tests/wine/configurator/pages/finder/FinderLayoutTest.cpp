@@ -100,7 +100,7 @@ TEST(FinderLayoutTest, FloatingFinderFollowsTheScale) {
     EXPECT_EQ(FrameSize(wnd).cx, Scale(200));
     EXPECT_EQ(FrameSize(wnd).cy, Scale(280));
     // Shown: the client area takes the finder panel's scaled size.
-    finder.form->ShowOnTop(SIZE{Scale(182), Scale(251)});
+    finder.form->ShowOnTop();
     orv::test::PumpQueued();
     EXPECT_EQ(layout::ClientSize(wnd).cx, Scale(182));
     EXPECT_EQ(layout::ClientSize(wnd).cy, Scale(251));
@@ -128,7 +128,7 @@ TEST(FinderLayoutTest, AFinderToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) 
     orv::forms::SetUiDpi(192);
     FloatingFinder finder;
     ASSERT_TRUE(finder.built);
-    finder.form->ShowOnTop(SIZE{Scale(182), Scale(251)});
+    finder.form->ShowOnTop();
     orv::test::PumpQueued();
     ::GetWindowRect(finder.form->Handle(), &frame192);
     at192 = layout::Looks(finder.form->Handle());
@@ -136,7 +136,7 @@ TEST(FinderLayoutTest, AFinderToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) 
   orv::forms::SetUiDpi(96);
   FloatingFinder finder;
   ASSERT_TRUE(finder.built);
-  finder.form->ShowOnTop(SIZE{Scale(182), Scale(251)});
+  finder.form->ShowOnTop();
   orv::test::PumpQueued();
   RECT now{};
   ::GetWindowRect(finder.form->Handle(), &now);
@@ -147,6 +147,53 @@ TEST(FinderLayoutTest, AFinderToldItsScaleBecame192LaysItselfOutAsOneMadeAt192) 
   const auto differences = layout::LookDifferences(at192, layout::Looks(finder.form->Handle()));
   EXPECT_TRUE(differences.empty()) << layout::Lines(differences);
   EXPECT_EQ(layout::ClientSize(finder.form->Handle()).cx, orv::forms::ScaleFor(182, 192));
+}
+
+BOOL CALLBACK CollectShown(HWND wnd, LPARAM list) {
+  if (::IsWindowVisible(wnd)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(wnd);
+  return TRUE;
+}
+
+// The settings window on a 96-DPI monitor, the floating finder on one of another scale
+// (the stand-in ORV_TEST_MONITOR_DPI; the system itself would tell the finder its new
+// scale when it moved there, which the test does in its place): shown, the finder's client
+// area is the panel's designed size at that scale, and every control of the panel is
+// inside it.
+TEST(FinderLayoutTest, OnAMonitorOfAnotherScaleTheFinderShowsItsWholePanelAtThatScale) {
+  if (::GetSystemMetrics(SM_CMONITORS) < 2) GTEST_SKIP() << "needs two monitors";
+  orv::forms::SetUiDpi(96);
+  FloatingFinder finder;
+  ASSERT_TRUE(finder.built);
+  HWND wnd = finder.form->Handle();
+  ::SetWindowPos(wnd, nullptr, ::GetSystemMetrics(SM_CXSCREEN) + 100, 100, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int dpi = orv::forms::DpiOfWindow(wnd);
+  ASSERT_NE(dpi, 96) << "the second monitor has the settings window's scale";
+  RECT now{};
+  ::GetWindowRect(wnd, &now);
+  RECT suggested{now.left, now.top, now.left + ::MulDiv(now.right - now.left, dpi, 96),
+                 now.top + ::MulDiv(now.bottom - now.top, dpi, 96)};
+  ::SendMessageW(wnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+
+  finder.form->ShowOnTop();
+  orv::test::PumpQueued();
+  EXPECT_EQ(orv::forms::UiDpi(), 96) << "the settings window's scale changed";
+  EXPECT_EQ(layout::ClientSize(wnd).cx, ::MulDiv(182, dpi, 96));
+  EXPECT_EQ(layout::ClientSize(wnd).cy, ::MulDiv(251, dpi, 96));
+  RECT client{};
+  ::GetClientRect(wnd, &client);
+  ::MapWindowPoints(wnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+  std::vector<HWND> controls;
+  ::EnumChildWindows(wnd, &CollectShown, reinterpret_cast<LPARAM>(&controls));
+  ASSERT_FALSE(controls.empty());
+  for (HWND control : controls) {
+    RECT r{}, inside{};
+    ::GetWindowRect(control, &r);
+    ::IntersectRect(&inside, &r, &client);
+    EXPECT_TRUE(::EqualRect(&inside, &r)) << "control " << ::GetDlgCtrlID(control) << " at (" << r.left - client.left
+                                          << ", " << r.top - client.top << ")-(" << r.right - client.left << ", "
+                                          << r.bottom - client.top << ") is cut off";
+  }
 }
 
 // The finder cursor: the cursor size the system shows nearest the scaled cross-hair,
