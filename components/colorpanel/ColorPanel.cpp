@@ -14,16 +14,6 @@ namespace {
 constexpr int kBevelWidth = 2;
 constexpr int kGridSize = 100;
 
-// The top of a drop-down `height` tall for a button spanning `buttonTop`..`buttonBottom`
-// in a work area spanning `workTop`..`workBottom`: below the button where it fits, else
-// above it where that fits, else on the side with more room, kept inside the work area.
-int DropDownTop(int buttonTop, int buttonBottom, int height, int workTop, int workBottom) {
-  const int below = workBottom - buttonBottom;
-  const int above = buttonTop - workTop;
-  int top = (below >= height || below >= above) ? buttonBottom : buttonTop - height;
-  top = std::min(top, workBottom - height);
-  return std::max(top, workTop);
-}
 }
 
 TColorPanel::TColorPanel(HINSTANCE instance) : forms::Window(instance), grid_(instance) {
@@ -134,7 +124,7 @@ void TColorPanel::DropDownFrom(const RECT& button) {
   if (::GetMonitorInfoW(::MonitorFromRect(&button, MONITOR_DEFAULTTONEAREST), &monitor)) work = monitor.rcWork;
   const int width = forms::Scale(kWidth);
   const int left = std::max<int>(work.left, std::min<int>(button.left, work.right - width));
-  ShowAt(left, DropDownTop(button.top, button.bottom, forms::Scale(kHeight), work.top, work.bottom));
+  ShowAt(left, colorgrid::DropDownTop(button.top, button.bottom, forms::Scale(kHeight), work.top, work.bottom));
 }
 
 void TColorPanel::Hide() {

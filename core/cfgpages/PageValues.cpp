@@ -49,9 +49,4 @@ FramePlacement CentrePreviewFrame(int areaWidth, int areaHeight, int textWidth, 
   return f;
 }
 
-int ColorPanelTop(int buttonTop, int buttonHeight, int screenHeight) {
-  if (buttonTop + buttonHeight + kColorPanelHeight < screenHeight) return buttonTop + buttonHeight;
-  return buttonTop - kColorPanelHeight;
-}
-
 }  // namespace orv::cfgpages

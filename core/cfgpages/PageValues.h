@@ -66,10 +66,4 @@ struct FramePlacement {
 };
 FramePlacement CentrePreviewFrame(int areaWidth, int areaHeight, int textWidth, int textHeight);
 
-// The colour panel opens below its button when it fits above the bottom of the screen, else
-// above the button. Returns the panel's top in screen coordinates.
-constexpr int kColorPanelWidth = 104;
-constexpr int kColorPanelHeight = 136;
-int ColorPanelTop(int buttonTop, int buttonHeight, int screenHeight);
-
 }  // namespace orv::cfgpages

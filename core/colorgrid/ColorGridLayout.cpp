@@ -68,4 +68,12 @@ int MoveSelection(GridKey key, int selection, int columns, int rows) {
   return i;
 }
 
+int DropDownTop(int buttonTop, int buttonBottom, int height, int workTop, int workBottom) {
+  const int below = workBottom - buttonBottom;
+  const int above = buttonTop - workTop;
+  int top = (below >= height || below >= above) ? buttonBottom : buttonTop - height;
+  top = std::min(top, workBottom - height);
+  return std::max(top, workTop);
+}
+
 }  // namespace orv::colorgrid

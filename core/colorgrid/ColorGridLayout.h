@@ -66,4 +66,10 @@ enum class GridKey { Next, Previous, Home, End, Up, Down };
 // to the bottom of the previous column, Down from the bottom row to the top of the next).
 int MoveSelection(GridKey key, int selection, int columns, int rows);
 
+// The top of the drop-down panel, `height` tall, for a button spanning
+// `buttonTop`..`buttonBottom` in a work area spanning `workTop`..`workBottom`: below the
+// button where it fits, else above it where that fits, else on the side with more room,
+// kept inside the work area.
+int DropDownTop(int buttonTop, int buttonBottom, int height, int workTop, int workBottom);
+
 }  // namespace orv::colorgrid

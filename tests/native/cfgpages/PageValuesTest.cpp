@@ -85,13 +85,6 @@ TEST(Preview, FrameCentredTruncatingTowardZero) {
   EXPECT_EQ(std::make_tuple(f.left, f.top), std::make_tuple(100, 48));
 }
 
-TEST(ColorPanelPlacement, BelowTheButtonUnlessTheScreenEndsFirst) {
-  EXPECT_EQ(ColorPanelTop(300, 20, 768), 320);
-  EXPECT_EQ(ColorPanelTop(611, 20, 768), 631);  // 611 + 20 + 136 = 767 < 768
-  EXPECT_EQ(ColorPanelTop(612, 20, 768), 476);  // 768 is not less: above the button
-  EXPECT_EQ(ColorPanelTop(700, 20, 768), 564);
-}
-
 TEST(PosViewStyle, BevelsOfEachStyleAndOutOfRangeValues) {
   EXPECT_EQ(LookOfStyle(0).outer, Bevel::Raised);
   EXPECT_EQ(LookOfStyle(1).outer, Bevel::Lowered);

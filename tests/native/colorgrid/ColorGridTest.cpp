@@ -121,5 +121,27 @@ TEST(ColorGridMarks, FKeyPicksTheSelection) {
   EXPECT_EQ(m.ForegroundIndex(), 13);
 }
 
+// The drop-down panel (136 tall at 100 %, 272 at 200 %) beside a 20-pixel button in a work
+// area of 0..728 (a taskbar below) or 0..768.
+TEST(DropDown, BelowWhereItFitsElseAboveElseOnTheRoomierSideInsideTheWorkArea) {
+  struct Case {
+    int buttonTop, height, workTop, workBottom, top;
+  } cases[] = {
+      {300, 136, 0, 768, 320},  // below
+      {612, 136, 0, 768, 632},  // 632 + 136 = 768: just fits below
+      {613, 136, 0, 768, 477},  // no longer: above the button
+      {700, 136, 0, 728, 564},  // the button near the taskbar: above
+      {300, 272, 0, 768, 320},  // 200 %: still fits below
+      {500, 272, 0, 768, 228},  // above
+      {250, 272, 0, 500, 0},    // fits nowhere, more room above: kept inside, at the top
+      {100, 272, 0, 380, 108},  // fits nowhere, more room below: kept inside, 380 - 272
+      {790, 136, 768, 1536, 810},  // a monitor below the first one
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DropDownTop(c.buttonTop, c.buttonTop + 20, c.height, c.workTop, c.workBottom), c.top)
+        << c.buttonTop << " " << c.height << " " << c.workBottom;
+  }
+}
+
 }  // namespace
 }  // namespace orv::colorgrid
