@@ -103,6 +103,7 @@ RECT Snapper::EndOfDrag(HWND wnd, const orv::settings::TEstablishWindowInfo* ent
   ::GetWindowRect(wnd, &now);
   orv::drag::EndOfDragInput in;
   in.entryOutOfSnap = entry && orv::drag::OutOfSnap(entry->Options);
+  in.arranged = orv::win::IsArrangedBySystem(wnd);
   in.shiftHeld = ShiftHeld();
   in.shiftInverts = p.ShiftKeySnap;
   in.switches = {p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap, p.ResizeSizeSnap};
@@ -172,6 +173,12 @@ void Snapper::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   if (!otherThread && ::GetWindow(wnd, GW_OWNER) == appWindow_) return;
   if (orv::win::IsCloaked(wnd)) {
     TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " cloaked"; });
+    return;
+  }
+  // Where the system itself has arranged a window (screen edge, Win+arrow, snap layouts),
+  // the grid would undo its arrangement: the window is left to it.
+  if (orv::win::IsArrangedBySystem(wnd)) {
+    TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " arranged by the system"; });
     return;
   }
   // Only an entry out of snap changes anything here.

@@ -816,5 +816,42 @@ TEST_F(SnapAllTest, AHungWindowDoesNotHoldUpTheOthers) {
   hung.Close(0);  // ended without waiting for the hang to pass
 }
 
+// A window the system has arranged (edge, Win+arrow, snap layouts) is left to it. Wine has
+// no such arrangement: the stand-in ORV_ARRANGED_CLASS makes the windows of one class count
+// as arranged, and the resident started here inherits it.
+class ArrangedTest : public SnapAllTest {
+ protected:
+  static constexpr wchar_t kArrangedClass[] = L"OrvArrangedWindow";
+  void SetUp() override {
+    SnapAllTest::SetUp();
+    ::SetEnvironmentVariableW(L"ORV_ARRANGED_CLASS", kArrangedClass);
+  }
+  void TearDown() override {
+    SnapAllTest::TearDown();
+    ::SetEnvironmentVariableW(L"ORV_ARRANGED_CLASS", nullptr);
+  }
+};
+
+TEST_F(ArrangedTest, AnArrangedWindowIsNeitherSnappedOnReleaseNorBySnapAll) {
+  StartWithWindow(std::wstring(L"topof ") + kArrangedClass + L" 203 152 301 201 Arranged");
+  const RECT start = RectOf(wnd_);
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6));
+  WaitForDragEnd();
+  EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
+  EXPECT_TRUE(resident_->HasLine("snap none h=" + TraceHandle(wnd_) + " why=arranged by the system"));
+
+  HWND plain = Make(L"top 303 252 301 201 Plain");
+  ASSERT_TRUE(host_.PingPosted(5000));
+  CaughtUp(*resident_);
+  const RECT arrangedBefore = RectOf(wnd_);
+  ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32771, 0), 0x00FF00FF);
+  ASSERT_TRUE(resident_->WaitForLine("snapall done"));
+  ASSERT_TRUE(host_.PingPosted(5000));
+  EXPECT_TRUE(SameRect(RectOf(plain), RECT{305, 250, 305 + 300, 250 + 200})) << Text(RectOf(plain));
+  EXPECT_TRUE(SameRect(RectOf(wnd_), arrangedBefore)) << Text(RectOf(wnd_));
+  EXPECT_TRUE(resident_->HasLine("snap skipped h=" + TraceHandle(wnd_) + " arranged by the system"));
+}
+
 }  // namespace
 }  // namespace orv::test
