@@ -98,6 +98,31 @@ if(WIN32)
       "set_tests_properties(${edition}.${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}\" SKIP_RETURN_CODE 77)")
   endfunction()
 
+  # orv_add_wine_test_two_monitors(name [SUFFIX s] [TIMEOUT s] [ENV VAR=value ...] [ARGS ...]):
+  # runs the Wine test program `name` (made by orv_add_wine_test) once more on a display of
+  # two 1024x768 monitors side by side (ORV_MONITORS=2, see tools/wine/common.sh), as the
+  # test wine64.name@2mon (or @2mon-SUFFIX), labelled wine2mon as well. ENV adds variables
+  # (such as the scale stand-in ORV_TEST_MONITOR_DPI); ARGS go to the program.
+  function(orv_add_wine_test_two_monitors name)
+    cmake_parse_arguments(A "" "SUFFIX;TIMEOUT" "ENV;ARGS" ${ARGN})
+    if(NOT A_TIMEOUT)
+      set(A_TIMEOUT 300)
+    endif()
+    string(REPLACE "win" "wine" edition ${ORV_EDITION})
+    set(test ${edition}.${name}@2mon)
+    if(A_SUFFIX)
+      set(test ${test}-${A_SUFFIX})
+    endif()
+    set(env "ORV_MONITORS=2")
+    foreach(var IN LISTS A_ENV)
+      string(APPEND env "$<SEMICOLON>${var}")
+    endforeach()
+    orv_register_edition_test(${test}
+      "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>" ${A_ARGS})
+    set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
+      "set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}$<SEMICOLON>wine2mon\" SKIP_RETURN_CODE 77 ENVIRONMENT \"${env}\")")
+  endfunction()
+
   # orv_add_wine_test_at_dpi(name dpi [SCREEN WxH] [TIMEOUT s] [ARGS ...]): runs the Wine test
   # program `name` (made by orv_add_wine_test) once more with the system at `dpi` pixels per
   # inch (ORV_DPI) on a screen of SCREEN (ORV_SCREEN; by default 1024x768 scaled by dpi/96),

@@ -38,8 +38,6 @@ namespace orv::configurator {
 inline constexpr unsigned kCmdViewerRefresh = 32769;
 inline constexpr unsigned kCmdAbout = 32770;
 inline constexpr unsigned kCmdPage = 32771;  // lParam: page 0..4
-// Shows again (SW_SHOW) the window in wParam, hidden to change its frame.
-inline constexpr unsigned WM_SHOWAGAIN = 0x45D;
 
 class MainForm : public orv::forms::Form, public Frame {
  public:

@@ -269,7 +269,6 @@ void MainForm::ApplyEntryToWindow(WPARAM wnd16, const orv::settings::TEstablishW
   // A window snapped to half the screen keeps its place when an attribute box is ticked.
   options.moveAfterStyleChange = false;
   options.showAgainTo = Handle();
-  options.showAgainMessage = WM_SHOWAGAIN;
   const orv::win::ApplyOutcome outcome =
       orv::win::ApplyEntry(wnd, orv::win::EntryValuesOf(*entry), options);
   if (outcome.result == orv::win::ApplyResult::kHung ||

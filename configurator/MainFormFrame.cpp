@@ -10,9 +10,10 @@
 #include "forms/Dpi.h"
 #include "forms/Edit.h"
 #include "forms/Hints.h"
+#include "hooklib/ResidentProtocol.h"
 #include "win/base/Trace.h"
 #include "win/help/Help.h"
-#include "win/reflect/WindowCalls.h"
+#include "win/reflect/ShowAgain.h"
 
 namespace orv::configurator {
 
@@ -51,9 +52,8 @@ void MainForm::BindMessages() {
     return Handled();
   });
   On(WM_COMMAND, [this](const Message& msg) { return OnCommand(msg); });
-  On(WM_SHOWAGAIN, [](const Message& msg) {
-    // Asynchronous for another program's window: that program may have stopped.
-    orv::win::ShowWindowBounded(reinterpret_cast<HWND>(msg.wParam), SW_SHOW);
+  On(orv::resident::WM_SHOWAGAIN, [](const Message& msg) {
+    orv::win::ShowAgain(msg.wParam);
     return Handled();
   });
   On(WM_CONTEXTMENU, [this](const Message& msg) {

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "resident/ResidentIds.h"
+#include "hooklib/ResidentProtocol.h"
 #include "win/base/ProgramFolder.h"
 #include "win/base/Trace.h"
 #include "win/reflect/WindowCalls.h"

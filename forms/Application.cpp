@@ -1,5 +1,8 @@
 #include "forms/Application.h"
 
+#include <iterator>
+#include <utility>
+
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/TabStops.h"
@@ -115,17 +118,7 @@ bool Application::HandleOneMessage() {
 }
 
 int Application::Run() {
-  MSG msg{};
-  for (;;) {
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
-      if (PreTranslate(msg)) continue;
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-    bool idleDone = onIdle ? onIdle() : true;
-    if (idleDone) ::WaitMessage();
-  }
+  return loop_.Run([this](MSG& msg) { return PreTranslate(msg); }, onIdle);
 }
 
 void Application::Terminate(int exitCode) { ::PostQuitMessage(exitCode); }

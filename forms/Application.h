@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "forms/MessageLoop.h"
 #include "forms/Window.h"
 
 namespace orv::forms {
@@ -33,7 +35,8 @@ class Application : public Window {
   void SetMainForm(Form& form) { mainForm_ = &form; }
   Form* MainForm() const { return mainForm_; }
 
-  // Runs the message loop until Terminate; returns the exit code given to Terminate.
+  // Runs the message loop (forms/MessageLoop) until Terminate; returns the exit code given
+  // to Terminate.
   int Run();
   // One message from the queue, as Run handles it (modal loops use it); false on WM_QUIT,
   // which is then posted again for the outer loop.
@@ -66,6 +69,7 @@ class Application : public Window {
   bool PreTranslate(MSG& msg);
   void TrackHint(const MSG& msg);
 
+  MessageLoop loop_;
   Form* mainForm_ = nullptr;
   std::wstring hint_;
 };

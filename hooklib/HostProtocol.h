@@ -9,7 +9,9 @@
 // window exists and its library is initialised, it posts WM_HOOK_HOSTREADY to the resident
 // window (wParam: the command window's handle value). The resident then sends it
 // WM_HOSTCOMMAND (wParam: a HostCommand) with a bound; the answer is a HostAnswer, 0 when
-// none came.
+// none came. After a command that was not answered in time the resident queues, without
+// waiting, the removal that undoes a late registration and a WM_NULL whose answer is the
+// host's sign of life.
 #pragma once
 
 #include <cstddef>
@@ -52,8 +54,15 @@ enum class HostAnswer : unsigned {
   NoExport = 3,  // the library lacks the export
 };
 
-// How long the resident waits for one answer, in milliseconds.
-constexpr unsigned kHostAnswerBoundMs = 5000;
+// How long the resident waits for one answer, in milliseconds. The host does nothing but
+// install and remove hooks: an answer that takes longer means it is slow or stuck, which
+// the resident then handles without showing anything (a registration it completes later is
+// removed again).
+constexpr unsigned kHostAnswerBoundMs = 2000;
+// How long a host that did not answer in time may take to give a sign of life (answer a
+// message queued behind the commands it owes) before the resident ends it; its end counts
+// as any other.
+constexpr unsigned kHostSilenceBoundMs = 10000;
 // How long a started host may take to announce itself before the resident ends it (a 32-bit
 // process's first start under a loaded system takes a few seconds).
 constexpr unsigned kHostReadyBoundMs = 10000;

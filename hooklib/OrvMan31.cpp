@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "core/coords/PhysicalRect.h"
 #include "hooklib/HookMessages.h"
 
 namespace {
@@ -45,6 +46,32 @@ HINSTANCE g_instance = nullptr;  // per process
 // The window whose WM_SHOWWINDOW (shown) was reported last in this process: its show's
 // WM_WINDOWPOSCHANGED is not reported a second time.
 HWND g_shownByMessage = nullptr;
+
+// LogicalToPhysicalPointForPerMonitorDPI where the system has it (per-monitor scaling came
+// with it); looked up once per process, in user32, which every hooked program has loaded.
+using LogicalToPhysicalFn = BOOL(WINAPI*)(HWND, POINT*);
+LogicalToPhysicalFn g_logicalToPhysical = nullptr;  // per process
+
+void LookUpConversion() {
+  if (HMODULE user32 = ::GetModuleHandleW(L"user32.dll")) {
+    g_logicalToPhysical = reinterpret_cast<LogicalToPhysicalFn>(
+        reinterpret_cast<void*>(::GetProcAddress(user32, "LogicalToPhysicalPointForPerMonitorDPI")));
+  }
+}
+
+// The rectangle proposed to `wnd` in physical pixels. It comes in the window's own unit,
+// which for a program the system scales is logical pixels.
+orv::coords::Rect PhysicalRect(HWND wnd, const RECT& proposed) {
+  const orv::coords::Rect logical{proposed.left, proposed.top, proposed.right, proposed.bottom};
+  const LogicalToPhysicalFn convert = g_logicalToPhysical;
+  if (convert == nullptr) return logical;
+  return orv::coords::PhysicalRect(logical, [wnd, convert](orv::coords::Point& p) {
+    POINT point{p.x, p.y};
+    if (!convert(wnd, &point)) return false;
+    p = {point.x, point.y};
+    return true;
+  });
+}
 
 WPARAM Reported(HWND wnd) { return static_cast<WPARAM>(ReportedHandle(reinterpret_cast<std::uintptr_t>(wnd))); }
 WPARAM Reported(WPARAM handleValue) { return static_cast<WPARAM>(ReportedHandle(handleValue)); }
@@ -97,11 +124,13 @@ void ReportWindowMessage(HWND target, const CWPSTRUCT& m) {
     }
     case WM_SIZING:
     case WM_MOVING: {
-      // The rectangle proposed to the window, before its own procedure has seen it.
-      const RECT* r = reinterpret_cast<const RECT*>(m.lParam);
-      if (r == nullptr) break;
-      Post(target, WM_HOOK_MOVING, h, PositionParam(r->left, r->top));
-      if (m.message == WM_SIZING) Post(target, WM_HOOK_SIZING, h, SizeParam(r->left, r->top, r->right, r->bottom));
+      // The rectangle proposed to the window, before its own procedure has seen it, in
+      // physical pixels like every rectangle the resident handles.
+      const RECT* proposed = reinterpret_cast<const RECT*>(m.lParam);
+      if (proposed == nullptr) break;
+      const orv::coords::Rect r = PhysicalRect(m.hwnd, *proposed);
+      Post(target, WM_HOOK_MOVING, h, PositionParam(r.left, r.top));
+      if (m.message == WM_SIZING) Post(target, WM_HOOK_SIZING, h, SizeParam(r.left, r.top, r.right, r.bottom));
       break;
     }
     case WM_ENTERSIZEMOVE:
@@ -192,8 +221,9 @@ BOOL Register(int kind, HOOKPROC proc, volatile std::uint32_t& hookWord, volatil
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   g_instance = instance;
+  if (reason == DLL_PROCESS_ATTACH) LookUpConversion();
   return TRUE;
 }
 

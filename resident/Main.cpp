@@ -36,26 +36,6 @@ int SecondStart(const StartSwitches& switches) {
   return 0;
 }
 
-// The application's message loop, which also waits on the hook host's process: its end is
-// handled as soon as it happens, between two messages.
-int RunMessageLoop(orv::forms::Application& app, orv::resident::MainForm& form) {
-  MSG msg{};
-  for (;;) {
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-      if (msg.message == WM_QUIT) {
-        ::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-        return static_cast<int>(msg.wParam);
-      }
-      app.HandleOneMessage();
-    }
-    const bool idleDone = app.onIdle ? app.onIdle() : true;
-    HANDLE host = form.HookHostProcess();
-    const DWORD woke = ::MsgWaitForMultipleObjectsEx(host ? 1 : 0, &host, idleDone ? INFINITE : 0, QS_ALLINPUT,
-                                                     MWMO_INPUTAVAILABLE);
-    if (host && woke == WAIT_OBJECT_0) form.HookHostEnded();
-  }
-}
-
 int FirstStart(HINSTANCE instance, StartSwitches switches) {
   orv::win::UniqueKernelHandle mutex(::CreateMutexW(nullptr, FALSE, orv::resident::kMutexName));
   // Two starts at the same instant both find no mutex to open; only one of them creates
@@ -70,7 +50,7 @@ int FirstStart(HINSTANCE instance, StartSwitches switches) {
   // Shown once, without taking the focus: the first show turns the window into the
   // (sizeless, hidden) position display.
   form.ShowWithoutActivation();
-  return RunMessageLoop(app, form);
+  return app.Run();
 }
 
 }  // namespace

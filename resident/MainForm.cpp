@@ -11,6 +11,7 @@
 #include "win/base/Cp932.h"
 #include "forms/Dpi.h"
 #include "win/base/Trace.h"
+#include "win/reflect/ShowAgain.h"
 #include "win/reflect/WindowCalls.h"
 #include "win/registry/UserRegistry.h"
 
@@ -58,7 +59,7 @@ void MainForm::BindReflectMessages() {
     return orv::forms::Handled();
   });
   On(WM_SHOWAGAIN, [this](const orv::forms::Message& msg) {
-    applier_->ShowAgain(orv::win::ReportedWindow(msg.wParam));
+    orv::win::ShowAgain(msg.wParam);
     return orv::forms::Handled();
   });
 }
@@ -81,10 +82,6 @@ void MainForm::BindTimers() {
     switch (msg.wParam) {
       case kDragWatchTimer:
         drag_->Watch();
-        return orv::forms::Handled();
-      case kHostReadyTimer:
-        ::KillTimer(Handle(), kHostReadyTimer);
-        hooks_->EndHostIfNotReady();
         return orv::forms::Handled();
       default:
         return orv::forms::NotHandled();

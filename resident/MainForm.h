@@ -36,9 +36,6 @@ class MainForm : public orv::forms::Form {
   bool Create();
 
   bool Paused() const { return hooks_ && hooks_->Paused(); }
-  // The hook host's process while one runs (the message loop waits on it), and its end.
-  HANDLE HookHostProcess() const { return hooks_ ? hooks_->HostProcess() : nullptr; }
-  void HookHostEnded();
 
   // Operations of the tray menu's items, also run by the start switches and commands.
   void PauseMenuClick();
@@ -87,8 +84,6 @@ class MainForm : public orv::forms::Form {
   // The hook host (MainFormHooks.cpp): started with the hooks; once per run the resident
   // says which programs it does not track.
   bool StartHookHost(bool standIn);
-  // Ends a started host that has not announced itself within kHostReadyBoundMs.
-  void WatchHostAnnouncement();
   void NoticeUntracked(bool hostWorks);
   bool untrackedNoticed_ = false;
 

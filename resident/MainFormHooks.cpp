@@ -57,6 +57,14 @@ void MainForm::BindHookMessages() {
     hooks_->HostReady(reinterpret_cast<HWND>(msg.wParam), static_cast<DWORD>(msg.lParam));
     return Handled(0);
   });
+  // What the hook thread has to show: an error text, or that the host is given up.
+  On(WM_APP_HOOKREPORT, [this](const Message& msg) {
+    if (msg.lParam != 0)
+      hooks_->Report(reinterpret_cast<const char*>(msg.lParam));
+    else
+      NoticeUntracked(false);
+    return Handled(0);
+  });
 }
 
 namespace {
@@ -72,23 +80,9 @@ bool OnSixtyFourBitWindows() {
 bool MainForm::StartHookHost(bool standIn) {
   // Only the 64-bit edition has a host: it reaches the 32-bit programs.
   if (sizeof(void*) != 8) return false;
-  if (!hooks_->StartHost(
-          orv::win::BesideProgram(standIn ? orv::hook::kHostProgram64 : orv::hook::kHostProgram32)))
-    return false;
-  WatchHostAnnouncement();
-  return true;
-}
-
-void MainForm::WatchHostAnnouncement() {
-  // A host that never announces itself is ended: its end then counts as any other.
-  ::SetTimer(Handle(), kHostReadyTimer, orv::hook::kHostReadyBoundMs, nullptr);
-}
-
-void MainForm::HookHostEnded() {
-  if (hooks_->HostEnded())
-    WatchHostAnnouncement();
-  else
-    NoticeUntracked(false);
+  // The hook thread watches it from here on: its announcement, its answers and its end.
+  return hooks_->StartHost(
+      orv::win::BesideProgram(standIn ? orv::hook::kHostProgram64 : orv::hook::kHostProgram32));
 }
 
 void MainForm::NoticeUntracked(bool hostWorks) {

@@ -1,6 +1,7 @@
 #include "resident/PositionDisplayLayout.h"
 
-#include "core/posview/PositionView.h"
+#include <vector>
+
 #include "forms/Dpi.h"
 #include "win/base/Cp932.h"
 
@@ -18,7 +19,23 @@ orv::forms::Bevel ToBevel(orv::cfgpages::Bevel kind) {
   }
 }
 
+BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT rect, LPARAM data) {
+  reinterpret_cast<std::vector<orv::posview::Rect>*>(data)->push_back(
+      {rect->left, rect->top, rect->right, rect->bottom});
+  return TRUE;
+}
+
 }  // namespace
+
+orv::posview::Rect DisplayMonitorFor(const RECT& window) {
+  // Asked anew at every step: monitors come and go while the program runs.
+  std::vector<orv::posview::Rect> monitors;
+  ::EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+  const int index =
+      orv::posview::MonitorOf(monitors, {window.left, window.top, window.right, window.bottom});
+  if (index < 0) return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  return monitors[static_cast<size_t>(index)];
+}
 
 SIZE LayOutPositionDisplay(orv::forms::Panel& panel, orv::components::TGradBox& box,
                            const orv::cfgpages::PosViewLook& look, const orv::forms::FontSpec& font) {

@@ -7,6 +7,7 @@
 
 #include "components/gradbox/GradBox.h"
 #include "core/cfgpages/PosViewStyle.h"
+#include "core/posview/PositionView.h"
 #include "forms/Font.h"
 #include "forms/Panel.h"
 
@@ -22,5 +23,10 @@ inline constexpr int kDisplayPadding = 10;
 // monitor it is shown on.
 SIZE LayOutPositionDisplay(orv::forms::Panel& panel, orv::components::TGradBox& box,
                            const orv::cfgpages::PosViewLook& look, const orv::forms::FontSpec& font);
+
+// The monitor the display goes on for a window at `window` (screen coordinates): the one
+// the system counts the window on (the largest part of it, else the nearest), of the
+// monitors there are now; the primary screen where the system lists none.
+orv::posview::Rect DisplayMonitorFor(const RECT& window);
 
 }  // namespace orv::resident

@@ -1,12 +1,14 @@
-// Identities and message numbers of the resident, relied on by the configurator, by a
-// second start and by any program that sends it commands.
+// The resident's own identities and message numbers. What other programs rely on (its
+// main window, its commands, WM_SHOWAGAIN) is in hooklib/ResidentProtocol.h.
 #pragma once
+
+#include <windows.h>
+
+#include "hooklib/ResidentProtocol.h"
 
 namespace orv::resident {
 
 inline constexpr wchar_t kMutexName[] = L"OrvandelV300";
-inline constexpr wchar_t kMainWindowClass[] = L"TFormOrvanMain";
-inline constexpr wchar_t kMainWindowCaption[] = L"Orvandel V3";
 inline constexpr wchar_t kApplicationTitle[] = L"Orvandel V3.12";
 inline constexpr char kCurrentVersion[] = "3.12";
 
@@ -19,17 +21,9 @@ inline constexpr wchar_t kHelpFileName[] = L"Orvan.HLP";
 inline constexpr wchar_t kHelpWindowSuffix[] = L">Sub";
 inline constexpr unsigned kHelpContentsData = 10000;
 
-// WM_COMMAND identifiers (low word of wParam, notification code 0).
-inline constexpr unsigned kCmdConfigurator = 32769;
-inline constexpr unsigned kCmdPause = 32770;    // lParam low byte: 1 pause, 0 resume
-inline constexpr unsigned kCmdSnapAll = 32771;  // lParam bits 0-7 positions, 16-23 sizes
-inline constexpr unsigned kCmdReflectAll = 32772;
-inline constexpr unsigned kCmdReload = 32773;  // lParam 0 everything, else groups only
-
 // Internal messages the resident posts or sends to its own main window.
 inline constexpr unsigned WM_REFLECTWINDOW = 0x45B;
 inline constexpr unsigned WM_CHECKVERSION = 0x45C;
-inline constexpr unsigned WM_SHOWAGAIN = 0x45D;
 inline constexpr unsigned WM_FOLLOWMOVE = 0x45E;
 inline constexpr unsigned WM_FOLLOWACTIVE = 0x45F;
 inline constexpr unsigned WM_FOLLOWCLOSE = 0x460;
@@ -42,6 +36,5 @@ inline constexpr unsigned WM_APP_SHOWLOADPROBLEMS = 0x8000 + 1;
 
 // The main window's timers.
 inline constexpr UINT_PTR kDragWatchTimer = 1;  // an open drag's window is looked at
-inline constexpr UINT_PTR kHostReadyTimer = 2;  // a started hook host must have announced itself
 
 }  // namespace orv::resident

@@ -106,9 +106,13 @@ bool ResidentTray::TogglePauseItem() {
 }
 
 void ResidentTray::UpdateDefaultMenu(int defaultMenu) {
+  // A command's tag names its item; -1 (kTagInformation) names the information line, the
+  // one row with that tag that is not a separator. One item at most is the default.
+  bool marked = false;
   for (int i = 0; i < menu_.Count(); ++i) {
     orv::forms::MenuItem& item = menu_.Item(i);
-    item.isDefault = !item.IsSeparator() && item.tag == defaultMenu;
+    item.isDefault = !marked && !item.IsSeparator() && item.tag == defaultMenu;
+    marked = marked || item.isDefault;
   }
   menu_.Refresh();
   // Rebuilding the items dropped their owner-drawn state.

@@ -30,8 +30,11 @@ enum TrayTag : int {
   kTagProperties = 5,
   kTagHelp = 6,
   kTagQuit = 7,
-  kTagNone = -1,
+  kTagNone = -1,  // separators and the information line
 };
+// The DefaultMenu value that makes the information line (the last row: name and version)
+// the default item: drawn bold, and a double click on the icon runs nothing.
+inline constexpr int kTagInformation = kTagNone;
 inline constexpr int kPausedImage = 7;  // the pause item's image while paused
 
 inline constexpr wchar_t kPauseCaptionUnavailable[] = L"機能使用不可";
@@ -59,7 +62,8 @@ class ResidentTray {
   void EnablePauseItem();
   bool TogglePauseItem();
 
-  // Marks the item whose tag equals `defaultMenu` as default (none when no tag does).
+  // Marks the item whose tag equals `defaultMenu` as default: a command (0..7), the
+  // information line (kTagInformation), or none for any other value.
   void UpdateDefaultMenu(int defaultMenu);
   // Runs the first default item, if any.
   void TrayIconDblClick();

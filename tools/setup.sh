@@ -10,7 +10,7 @@ source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine/common.sh"
 packages=(
   cmake ninja-build g++ clang
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  wine wine64 xvfb xauth x11-utils imagemagick fonts-wine fonts-ipafont-gothic fonts-ipafont-mincho locales
+  wine wine64 xvfb xserver-xephyr xauth x11-utils imagemagick fonts-wine fonts-ipafont-gothic fonts-ipafont-mincho locales
   googletest libgtest-dev libbenchmark-dev
   libre2-dev libpcre2-dev  # bench/pattern only: peers the caption-pattern engine is timed against
   valgrind                 # instruction counts of the pattern engine (tools/measure.sh)

@@ -1,49 +1,15 @@
 #include "core/finder/CaptureValues.h"
 
+#include "core/settings/StyleBits.h"
+
 namespace orv::finder {
-namespace {
-
 using namespace orv::settings;
-
-// Style bits with their Win32 values (this file does not include windows.h).
-constexpr std::uint32_t kWsDlgFrame = 0x00400000u;
-constexpr std::uint32_t kWsThickFrame = 0x00040000u;
-constexpr std::uint32_t kWsSysMenu = 0x00080000u;
-constexpr std::uint32_t kWsMinimizeBox = 0x00020000u;
-constexpr std::uint32_t kWsMaximizeBox = 0x00010000u;
-constexpr std::uint32_t kWsExTopmost = 0x00000008u;
-constexpr std::uint32_t kWsExToolWindow = 0x00000080u;
-
-struct StyleBox {
-  bool extended;
-  std::uint32_t bit;
-  std::uint8_t attr;
-};
-
-// A title bar is read from WS_DLGFRAME alone: a window with only WS_BORDER has a thin
-// frame but no caption.
-constexpr StyleBox kStyleBoxes[] = {
-    {false, kWsDlgFrame, kAttrCaption},        {true, kWsExTopmost, kAttrTopmost},
-    {false, kWsThickFrame, kAttrThickFrame},   {false, kWsSysMenu, kAttrSysMenu},
-    {false, kWsMinimizeBox, kAttrMinimizeBox}, {false, kWsMaximizeBox, kAttrMaximizeBox},
-    {true, kWsExToolWindow, kAttrToolWindow},
-};
-
-}  // namespace
 
 std::uint8_t DisplayStateOf(bool visible, bool iconic, bool zoomed) {
   if (!visible) return kDispHidden;
   if (iconic) return kDispMinimized;
   if (zoomed) return kDispMaximized;
   return kDispNormal;
-}
-
-std::uint8_t AttributesOf(std::uint32_t style, std::uint32_t exStyle) {
-  std::uint8_t attr = 0;
-  for (const StyleBox& box : kStyleBoxes) {
-    if ((box.extended ? exStyle : style) & box.bit) attr |= box.attr;
-  }
-  return attr;
 }
 
 orv::entrypage::EntryPageValues CaptureValues(const WindowSnapshot& window) {

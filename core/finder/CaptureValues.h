@@ -29,9 +29,6 @@ struct WindowSnapshot {
 // The display state shown for a window: hidden wins over minimised over maximised.
 std::uint8_t DisplayStateOf(bool visible, bool iconic, bool zoomed);
 
-// The seven attribute boxes (Attr bits) from the window's style and extended style.
-std::uint8_t AttributesOf(std::uint32_t style, std::uint32_t exStyle);
-
 // The whole page for the window; for a window that does not exist, the page emptied
 // (rectangle "0", nothing ticked but position and size).
 orv::entrypage::EntryPageValues CaptureValues(const WindowSnapshot& window);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "hooklib/HookMessages.h"
+
 namespace orv::follow {
 
 // Numbers of the follow kinds: the lParam of WM_FOLLOWDONE and the index of the slots.
@@ -35,10 +37,8 @@ constexpr bool GroupFollows(std::uint8_t groupActions, Kind kind) {
 constexpr bool ActivationStartsRun(std::uint64_t lParam) { return (lParam & 0xFFFF) != 0; }
 
 // WM_HOOK_MINRESTORE: SC_MINIMIZE or SC_RESTORE.
-constexpr std::uint32_t kScMinimize = 0xF020;
-constexpr std::uint32_t kScRestore = 0xF120;
 constexpr bool MinRestoreStartsRun(std::uint64_t lParam) {
-  return lParam == kScMinimize || lParam == kScRestore;
+  return lParam == orv::hook::kScMinimize || lParam == orv::hook::kScRestore;
 }
 
 struct Point32 {

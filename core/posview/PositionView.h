@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orv::posview {
 
@@ -26,9 +27,22 @@ struct Size {
   std::int32_t h = 0;
 };
 
-// The display's top-left corner: centred on the target window (whose top-left corner is
-// at `targetPos` on the screen) when `onTarget`, else centred on the screen; then kept on
-// the screen, left and top edges first.
-Point PlaceDisplay(bool onTarget, Point targetPos, Size target, Size display, Size screen);
+// A rectangle on the screen: left and top inside, right and bottom just outside.
+struct Rect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+};
+
+// Of `monitors`, the one a window at `window` is on, as the system picks it for a
+// rectangle: the one holding the largest part of it (the first of equals), else, when it
+// is on none, the nearest. -1 when there are no monitors.
+int MonitorOf(const std::vector<Rect>& monitors, const Rect& window);
+
+// The display's top-left corner on `monitor`: centred on the target window (whose
+// top-left corner is at `targetPos` on the screen) when `onTarget`, else centred on the
+// monitor; then kept on the monitor, left and top edges first.
+Point PlaceDisplay(bool onTarget, Point targetPos, Size target, Size display, const Rect& monitor);
 
 }  // namespace orv::posview

@@ -3,49 +3,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/settings/StyleBits.h"
+
 namespace orv::reflect {
+
+using namespace orv::settings;
+
 namespace {
-
-constexpr std::uint8_t kPartDispMode = 1 << 0;
-constexpr std::uint8_t kPartPosition = 1 << 1;
-constexpr std::uint8_t kPartSize = 1 << 2;
-constexpr std::uint8_t kPartAttr = 1 << 3;
-
-constexpr std::uint8_t kAttrCaption = 1 << 0;
-constexpr std::uint8_t kAttrTopmost = 1 << 1;
-constexpr std::uint8_t kAttrThickFrame = 1 << 2;
-constexpr std::uint8_t kAttrSysMenu = 1 << 3;
-constexpr std::uint8_t kAttrMinimizeBox = 1 << 4;
-constexpr std::uint8_t kAttrMaximizeBox = 1 << 5;
-constexpr std::uint8_t kAttrToolWindow = 1 << 6;
-
-constexpr std::uint8_t kDispHidden = 3;
 
 std::int32_t Coord(std::int32_t v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
 std::int32_t Extent(std::int32_t v) { return std::clamp(v, 0, kCoordLimit); }
-
-// Sets or clears `bits` of `style` as `wanted` says.
-void Want(std::uint32_t& style, std::uint32_t bits, bool wanted) {
-  if (wanted) {
-    style |= bits;
-  } else {
-    style &= ~bits;
-  }
-}
-
-void PlanFrameStyles(std::uint8_t attr, std::uint32_t& style) {
-  Want(style, kWsThickFrame, attr & kAttrThickFrame);
-  // A title bar is both bits of WS_CAPTION; a window with a dialog frame already has one
-  // half of it and keeps its frame as it is.
-  if (attr & kAttrCaption) {
-    if (!(style & kWsDlgFrame)) style |= kWsCaption;
-  } else {
-    style &= ~kWsCaption;
-  }
-  Want(style, kWsSysMenu, attr & kAttrSysMenu);
-  Want(style, kWsMinimizeBox, attr & kAttrMinimizeBox);
-  Want(style, kWsMaximizeBox, attr & kAttrMaximizeBox);
-}
 
 }  // namespace
 
@@ -87,8 +54,7 @@ void PlanAttributes(const EntryValues& entry, const WindowFacts& window, ApplyPl
     } else if (!(entry.attr & kAttrToolWindow) && (ex & kWsExToolWindow)) {
       ex &= ~kWsExToolWindow;
     }
-    plan.style = window.style;
-    PlanFrameStyles(entry.attr, plan.style);
+    plan.style = StyleWithAttributes(window.style, entry.attr);
     // The state the window is in after step 4: read, once the placement is done, or else
     // foreseen from the registered display state.
     const bool minOrMax = (dispRegistered && !window.placed)

@@ -38,16 +38,6 @@ constexpr std::uint32_t kSwpNoActivate = 0x0010;
 constexpr std::uint32_t kSwpFrameChanged = 0x0020;
 constexpr std::uint32_t kSwpKeepAll = kSwpNoSize | kSwpNoMove | kSwpNoZOrder | kSwpNoActivate;
 
-// Style bits with their Win32 values.
-constexpr std::uint32_t kWsCaption = 0x00C00000;
-constexpr std::uint32_t kWsDlgFrame = 0x00400000;
-constexpr std::uint32_t kWsThickFrame = 0x00040000;
-constexpr std::uint32_t kWsSysMenu = 0x00080000;
-constexpr std::uint32_t kWsMinimizeBox = 0x00020000;
-constexpr std::uint32_t kWsMaximizeBox = 0x00010000;
-constexpr std::uint32_t kWsExTopmost = 0x00000008;
-constexpr std::uint32_t kWsExToolWindow = 0x00000080;
-
 // The entry's values that applying uses; the rectangle is the effective one (GetRect).
 struct EntryValues {
   std::uint8_t parts = 0;     // EntryParts: bit 0 display state, 1 position, 2 size, 3 attributes

@@ -26,6 +26,9 @@ struct TEstablishPosSnapInfo {
   int32_t SnapGridH = 5;
   uint8_t SnapAction = kSnapNearest;
   bool ShiftKeySnap = false;  // snap only while Shift is held
+  // Rectangles mean the visible frame, not the window rectangle with its invisible resize
+  // borders: in snapping, the display's numbers, applying entries and following.
+  bool VisibleFrame = true;
 };
 
 // Bits of TEstablishFont::Style.

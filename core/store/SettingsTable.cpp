@@ -45,6 +45,8 @@ std::vector<SettingRow> MakeTable() {
       Bool("ResizePosSnap", [](R r) -> F { return &r.posSnap.ResizePosSnap; }, true),
       Bool("ResizeSizeSnap", [](R r) -> F { return &r.posSnap.ResizeSizeSnap; }, true),
       Bool("ShiftKeySnap", [](R r) -> F { return &r.posSnap.ShiftKeySnap; }, false),
+      // Absent in settings from before there was a choice: on.
+      Bool("VisibleFrame", [](R r) -> F { return &r.posSnap.VisibleFrame; }, true),
       // A grid below one pixel cannot be snapped to.
       Int("SnapGridW", [](R r) -> F { return &r.posSnap.SnapGridW; }, 5, 1),
       Int("SnapGridH", [](R r) -> F { return &r.posSnap.SnapGridH; }, 5, 1),

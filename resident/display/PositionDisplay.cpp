@@ -111,8 +111,11 @@ void PositionDisplay::ShowPosition(const ShownPosition& p) {
   const HWND wnd = window_.Handle();
   const std::string text = orv::posview::PositionText(p.left, p.top, p.width, p.height);
   const std::wstring shown = orv::win::WideFromCp932(text);
-  // Shown on the monitor of the dragged window's middle: laid out for that monitor's scale.
-  FollowDpi(orv::forms::DpiOfPoint(POINT{p.screen.x + p.width / 2, p.screen.y + p.height / 2}));
+  // Shown on the dragged window's monitor and laid out for that monitor's scale.
+  const orv::posview::Rect monitor =
+      DisplayMonitorFor(RECT{p.screen.x, p.screen.y, p.screen.x + p.width, p.screen.y + p.height});
+  FollowDpi(orv::forms::DpiOfPoint(POINT{monitor.left + (monitor.right - monitor.left) / 2,
+                                         monitor.top + (monitor.bottom - monitor.top) / 2}));
   box_->SetCaption(shown);
   // Also the panel's window text, for screen readers and tools; only the box draws it. Set
   // by the default procedure itself: as a sent WM_SETTEXT every drag step would also be
@@ -124,7 +127,7 @@ void PositionDisplay::ShowPosition(const ShownPosition& p) {
   const orv::posview::Size display{r.right - r.left, r.bottom - r.top};
   const orv::posview::Point at = orv::posview::PlaceDisplay(
       settings_.PosSnapInfo.ViewCenter, {p.screen.x, p.screen.y}, {p.width, p.height}, display,
-      {ScreenWidth(), ScreenHeight()});
+      monitor);
   // Moves the display without changing whether it is shown. Where it stays, it is left
   // alone: it is topmost already, and asking the system to place it again costs more than
   // the rest of the step.

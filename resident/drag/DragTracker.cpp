@@ -150,6 +150,13 @@ void DragTracker::Moving(HWND wnd, LPARAM param) {
   if (open_.framedChild) orv::win::ScreenToParent(wnd, open_.shown.screen, shown);
   open_.shown.left = shown.x;
   open_.shown.top = shown.y;
+  // A program aware of each monitor's scale resizes itself when the drag takes it onto a
+  // monitor of another scale, with no sizing message: the size is read back from the window.
+  RECT now{};
+  if (::GetWindowRect(wnd, &now)) {
+    open_.shown.width = now.right - now.left;
+    open_.shown.height = now.bottom - now.top;
+  }
   UpdateDisplayForDrag();
 }
 

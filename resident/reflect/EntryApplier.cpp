@@ -15,7 +15,6 @@
 
 namespace orv::resident {
 
-using orv::win::ShowWindowBounded;
 using orv::win::ReportedWindow;
 using orv::win::ReportedHandle;
 namespace {
@@ -32,11 +31,6 @@ std::string HandleText(HWND wnd) { return ReportedHandleText(ReportedHandle(wnd)
 EntryApplier::EntryApplier(const orv::settings::TEstablishCtrl& settings, HWND mainWindow,
                            HWND appWindow, orv::reentry::BusyState& busy)
     : settings_(settings), mainWindow_(mainWindow), appWindow_(appWindow), busy_(busy) {}
-
-void EntryApplier::ShowAgain(HWND wnd) {
-  TraceWith([&] { return "showagain h=" + HandleText(wnd); });
-  ShowWindowBounded(wnd, SW_SHOW);
-}
 
 bool EntryApplier::IsIgnoredWindow(HWND wnd) const {
   // GetParent gives the parent of a child and the owner of a popup: plain children and

@@ -28,7 +28,6 @@ class EntryApplier {
   void AutoReflect(HWND wnd, bool captionChanged);
   void ManualReflect(HWND wnd);  // WM_REFLECTWINDOW
   void ReflectAll();
-  void ShowAgain(HWND wnd);      // WM_SHOWAGAIN
   // The CBT hook's answer to a move or resize: 1 refuses it (a fixed window).
   LRESULT FixedWindowAnswer(HWND wnd);
 

@@ -58,24 +58,41 @@ orv_pe_is_32bit() {
 }
 
 # orv_start_display: uses ORV_DISPLAY when given, otherwise starts a private Xvfb (of the
-# size ORV_SCREEN names, 1024x768 unless it does) and sets DISPLAY. Either way the display must answer, or the function prints one line saying why
-# and returns 1 (nothing may run on a display that is not there). orv_stop_display ends
-# the Xvfb it started (by its own pid).
+# size ORV_SCREEN names, 1024x768 unless it does) and sets DISPLAY. With ORV_MONITORS=2 the
+# display is instead a Xephyr of two 1024x768 heads side by side (Xinerama) inside a
+# private Xvfb of 2100x800, which Wine sees as two monitors, (0,0)-(1024,768) and
+# (1024,0)-(2048,768). Either way the display must answer, or the function prints one line
+# saying why and returns 1 (nothing may run on a display that is not there).
+# orv_stop_display ends the servers it started (by their own pids).
 orv_xvfb_pid=""
+orv_xephyr_pid=""
 orv_start_display() {
   if [ -n "${ORV_DISPLAY:-}" ]; then
     export DISPLAY="$ORV_DISPLAY"
     orv_display_answers || { echo "${0##*/}: the X display $DISPLAY (ORV_DISPLAY) does not answer" >&2; return 1; }
     return 0
   fi
-  local fifo log n="" size
+  local monitors size
+  monitors=$(orv_monitor_count) || return 1
   size=$(orv_screen_size) || return 1
+  [ "$monitors" = 1 ] || size=2100x800
+  orv_start_x_server orv_xvfb_pid Xvfb -screen 0 "${size}x24" || return 1
+  [ "$monitors" = 2 ] || return 0
+  orv_start_x_server orv_xephyr_pid Xephyr +xinerama -screen 1024x768 -screen 1024x768 || return 1
+}
+
+# orv_start_x_server PIDVAR SERVER ARGS...: starts an X server (on the display DISPLAY
+# names, for a nested one), keeps its pid in PIDVAR and points DISPLAY at it once it
+# answers; otherwise one line with the server's own reason, everything started ended, 1.
+orv_start_x_server() {
+  local pidvar=$1 server=$2 fifo log n=""
+  shift 2
   fifo=$(mktemp -u "${TMPDIR:-/tmp}/orv-xvfb.XXXXXX")
   log=$(mktemp "${TMPDIR:-/tmp}/orv-xvfb-log.XXXXXX")
   mkfifo "$fifo"
-  # Xvfb writes its display number to fd 7 once it accepts clients.
-  Xvfb -displayfd 7 -screen 0 "${size}x24" -nolisten tcp -noreset 7>"$fifo" >"$log" 2>&1 &
-  orv_xvfb_pid=$!
+  # The server writes its display number to fd 7 once it accepts clients.
+  "$server" -displayfd 7 "$@" -nolisten tcp -noreset 7>"$fifo" >"$log" 2>&1 &
+  printf -v "$pidvar" '%s' $!
   read -r -t 30 n < "$fifo"
   rm -f "$fifo"
   if [[ "$n" =~ ^[0-9]+$ ]]; then
@@ -86,24 +103,27 @@ orv_start_display() {
     fi
   fi
   local why
-  # Xvfb's last words say why (its "(EE)" markers left out).
+  # The server's last words say why (its "(EE)" markers left out).
   why=$(sed 's/(EE)//g; s/^[[:space:]]*//; s/[[:space:]]*$//' "$log" 2>/dev/null | grep '[[:alpha:]]' | tail -n 1)
   [ -n "$why" ] || why="no display number within 30 s"
   rm -f "$log"
   orv_stop_display
   unset DISPLAY
-  echo "${0##*/}: Xvfb did not start, so nothing can run under Wine: $why" >&2
+  echo "${0##*/}: $server did not start, so nothing can run under Wine: $why" >&2
   return 1
 }
 orv_display_answers() {
   timeout 10 xdpyinfo >/dev/null 2>&1
 }
 orv_stop_display() {
-  if [ -n "$orv_xvfb_pid" ]; then
-    kill "$orv_xvfb_pid" 2>/dev/null || true
-    wait "$orv_xvfb_pid" 2>/dev/null || true
-    orv_xvfb_pid=""
-  fi
+  local pid
+  for pid in "$orv_xephyr_pid" "$orv_xvfb_pid"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  orv_xephyr_pid=""
+  orv_xvfb_pid=""
 }
 
 # orv_reg_set FILE KEY NAME VALUE: sets one value in a Wine registry file (user.reg or
@@ -132,6 +152,27 @@ orv_reg_set() {
     }' "$file" > "$tmp" && mv "$tmp" "$file"
 }
 
+# orv_reg_unset FILE KEY NAME: removes one value from a Wine registry file (as orv_reg_set).
+orv_reg_unset() {
+  local file=$1 key=$2 name=$3 tmp
+  tmp=$(mktemp "$file.XXXXXX") || return 1
+  ORV_REG_KEY="[$key]" ORV_REG_NAME="\"$name\"" awk '
+    BEGIN { key = ENVIRON["ORV_REG_KEY"]; name = ENVIRON["ORV_REG_NAME"] }
+    /^\[/ { inkey = (index($0, key " ") == 1 || $0 == key); print; next }
+    inkey && index($0, name "=") == 1 { next }
+    { print }' "$file" > "$tmp" && mv "$tmp" "$file"
+}
+
+# orv_monitor_count: 1 or 2 from ORV_MONITORS (default 1); anything else is refused.
+orv_monitor_count() {
+  local n=${ORV_MONITORS:-1}
+  if [ "$n" != 1 ] && [ "$n" != 2 ]; then
+    echo "${0##*/}: ORV_MONITORS must be 1 or 2 (not \"$n\")" >&2
+    return 1
+  fi
+  echo "$n"
+}
+
 # orv_screen_size: the screen size of a run, "WxH" from ORV_SCREEN (default 1024x768);
 # anything else is refused with one line.
 orv_screen_size() {
@@ -147,10 +188,14 @@ orv_screen_size() {
 # prefix copy before Wine starts on it. ORV_DPI (pixels per inch, 96 = 100 %) goes where
 # Wine reads the system DPI (HKCU Control Panel\Desktop, the current hardware profile's
 # Software\Fonts) and where its font engine reads it (HKCU Software\Wine\Fonts); the
-# virtual desktop takes the screen size.
+# virtual desktop takes the screen size. With ORV_MONITORS=2 there is no virtual desktop
+# (it would be one monitor): Wine's windows are the X display's own, unmanaged (there is no
+# window manager, so Wine runs the move/size loop itself), and the monitors come from
+# Xinerama rather than XRandR (which would report Xephyr's one output).
 orv_apply_display_settings() {
-  local prefix=$1 size dpi hex
+  local prefix=$1 size dpi hex monitors
   size=$(orv_screen_size) || return 1
+  monitors=$(orv_monitor_count) || return 1
   if [ -n "${ORV_DPI:-}" ]; then
     dpi=$ORV_DPI
     if [[ ! "$dpi" =~ ^[0-9]+$ ]] || [ "$dpi" -lt 48 ] || [ "$dpi" -gt 480 ]; then
@@ -162,6 +207,12 @@ orv_apply_display_settings() {
       orv_reg_set "$prefix/user.reg" 'Software\\Wine\\Fonts' LogPixels "$hex" &&
       orv_reg_set "$prefix/system.reg" 'System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts' LogPixels "$hex" ||
       return 1
+  fi
+  if [ "$monitors" = 2 ]; then
+    orv_reg_unset "$prefix/user.reg" 'Software\\Wine\\Explorer' Desktop &&
+      orv_reg_set "$prefix/user.reg" 'Software\\Wine\\X11 Driver' UseXRandR '"N"' &&
+      orv_reg_set "$prefix/user.reg" 'Software\\Wine\\X11 Driver' Managed '"N"'
+    return
   fi
   orv_reg_set "$prefix/user.reg" 'Software\\Wine\\Explorer\\Desktops' Default "\"$size\""
 }

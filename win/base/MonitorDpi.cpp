@@ -1,5 +1,9 @@
 #include "win/base/MonitorDpi.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace orv::win {
 namespace {
 
@@ -23,6 +27,45 @@ Fn User32Function(const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
 }
 
+// The scales ORV_TEST_MONITOR_DPI names, in monitor order; empty when it is not set or
+// names anything but a comma-separated list of scales from 48 to 480.
+const std::vector<int>& StandInDpis() {
+  static const std::vector<int> dpis = [] {
+    std::vector<int> list;
+    const char* text = std::getenv("ORV_TEST_MONITOR_DPI");
+    if (!text) return list;
+    while (*text) {
+      char* end = nullptr;
+      const long dpi = std::strtol(text, &end, 10);
+      if (end == text || dpi < 48 || dpi > 480 || (*end != ',' && *end != '\0')) return std::vector<int>{};
+      list.push_back(static_cast<int>(dpi));
+      text = *end ? end + 1 : end;
+    }
+    return list;
+  }();
+  return dpis;
+}
+
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT rect, LPARAM data) {
+  reinterpret_cast<std::vector<std::pair<RECT, HMONITOR>>*>(data)->push_back({*rect, monitor});
+  return TRUE;
+}
+
+// The stand-in's scale of `monitor`, 0 where it names none.
+int StandInDpiOf(HMONITOR monitor) {
+  const std::vector<int>& dpis = StandInDpis();
+  if (dpis.empty() || !monitor) return 0;
+  std::vector<std::pair<RECT, HMONITOR>> monitors;
+  ::EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+  std::stable_sort(monitors.begin(), monitors.end(), [](const auto& a, const auto& b) {
+    return a.first.left != b.first.left ? a.first.left < b.first.left : a.first.top < b.first.top;
+  });
+  for (size_t i = 0; i < monitors.size() && i < dpis.size(); ++i) {
+    if (monitors[i].second == monitor) return dpis[i];
+  }
+  return 0;
+}
+
 }  // namespace
 
 int SystemDpi() {
@@ -37,9 +80,10 @@ int SystemDpi() {
 
 int MonitorDpiAt(POINT screen) {
   constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  HMONITOR monitor = ::MonitorFromPoint(screen, MONITOR_DEFAULTTONEAREST);
+  if (const int standIn = StandInDpiOf(monitor)) return standIn;
   if (auto fn = DpiForMonitor()) {
     UINT x = 0, y = 0;
-    HMONITOR monitor = ::MonitorFromPoint(screen, MONITOR_DEFAULTTONEAREST);
     if (monitor && SUCCEEDED(fn(monitor, kEffectiveDpi, &x, &y)) && y) return static_cast<int>(y);
   }
   return SystemDpi();
@@ -48,6 +92,9 @@ int MonitorDpiAt(POINT screen) {
 int WindowDpi(HWND wnd) {
   using DpiForWindowFn = UINT(WINAPI*)(HWND);
   static const auto fn = User32Function<DpiForWindowFn>("GetDpiForWindow");
+  if (!StandInDpis().empty() && wnd) {
+    if (const int standIn = StandInDpiOf(::MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST))) return standIn;
+  }
   if (fn && wnd) {
     if (UINT dpi = fn(wnd)) return static_cast<int>(dpi);
   }

@@ -9,6 +9,13 @@
 
 namespace orv::win {
 
+// For tests on systems that give every monitor one scale (Wine), the variable
+// ORV_TEST_MONITOR_DPI names a scale per monitor: "96,144" gives the monitors, taken from
+// left to right (and top to bottom where they share a left edge), 96 and 144 pixels per inch;
+// a monitor beyond the list keeps the system's answer. It is read once, at the first
+// question; values outside 48..480 turn it off. MonitorDpiAt and WindowDpi answer from it;
+// the system itself (the sizes it gives windows, WM_DPICHANGED) does not know it.
+
 // Pixels per inch the system reported at start (96 on an unscaled display).
 int SystemDpi();
 

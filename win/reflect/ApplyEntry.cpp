@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "win/reflect/ShowAgain.h"
 #include "win/reflect/WindowCalls.h"
 
 namespace orv::win {
@@ -93,7 +94,7 @@ void CarryOut(HWND wnd, const orv::reflect::EntryValues& values, const ApplyOpti
       if (plan.hideForToolWindow) {
         // Hidden while the style changes, so that the taskbar lets go of its button.
         if (plan.showAgain && options.showAgainTo) {
-          ::PostMessageW(options.showAgainTo, options.showAgainMessage, ReportedHandle(wnd), 0);
+          PostShowAgain(options.showAgainTo, wnd);
         }
         ::ShowWindow(wnd, SW_HIDE);
       }

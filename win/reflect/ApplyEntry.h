@@ -23,10 +23,8 @@ struct ApplyOptions {
   // configurator's live following does not.
   bool moveAfterStyleChange = true;
   // Before the window is hidden to become a tool window, when it is to be shown again
-  // afterwards, showAgainMessage is posted to showAgainTo with the window's reported
-  // handle as wParam (nothing when showAgainTo is null).
+  // afterwards, WM_SHOWAGAIN is posted to showAgainTo (nothing when it is null).
   HWND showAgainTo = nullptr;
-  UINT showAgainMessage = 0;
 };
 
 enum class ApplyResult {

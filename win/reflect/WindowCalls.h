@@ -9,7 +9,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
+
+#include "hooklib/HookMessages.h"
 
 namespace orv::win {
 
@@ -50,9 +53,11 @@ void ShowWindowBounded(HWND wnd, int showCmd);
 // thread); false when no answer came within boundMs.
 bool SendBounded(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT boundMs, LRESULT* answer);
 
-// The window of a reported handle (the low 16 bits of its value, which the system accepts
-// as the handle).
-inline HWND ReportedWindow(WPARAM wParam) { return reinterpret_cast<HWND>(wParam & 0xFFFF); }
-inline WPARAM ReportedHandle(HWND wnd) { return reinterpret_cast<UINT_PTR>(wnd) & 0xFFFF; }
+// A window's reported handle (orv::hook::ReportedHandle), and the window of one: the
+// reported bits zero-extended, which the system accepts as the handle.
+inline WPARAM ReportedHandle(HWND wnd) {
+  return static_cast<WPARAM>(orv::hook::ReportedHandle(reinterpret_cast<std::uintptr_t>(wnd)));
+}
+inline HWND ReportedWindow(WPARAM wParam) { return reinterpret_cast<HWND>(orv::hook::ReportedHandle(wParam)); }
 
 }  // namespace orv::win

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/drag/DragRules.h"
 #include "win/base/Cp932.h"
+#include "win/window/VisibleFrame.h"
 #include "win/window/WindowRules.h"
 
 namespace orv::win {
@@ -39,16 +41,8 @@ void GetCaptionClass(HWND wnd, std::string& caption, std::string& className) {
 bool IsCloaked(HWND wnd) {
   // DWMWA_CLOAKED, a newer attribute than the headers of the oldest systems know.
   constexpr DWORD kDwmCloaked = 14;
-  using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-  static const auto query = [] {
-    HMODULE dwm = ::LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return dwm ? reinterpret_cast<DwmGetWindowAttributeFn>(
-                     reinterpret_cast<void*>(::GetProcAddress(dwm, "DwmGetWindowAttribute")))
-               : nullptr;
-  }();
-  if (!query) return false;
   DWORD cloaked = 0;
-  return SUCCEEDED(query(wnd, kDwmCloaked, &cloaked, sizeof cloaked)) && cloaked != 0;
+  return SUCCEEDED(DwmWindowAttribute(wnd, kDwmCloaked, &cloaked, sizeof cloaked)) && cloaked != 0;
 }
 
 bool IsArrangedBySystem(HWND wnd) {
@@ -88,7 +82,7 @@ bool IsFrameWindow(HWND wnd) {
 
 bool AltKeyPass(bool invert) {
   const bool held = (::GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
-  return rules::KeyActionPasses(held, invert);
+  return orv::drag::KeyActionPasses(held, invert);
 }
 
 }  // namespace orv::win

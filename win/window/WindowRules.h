@@ -6,16 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "core/settings/StyleBits.h"
+
 namespace orv::win::rules {
 
-// Style bits with their Win32 values (this header does not include windows.h).
-constexpr std::uint32_t kWsPopup = 0x80000000u;
-constexpr std::uint32_t kWsChild = 0x40000000u;
-constexpr std::uint32_t kWsBorder = 0x00800000u;
-constexpr std::uint32_t kWsDlgFrame = 0x00400000u;
-constexpr std::uint32_t kWsSysMenu = 0x00080000u;
-constexpr std::uint32_t kWsPopupWindow = kWsPopup | kWsBorder | kWsSysMenu;
-constexpr std::uint32_t kWsExMdiChild = 0x00000040u;
+using orv::settings::kWsBorder;
+using orv::settings::kWsChild;
+using orv::settings::kWsDlgFrame;
+using orv::settings::kWsExMdiChild;
+using orv::settings::kWsPopup;
+using orv::settings::kWsPopupWindow;
+using orv::settings::kWsSysMenu;
 
 // Longest caption or class name the helpers return, in bytes.
 constexpr std::size_t kMaxTextBytes = 128;
@@ -37,10 +38,6 @@ constexpr bool ClimbsToParent(bool hasParent, std::uint32_t style, std::uint32_t
 constexpr bool IsFrameWindowStyle(bool hasParent, std::uint32_t style, std::uint32_t exStyle) {
   return !hasParent || IsFramedChildStyle(style, exStyle) || (style & kWsPopupWindow) != 0;
 }
-
-// A key-inverted action happens when the key's held state equals the inversion flag:
-// normally only while the key is up, inverted only while it is held.
-constexpr bool KeyActionPasses(bool keyHeld, bool invert) { return keyHeld == invert; }
 
 // The Windows 95/98 family sets the top bit of GetVersion's value.
 constexpr bool IsWin9xVersion(std::uint32_t version) { return (version & 0x80000000u) != 0; }

@@ -57,6 +57,9 @@ const CheckRow kChecks[PosSnapPage::kCheckCount] = {
     {&TEstablishPosSnapInfo::ShiftKeySnap, Box::Snap, 16, 233, 245,
      L"Shiftキー押下時のみｽﾅｯﾌﾟを有効にする(&K)",
      L"通常はShiftキーを押しているときだけスナップをキャンセルできますが、その効果を逆にします。"},
+    {&TEstablishPosSnapInfo::VisibleFrame, Box::Snap, 272, 233, 196,
+     L"見た目の枠で合わせる(&F)",
+     L"見えない枠を除いた、見た目のウィンドウの枠で位置とサイズを扱うようになります。"},
 };
 
 const wchar_t* const kSnapActionItems[] = {

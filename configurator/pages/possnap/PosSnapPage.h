@@ -38,7 +38,7 @@ class PosSnapPage : public forms::Component {
   // The check boxes in the order of the table in PosSnapPage.cpp.
   enum CheckIndex {
     kViewPos, kViewCenter, kCtrlKeyViewPos, kMovePos, kMoveSize, kResizePos, kResizeSize,
-    kShiftKeySnap, kCheckCount
+    kShiftKeySnap, kVisibleFrame, kCheckCount
   };
 
  private:

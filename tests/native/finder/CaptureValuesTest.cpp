@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/finder/CaptureValues.h"
+#include "core/settings/StyleBits.h"
 
 namespace orv::finder {
 namespace {
@@ -9,13 +10,6 @@ namespace {
 using namespace orv::settings;
 
 constexpr std::uint32_t kOverlappedWindow = 0x00CF0000u;  // caption, sysmenu, frame, boxes
-constexpr std::uint32_t kWsBorder = 0x00800000u;
-constexpr std::uint32_t kWsDlgFrame = 0x00400000u;
-constexpr std::uint32_t kWsCaption = kWsBorder | kWsDlgFrame;
-constexpr std::uint32_t kWsSysMenu = 0x00080000u;
-constexpr std::uint32_t kWsPopup = 0x80000000u;
-constexpr std::uint32_t kWsExTopmost = 0x00000008u;
-constexpr std::uint32_t kWsExToolWindow = 0x00000080u;
 
 TEST(CaptureValues, DisplayStateHiddenWinsOverMinimisedOverMaximised) {
   struct Case {

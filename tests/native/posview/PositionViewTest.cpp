@@ -15,7 +15,7 @@ TEST(PositionText, PlainSignedNumbers) {
 }
 
 TEST(PlaceDisplay, CentredOnScreenOrTargetAndKeptOnScreen) {
-  const Size screen{1024, 768};
+  const Rect screen{0, 0, 1024, 768};
   const Size display{200, 24};
   struct Case {
     bool onTarget;
@@ -44,8 +44,68 @@ TEST(PlaceDisplay, CentredOnScreenOrTargetAndKeptOnScreen) {
 }
 
 TEST(PlaceDisplay, ADisplayWiderThanTheScreenKeepsItsRightEdgeOn) {
-  Point p = PlaceDisplay(false, {0, 0}, {0, 0}, {1100, 30}, {1024, 768});
+  Point p = PlaceDisplay(false, {0, 0}, {0, 0}, {1100, 30}, {0, 0, 1024, 768});
   EXPECT_EQ(p.x, -76);
+  // On a monitor right of the primary one, its right edge on the monitor's.
+  p = PlaceDisplay(false, {0, 0}, {0, 0}, {1100, 30}, {1024, 0, 2048, 768});
+  EXPECT_EQ(p.x, 948);
+}
+
+// A second monitor right of the primary one and a third above it, of another size: the
+// display stays on the monitor it is placed on, whose edges are not the screen's.
+TEST(PlaceDisplay, OnAMonitorOtherThanThePrimaryOne) {
+  const Rect right{1024, 0, 2048, 768};
+  const Rect above{-200, -600, 600, 0};
+  const Size display{200, 24};
+  struct Case {
+    const char* what;
+    Rect monitor;
+    bool onTarget;
+    Point pos;
+    Size target;
+    Point expected;
+  };
+  const Case cases[] = {
+      {"centred on the right monitor", right, false, {1200, 100}, {300, 200}, {1436, 372}},
+      {"centred on the monitor above", above, false, {0, -400}, {300, 200}, {100, -312}},
+      {"on the window", right, true, {1200, 100}, {300, 200}, {1250, 188}},
+      // A window across the boundary, mostly on the right monitor: held at its left edge,
+      // not at the screen's.
+      {"held at the monitor's left edge", right, true, {900, 100}, {300, 200}, {1024, 188}},
+      {"held at the monitor's right edge", right, true, {1950, 100}, {300, 200}, {1848, 188}},
+      {"held at the monitor's bottom edge", right, true, {1500, 700}, {300, 200}, {1550, 744}},
+      {"above: held at its top and left edges", above, true, {-400, -700}, {100, 60}, {-200, -600}},
+      {"above: held at its bottom edge", above, true, {0, -20}, {300, 200}, {50, -24}},
+  };
+  for (const Case& c : cases) {
+    const Point p = PlaceDisplay(c.onTarget, c.pos, c.target, display, c.monitor);
+    EXPECT_EQ(p, c.expected) << c.what << ": (" << p.x << "," << p.y << ")";
+  }
+}
+
+TEST(MonitorOf, TheMonitorHoldingTheLargestPartElseTheNearest) {
+  const std::vector<Rect> two{{0, 0, 1024, 768}, {1024, 0, 2048, 768}};
+  struct Case {
+    const char* what;
+    Rect window;
+    int expected;
+  };
+  const Case cases[] = {
+      {"wholly on the first", {100, 100, 400, 300}, 0},
+      {"wholly on the second", {1100, 100, 1400, 300}, 1},
+      {"across, more on the second", {900, 100, 1200, 300}, 1},
+      {"across, more on the first", {800, 100, 1100, 300}, 0},
+      {"across, halves alike: the first of equals", {874, 100, 1174, 300}, 0},
+      {"touching the boundary from the left only", {724, 100, 1024, 300}, 0},
+      {"off both, left of the first", {-500, 100, -200, 300}, 0},
+      {"off both, right of the second", {2100, 100, 2400, 300}, 1},
+      {"off both, below the second", {1500, 900, 1800, 1000}, 1},
+      {"off both, above, nearer the second", {1100, -500, 1300, -300}, 1},
+      {"empty rectangle on the second", {1500, 300, 1500, 300}, 1},
+      {"far off, no wrap-around", {-2147483647, -2147483647, -2147483000, -2147483000}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MonitorOf(two, c.window), c.expected) << c.what;
+  EXPECT_EQ(MonitorOf({}, Rect{0, 0, 10, 10}), -1);
 }
 
 }  // namespace

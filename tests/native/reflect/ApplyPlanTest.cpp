@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/reflect/ApplyPlan.h"
+#include "core/settings/StyleBits.h"
 
 namespace orv::reflect {
 namespace {
+
+using namespace orv::settings;
 
 constexpr std::uint8_t kDisp = 1, kPos = 2, kSize = 4, kAttr = 8;
 constexpr std::uint32_t kOverlapped = 0x00CF0000;  // WS_OVERLAPPEDWINDOW

@@ -55,6 +55,7 @@ TEST_F(StoreLoad, EmptyRegistryGivesDefaultsAndAnEmptySettingsKey) {
 
   const auto& p = ctrl->PosSnapInfo;
   EXPECT_TRUE(p.ViewPos && p.MovePosSnap && p.ResizePosSnap && p.ResizeSizeSnap);
+  EXPECT_TRUE(p.VisibleFrame);  // settings from before the choice keep nothing else
   EXPECT_FALSE(p.ViewCenter || p.ControlKeyViewPos || p.MoveSizeSnap || p.ShiftKeySnap);
   EXPECT_EQ(p.SnapGridW, 5);
   EXPECT_EQ(p.SnapGridH, 5);
@@ -123,6 +124,9 @@ TEST_F(StoreLoad, EachValueIsReadOrCountsAsMissing) {
       {"bool 0", "ViewPos", RegValue::Dword(0), [](C c) { return !c.PosSnapInfo.ViewPos; }, {}},
       {"bool 2 is true", "ViewCenter", RegValue::Dword(2),
        [](C c) { return c.PosSnapInfo.ViewCenter; }, {}},
+      // Settings of older versions have none: on (EmptyRegistryGivesDefaults...).
+      {"visible frame off", "VisibleFrame", RegValue::Dword(0),
+       [](C c) { return !c.PosSnapInfo.VisibleFrame; }, {}},
       {"bool as binary", "ViewPos", RegValue::Binary(Bytes({0})),
        [](C c) { return c.PosSnapInfo.ViewPos; }, ProblemKind::kWrongType},
       {"string", "PosViewFontName", RegValue::Sz("Arial"),

@@ -145,6 +145,7 @@ TEST_F(StoreSave, SettingsRoundTripAndOnlyTheWrittenValuesAreWritten) {
   auto& p = ctrl->PosSnapInfo;
   p.ViewPos = false; p.ViewCenter = true; p.ControlKeyViewPos = true; p.MovePosSnap = false;
   p.MoveSizeSnap = true; p.ResizePosSnap = false; p.ResizeSizeSnap = false; p.ShiftKeySnap = true;
+  p.VisibleFrame = false;
   p.SnapGridW = 12; p.SnapGridH = 3; p.SnapAction = 2;
   auto& d = ctrl->DesignInfo;
   d.PosViewStyle = 3; d.Font = {"Tahoma", 12, 0x123456, settings::kFontBold | settings::kFontStrikeOut};
@@ -167,6 +168,7 @@ TEST_F(StoreSave, SettingsRoundTripAndOnlyTheWrittenValuesAreWritten) {
                             np.MoveSizeSnap, np.ResizePosSnap, np.ResizeSizeSnap, np.ShiftKeySnap),
             std::make_tuple(false, true, true, false, true, false, false, true));
   EXPECT_EQ(std::make_tuple(np.SnapGridW, np.SnapGridH, np.SnapAction), std::make_tuple(12, 3, uint8_t{2}));
+  EXPECT_FALSE(np.VisibleFrame);
   const auto& nd = n->DesignInfo;
   EXPECT_EQ(nd.PosViewStyle, 3);
   EXPECT_EQ(std::make_tuple(nd.Font.Name, nd.Font.Size, nd.Font.Color, nd.Font.Style),
@@ -192,8 +194,8 @@ TEST_F(StoreSave, SettingsRoundTripAndOnlyTheWrittenValuesAreWritten) {
   std::set<std::string> stored(names.begin(), names.end());
   const std::set<std::string> expected = {
       "ViewPos", "ViewCenter", "ControlKeyViewPos", "MovePosSnap", "MoveSizeSnap",
-      "ResizePosSnap", "ResizeSizeSnap", "ShiftKeySnap", "SnapGridW", "SnapGridH", "SnapAction",
-      "PosViewStyle", "PosViewFontName", "PosViewFontSize", "PosViewFontColor",
+      "ResizePosSnap", "ResizeSizeSnap", "ShiftKeySnap", "VisibleFrame", "SnapGridW", "SnapGridH",
+      "SnapAction", "PosViewStyle", "PosViewFontName", "PosViewFontSize", "PosViewFontColor",
       "PosViewFontStyle", "GradationStartColor", "GradationEndColor", "GradationMode",
       "GradationSmooth", "DefaultMenu", "SaveAndRef", "QuickSave", "AgreementSelect",
       "ShowTrayIcon", "AltKeyFollow", "GroupDblClickAction", "WndState", "Bounds",

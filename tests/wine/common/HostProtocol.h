@@ -22,6 +22,9 @@
 //   slowpos WND MS                ... over its next change of position, size, z-order or visibility
 //   dock WND X Y W H              from now on the window puts itself there after each change
 //                                 of its style (a program docking its window to a screen side)
+//   rescalepast WND X W H         the window takes the size W x H once, when a move of it
+//                                 brings its left edge to X or beyond (as a program aware of
+//                                 each monitor's scale does on another monitor)
 //   icon WND                      gives the window a big icon (WM_SETICON)
 //   quit                          ends the host
 // A posted kHostPing (wParam: a window of the driver, lParam: a number) is answered by

@@ -137,4 +137,67 @@ bool DragFrame(HWND wnd, POINT from, POINT to, int steps, DWORD stepMs,
   return looping;
 }
 
+namespace {
+
+// Absolute input over the virtual desktop: 0..65535 spans it from its top-left corner.
+void SendDesktopMouse(DWORD flags, POINT screen) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = Normalized(screen.x - ::GetSystemMetrics(SM_XVIRTUALSCREEN),
+                        ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  in.mi.dy = Normalized(screen.y - ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | MOUSEEVENTF_VIRTUALDESK;
+  ::SendInput(1, &in, sizeof in);
+}
+
+bool InMoveSizeLoop(DWORD thread, HWND wnd) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return ::GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE) && info.hwndMoveSize == wnd;
+}
+
+}  // namespace
+
+void DesktopMouseMoveTo(POINT screen) { SendDesktopMouse(0, screen); }
+
+void DesktopButtonAt(POINT screen, bool down) {
+  SendDesktopMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, screen);
+}
+
+bool DesktopMoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
+  DesktopMouseMoveTo(screen);
+  ULONGLONG again = ::GetTickCount64() + kInputAgainMs;
+  return PumpUntil([&] {
+    if (done()) return true;
+    const POINT now = Cursor();
+    const ULONGLONG tick = ::GetTickCount64();
+    if (now.x != screen.x || now.y != screen.y || tick >= again) {
+      DesktopMouseMoveTo(screen);
+      again = tick + kInputAgainMs;
+    }
+    return false;
+  }, timeoutMs);
+}
+
+bool DesktopDragFrame(HWND wnd, POINT from, POINT to, int steps, DWORD stepMs,
+                      const std::function<void(int step)>& afterStep) {
+  if (steps < 1) steps = 1;
+  const DWORD thread = ::GetWindowThreadProcessId(wnd, nullptr);
+  DesktopMouseMoveTo(from);
+  PumpFor(stepMs);
+  DesktopButtonAt(from, true);
+  PumpFor(stepMs);
+  const bool looping = PumpUntil([&] { return InMoveSizeLoop(thread, wnd); }, 10000);
+  for (int i = 1; i <= steps; ++i) {
+    const POINT p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+    DesktopMouseMoveTo(p);
+    PumpFor(stepMs);
+    if (afterStep) afterStep(i);
+  }
+  DesktopButtonAt(to, false);
+  PumpFor(stepMs);
+  return looping;
+}
+
 }  // namespace orv::test

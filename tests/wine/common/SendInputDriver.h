@@ -60,4 +60,16 @@ void Drag(POINT from, POINT to, int steps, DWORD stepMs = 60,
 bool DragFrame(HWND wnd, POINT from, POINT to, int steps, DWORD stepMs = 60,
                const std::function<void(int step)>& afterStep = {});
 
+// The same over the whole virtual desktop: on a system of several monitors the positions
+// above land on the primary monitor only (they are scaled over it), these anywhere on the
+// desktop (MOUSEEVENTF_VIRTUALDESK, scaled over SM_X/YVIRTUALSCREEN and
+// SM_CX/CYVIRTUALSCREEN). With one monitor both give the same input.
+void DesktopMouseMoveTo(POINT screen);
+void DesktopButtonAt(POINT screen, bool down);
+// MoveUntil with a desktop position.
+bool DesktopMoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs = 10000);
+// DragFrame with desktop positions: a drag that may begin, cross or end on another monitor.
+bool DesktopDragFrame(HWND wnd, POINT from, POINT to, int steps, DWORD stepMs = 60,
+                      const std::function<void(int step)>& afterStep = {});
+
 }  // namespace orv::test

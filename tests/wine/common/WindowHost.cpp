@@ -22,6 +22,11 @@ constexpr wchar_t kSlowPosProp[] = L"OrvSlowPos";
 // style (as a program that docks its window to a side of the screen).
 constexpr wchar_t kDockProps[4][12] = {L"OrvDockX", L"OrvDockY", L"OrvDockW", L"OrvDockH"};
 
+// A window with these properties takes this size once, when a move brings its left edge to
+// the given x or beyond (as a program aware of each monitor's scale resizes itself when it
+// is dragged onto a monitor of another scale; no sizing message comes with it).
+constexpr wchar_t kRescaleProps[3][16] = {L"OrvRescaleX", L"OrvRescaleW", L"OrvRescaleH"};
+
 void SleepFor(HWND wnd, const wchar_t* prop) {
   if (auto ms = reinterpret_cast<UINT_PTR>(::GetPropW(wnd, prop))) ::Sleep(static_cast<DWORD>(ms));
 }
@@ -36,6 +41,14 @@ LRESULT CALLBACK HostWindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam
     int r[4];
     for (int k = 0; k < 4; ++k) r[k] = static_cast<int>(reinterpret_cast<INT_PTR>(::GetPropW(wnd, kDockProps[k])));
     ::SetWindowPos(wnd, nullptr, r[0], r[1], r[2], r[3], SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (msg == WM_MOVING && ::GetPropW(wnd, kRescaleProps[1])) {
+    int v[3];
+    for (int k = 0; k < 3; ++k) v[k] = static_cast<int>(reinterpret_cast<INT_PTR>(::GetPropW(wnd, kRescaleProps[k])));
+    if (reinterpret_cast<RECT*>(lParam)->left >= v[0]) {
+      for (const wchar_t* prop : kRescaleProps) ::RemovePropW(wnd, prop);
+      ::SetWindowPos(wnd, nullptr, 0, 0, v[1], v[2], SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
   }
   return ::DefWindowProcW(wnd, msg, wParam, lParam);
 }
@@ -170,6 +183,17 @@ LRESULT Run(const std::wstring& line) {
     if (!Rect(c, 2, r)) return 0;
     BOOL set = TRUE;
     for (int k = 0; k < 4; ++k) set &= ::SetPropW(arg, kDockProps[k], reinterpret_cast<HANDLE>(static_cast<INT_PTR>(r[k])));
+    return set;
+  }
+  if (verb == L"rescalepast") {
+    int v[3];
+    long long n = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (c.words.size() < static_cast<size_t>(3 + k) || !Number(c.words[2 + k], n)) return 0;
+      v[k] = static_cast<int>(n);
+    }
+    BOOL set = TRUE;
+    for (int k = 0; k < 3; ++k) set &= ::SetPropW(arg, kRescaleProps[k], reinterpret_cast<HANDLE>(static_cast<INT_PTR>(v[k])));
     return set;
   }
   if (verb == L"icon") {

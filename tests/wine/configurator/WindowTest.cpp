@@ -1,14 +1,17 @@
 // The settings window: its restored state, the entry page's two layouts, the minimum
-// size, the page command and the edit boxes' own context menu.
+// size, the page command, the edit boxes' own context menu, and WM_SHOWAGAIN in both
+// programs.
 #include <gtest/gtest.h>
 
 #include <utility>
 
+#include "hooklib/ResidentProtocol.h"
 #include "tests/wine/common/Awaited.h"
 #include "tests/wine/cfggroups/RemoteControls.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/configurator/ConfiguratorFixture.h"
+#include "win/base/Handles.h"
 #include "win/help/Help.h"
 
 namespace orv::test {
@@ -407,6 +410,46 @@ TEST_F(ConfiguratorTest, HelpTopicSearchAndItemHelpShowTheTopicsOfWhatTheUserPoi
   ::PostMessageW(help, WM_CLOSE, 0, 0);
   PumpUntil([&] { return !::IsWindow(help); }, 10000);
   CloseCfg(*cfg);
+}
+
+// WM_SHOWAGAIN names the window by its reported handle: both programs show a hidden
+// window of another program again from its 16-bit form, from its full handle, and from a
+// word whose high half carries something else.
+TEST_F(ConfiguratorTest, BothProgramsShowAWindowAgainFromItsReportedHandle) {
+  auto resident = StartResident();
+  std::unique_ptr<ResidentProcess> cfg;
+  HWND main = StartAndWait(cfg);
+  ASSERT_NE(main, nullptr);
+  win::UniqueWindow hidden(::CreateWindowExW(0, L"STATIC", L"hidden", WS_POPUP, 10, 10, 80, 40, nullptr,
+                                             nullptr, ::GetModuleHandleW(nullptr), nullptr));
+  ASSERT_TRUE(hidden);
+  const auto full = reinterpret_cast<UINT_PTR>(hidden.get());
+  const struct {
+    const char* form;
+    WPARAM wParam;
+  } forms[] = {
+      {"16-bit form", full & 0xFFFF},
+      {"full handle", full},
+      {"other bits above the low word", (full & 0xFFFF) | 0x5A5A0000u},
+  };
+  const struct {
+    const char* program;
+    HWND window;
+  } programs[] = {
+      {"resident", ::FindWindowW(resident::kMainWindowClass, resident::kMainWindowCaption)},
+      {"settings program", main},
+  };
+  for (const auto& program : programs) {
+    ASSERT_NE(program.window, nullptr) << program.program;
+    for (const auto& form : forms) {
+      ::ShowWindow(hidden.get(), SW_HIDE);
+      ::PostMessageW(program.window, resident::WM_SHOWAGAIN, form.wParam, 0);
+      EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(hidden.get()) != FALSE; }, kAwaitMs))
+          << program.program << ", " << form.form;
+    }
+  }
+  CloseCfg(*cfg);
+  CloseResidentProcess(*resident);
 }
 
 }  // namespace

@@ -284,6 +284,97 @@ TEST_F(HookHostTest, HostThatNeverAnnouncesItselfIsEndedAndGivenUp) {
   resident_.reset();
 }
 
+// The stalling library's setting (see StallingHooks.cpp), for the resident started next.
+struct StallSetting {
+  explicit StallSetting(const wchar_t* value) { ::SetEnvironmentVariableW(L"ORV_TEST_HOST_STALL", value); }
+  ~StallSetting() { ::SetEnvironmentVariableW(L"ORV_TEST_HOST_STALL", nullptr); }
+};
+
+// Whether the host holds the hook (the stalling library's named event exists).
+bool HostHolds(const wchar_t* kind) {
+  win::UniqueKernelHandle held(::OpenEventW(SYNCHRONIZE, FALSE, (std::wstring(L"OrvStallingHooks.") + kind).c_str()));
+  return held.get() != nullptr;
+}
+
+// A host whose first command, registering the window-message hook, takes 6 s: the resident
+// waits less than that (less than 5 s), shows no box, and removes the registration that
+// completes late; once the host answers again it registers both hooks, and a pause then
+// leaves none behind in the host.
+TEST_F(HookHostTest, SlowHostIsNotWaitedForAndItsLateRegistrationIsUndone) {
+  StallSetting stall(L"6000x1");
+  HostFolder stalling(L"OrvStallingHooks.dll");
+  ASSERT_TRUE(stalling.ok);
+  resident_ = Start(L"", stalling.folder + L"Orvan.exe");
+  ASSERT_TRUE(resident_->WaitForLine("host command timed out register wndproc", 30000)) << resident_->Transcript();
+  const double waited = Milliseconds(resident_->LineTime("hook host ready"),
+                                     resident_->LineTime("host command timed out register wndproc"));
+  std::printf("slow host: the resident waited %.0f ms for the first command\n", waited);
+  EXPECT_LT(waited, 5000.0);
+  ASSERT_TRUE(resident_->WaitForLine("host late registration removed wndproc", 30000)) << resident_->Transcript();
+  ASSERT_TRUE(resident_->WaitForLine("hook host answers again", 30000)) << resident_->Transcript();
+  ASSERT_TRUE(resident_->WaitForLine("host registered cbt", 30000)) << resident_->Transcript();
+  EXPECT_TRUE(resident_->HasLine("host registered wndproc"));
+  EXPECT_TRUE(HostHolds(L"wndproc") && HostHolds(L"cbt"));
+  EXPECT_EQ(ErrorBox(L"UpdateRegisterWndProcHook TRegisterHook Err"), nullptr) << "a box for a time-out";
+  EXPECT_FALSE(resident_->HasLine("error ")) << resident_->Transcript();
+
+  CaughtUpPaused();
+  CaughtUpPaused();  // the first pause's removals are done once the second is handled
+  EXPECT_FALSE(HostHolds(L"wndproc")) << "the late registration outlived the pause\n" << resident_->Transcript();
+  EXPECT_FALSE(HostHolds(L"cbt"));
+  CloseResident(*resident_);
+  resident_.reset();
+}
+
+// Every command takes 0.8 s: a resume sent while a pause is removing the hooks waits for
+// it, and the host ends up holding both hooks as the resume wants.
+TEST_F(HookHostTest, PauseAndResumeWhileOneIsInProgressTakeTheirTurn) {
+  StallSetting stall(L"800");
+  HostFolder stalling(L"OrvStallingHooks.dll");
+  ASSERT_TRUE(stalling.ok);
+  resident_ = Start(L"", stalling.folder + L"Orvan.exe");
+  ASSERT_TRUE(resident_->WaitForLine("host registered cbt", 30000)) << resident_->Transcript();
+  ASSERT_TRUE(resident_->WaitForLine("follow done kind=2"));
+  win::UniqueKernelHandle busy(::OpenEventW(SYNCHRONIZE, FALSE, L"OrvStallingHooks.busy"));
+  ASSERT_TRUE(busy);
+
+  ::PostMessageW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdPause, 0), 1);
+  ASSERT_EQ(::WaitForSingleObject(busy.get(), 20000), WAIT_OBJECT_0) << "the pause never reached the host";
+  DWORD_PTR ignored = 0;
+  ASSERT_NE(::SendMessageTimeoutW(Resident(), WM_COMMAND, MAKEWPARAM(kCmdPause, 0), 0, SMTO_NORMAL, 30000, &ignored), 0u);
+  CaughtUp(*resident_);
+  CaughtUp(*resident_);
+  const auto paused = resident_->LinesWith("hooks paused");
+  const auto resumed = resident_->LinesWith("hooks resumed");
+  ASSERT_EQ(paused.size(), 1u) << resident_->Transcript();
+  ASSERT_EQ(resumed.size(), 1u) << resident_->Transcript();
+  EXPECT_LT(resident_->LineTime("hooks paused"), resident_->LineTime("hooks resumed")) << "the resume did not wait";
+  EXPECT_TRUE(HostHolds(L"wndproc")) << resident_->Transcript();
+  EXPECT_TRUE(HostHolds(L"cbt"));
+  CloseResident(*resident_);
+  resident_.reset();
+}
+
+// A host whose commands never return: the resident stops waiting for it, ends it after the
+// silence bound, starts it again once (it counts as a death), and then gives it up.
+TEST_F(HookHostTest, HostThatStopsAnsweringIsEndedAndStartedAgainOnce) {
+  StallSetting stall(L"hang");
+  HostFolder stalling(L"OrvStallingHooks.dll");
+  ASSERT_TRUE(stalling.ok);
+  resident_ = Start(L"", stalling.folder + L"Orvan.exe");
+  const DWORD bound = 2 * (hook::kHostReadyBoundMs + hook::kHostAnswerBoundMs + hook::kHostSilenceBoundMs) + 30000;
+  ASSERT_TRUE(PumpUntil([&] { return resident_->HasLine("hook host given up"); }, bound)) << resident_->Transcript();
+  EXPECT_EQ(resident_->LinesWith("hook host not answering: ended").size(), 2u);
+  EXPECT_EQ(resident_->LinesWith("hook host ended exit=20033").size(), 2u) << resident_->Transcript();
+  EXPECT_TRUE(resident_->WaitForLine("notice: 32-bit programs are not tracked"));
+  CaughtUp(*resident_);  // still running, and no third host
+  EXPECT_EQ(resident_->LinesWith("hook host started").size(), 2u);
+  EXPECT_EQ(ErrorBox(L"UpdateRegisterWndProcHook TRegisterHook Err"), nullptr) << "a box for a time-out";
+  EXPECT_FALSE(resident_->HasLine("error ")) << resident_->Transcript();
+  CloseResident(*resident_);
+  resident_.reset();
+}
+
 // Without the stand-in setting, here, the resident hooks by itself and finds no 32-bit host
 // that could run: it says so once.
 TEST_F(HookHostTest, WithoutAHostThe64BitResidentSaysWhatItDoesNotTrack) {

@@ -128,10 +128,11 @@ TEST(PosSnapPageTable, SettingsRoundTripBothDirections) {
       &TEstablishPosSnapInfo::ViewPos,       &TEstablishPosSnapInfo::ViewCenter,
       &TEstablishPosSnapInfo::ControlKeyViewPos, &TEstablishPosSnapInfo::MovePosSnap,
       &TEstablishPosSnapInfo::MoveSizeSnap,  &TEstablishPosSnapInfo::ResizePosSnap,
-      &TEstablishPosSnapInfo::ResizeSizeSnap, &TEstablishPosSnapInfo::ShiftKeySnap};
-  // Each row: a pattern of the eight flags (bit i = check box i), the grid and the action.
+      &TEstablishPosSnapInfo::ResizeSizeSnap, &TEstablishPosSnapInfo::ShiftKeySnap,
+      &TEstablishPosSnapInfo::VisibleFrame};
+  // Each row: a pattern of the nine flags (bit i = check box i), the grid and the action.
   const struct { unsigned bits; int w, h; uint8_t action; } cases[] = {
-      {0x00, 2, 300, 0}, {0xFF, 300, 2, 2}, {0x55, 17, 5, 1}, {0xAA, 5, 64, 2}, {0x01, 10, 10, 1},
+      {0x000, 2, 300, 0}, {0x1FF, 300, 2, 2}, {0x155, 17, 5, 1}, {0x0AA, 5, 64, 2}, {0x001, 10, 10, 1},
   };
   for (const auto& c : cases) {
     settings::TEstablishCfgCtrl in(registry.Opener());

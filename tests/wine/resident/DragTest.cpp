@@ -164,6 +164,67 @@ TEST_F(DragTest, AMoveEndingOffTheGridLandsOnTheNearestGridPoint) {
   EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_)) << " from " << Text(start);
 }
 
+// The resident installs its hooks from a thread of its own, which does nothing but pump
+// messages: on 64-bit Windows the system runs the hooks of programs of the other bitness on
+// that thread, so no such program waits while the main thread is busy. Under Wine a hook of
+// the same bitness runs in the hooked program, and a program of the other bitness cannot
+// run here: what this shows is where the hooks come from (the hook thread's window and the
+// trace of the registration, as nothing else names the installing thread) and that its
+// events still reach the main window: the display during a drag, and the snap after it.
+TEST_F(DragTest, TheHooksComeFromAThreadOfTheirOwnAndTheirEventsReachTheMainWindow) {
+  StartWithWindow();
+  DWORD residentProcess = 0;
+  const DWORD mainThread = ::GetWindowThreadProcessId(display_, &residentProcess);
+  HWND hookWindow = nullptr;
+  DWORD hookProcess = 0, hookThread = 0;
+  while ((hookWindow = ::FindWindowExW(HWND_MESSAGE, hookWindow, L"OrvHookThread", nullptr)) != nullptr) {
+    hookThread = ::GetWindowThreadProcessId(hookWindow, &hookProcess);
+    if (hookProcess == residentProcess) break;
+  }
+  ASSERT_NE(hookWindow, nullptr) << "no hook thread in the resident";
+  EXPECT_NE(hookThread, mainThread);
+  for (const char* kind : {"wndproc", "cbt"}) {
+    const auto lines = resident_->LinesWith(std::string("hook registered ") + kind + " thread=");
+    ASSERT_EQ(lines.size(), 1u) << kind;
+    EXPECT_EQ(lines[0].substr(lines[0].rfind('=') + 1), std::to_string(hookThread)) << lines[0];
+  }
+
+  const POINT from = CaptionPoint(wnd_);
+  bool shown = false;
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6, 60, [&](int step) {
+    if (step == 6) shown = PumpUntil([&] { return ::IsWindowVisible(display_) != FALSE; }, 10000);
+  }));
+  EXPECT_TRUE(shown) << "no display during the drag";
+  WaitForDragEnd();
+  const RECT expected{225, 165, 225 + 301, 165 + 201};
+  EXPECT_TRUE(SameRect(RectOf(wnd_), expected)) << Text(RectOf(wnd_));
+}
+
+// While the main thread shows a message box (the settings problem found at start), another
+// program's window answers the messages sent to it at once, and its events reach the
+// resident. Under Wine the hook runs in that program whatever the resident's main thread
+// does; on 64-bit Windows a program of the other bitness would wait for the thread that
+// installed the hooks, which is why that is not the main thread (see docs/windows.md).
+TEST_F(DragTest, WhileTheMainThreadShowsABoxAnotherProgramsWindowAnswersAtOnce) {
+  WriteSettingString(L"SnapGridW", L"wide");  // reported in a box at start
+  StartWithWindow();
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = ::FindWindowW(L"#32770", L"Orvandel V3.12")) != nullptr; }, 10000));
+  LARGE_INTEGER frequency, from, to;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&from);
+  DWORD_PTR ignored = 0;
+  EXPECT_NE(::SendMessageTimeoutW(wnd_, WM_ENTERSIZEMOVE, 0, 0, SMTO_NORMAL, 10000, &ignored), 0u);
+  EXPECT_NE(::SendMessageTimeoutW(wnd_, WM_EXITSIZEMOVE, 0, 0, SMTO_NORMAL, 10000, &ignored), 0u);
+  ::QueryPerformanceCounter(&to);
+  const double ms = static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+  std::printf("with a box open in the resident: two sent messages answered in %.0f ms\n", ms);
+  EXPECT_LT(ms, 1000.0);
+  EXPECT_TRUE(resident_->WaitForLine("hook entersizemove h=" + TraceHandle(wnd_)));
+  EXPECT_TRUE(resident_->WaitForLine("hook exitsizemove h=" + TraceHandle(wnd_)));
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
 TEST_F(DragTest, HoldingShiftWhileLettingGoLeavesTheWindowWhereItIs) {
   StartWithWindow();
   EXPECT_TRUE(DragEndingWithShift([&](const RECT& start) {

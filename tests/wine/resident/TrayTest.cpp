@@ -159,8 +159,9 @@ HWND ResidentBox() {
 }
 
 TEST_F(TrayTest, DefaultMenuNamingNoItemMakesNoDefaultAndNoWarningBox) {
-  // One past the last command and one below the first: both are kept as stored.
-  for (DWORD stored : {8u, 0xFFFFFFFFu}) {
+  // One past the last command and two below the first (-1 names the information line):
+  // both are kept as stored.
+  for (DWORD stored : {8u, 0xFFFFFFFEu}) {
     SCOPED_TRACE(static_cast<int>(stored));
     WriteSettingDword(L"DefaultMenu", stored);
     auto resident = StartAndSettle();
@@ -364,6 +365,58 @@ TEST_F(TrayTest, TheBoldDefaultItemMovesWithADefaultMenuChange) {
   // The double click now runs the new default.
   ClickTray(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(resident->WaitForLine("tray item 1"));
+  CloseResident(*resident);
+}
+
+// The text of the information line's row, the menu's last (see MenuItemText).
+RECT InformationLineText(HWND menu) {
+  RECT r = MenuItemText(menu, 7);
+  OffsetRect(&r, 0, S(30));
+  return r;
+}
+
+// A stored DefaultMenu of -1 makes the information line the default item, drawn bold, and
+// no other; a double click on the icon then runs nothing and shows nothing.
+TEST_F(TrayTest, DefaultMenuMinusOneMakesTheInformationLineTheOnlyBoldRow) {
+  WriteSettingDword(L"ShowMenuIcon", 1);
+  WriteSettingDword(L"DefaultMenu", 5);
+  auto resident = StartAndSettle();
+  struct Look {
+    int commands[8];
+    int information;
+  };
+  auto look = [&](Look& seen) {
+    HWND menu = OpenDrawnMenu();
+    ASSERT_NE(menu, nullptr);
+    PumpUntil([&] { return DarkPixels(InformationLineText(menu)) > 10; }, 10000);
+    for (int tag = 0; tag < 8; ++tag) seen.commands[tag] = DarkPixels(MenuItemText(menu, tag));
+    seen.information = DarkPixels(InformationLineText(menu));
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }, 10000));
+  };
+  Look before{}, after{};
+  look(before);
+  WriteSettingDword(L"DefaultMenu", 0xFFFFFFFFu);
+  ::PostMessageW(FindResidentWindow(), WM_COMMAND, MAKEWPARAM(kCmdReload, 0), 0);
+  ASSERT_TRUE(resident->WaitForLine("defaultmenu -1"));
+  Ping(*resident);
+  look(after);
+  // The bold goes from the properties row to the information line (Wine's synthesised bold
+  // has fewer or more dark pixels than the plain text, by the scale); every other row keeps
+  // its look.
+  auto differs = [](int a, int b) { return a > b * 11 / 10 || b > a * 11 / 10; };
+  EXPECT_TRUE(differs(before.information, after.information)) << before.information << " " << after.information;
+  EXPECT_TRUE(differs(before.commands[5], after.commands[5])) << before.commands[5] << " " << after.commands[5];
+  for (int tag : {0, 1, 2, 3, 4, 6, 7}) {
+    SCOPED_TRACE(tag);
+    EXPECT_FALSE(differs(before.commands[tag], after.commands[tag])) << before.commands[tag] << " " << after.commands[tag];
+  }
+  // The double click finds the information line: nothing runs, no box, still running.
+  ClickTray(WM_LBUTTONDBLCLK);
+  Ping(*resident);
+  EXPECT_TRUE(resident->LinesWith("tray item").empty()) << resident->Transcript();
+  EXPECT_EQ(ResidentBox(), nullptr);
+  EXPECT_NE(FindResidentWindow(), nullptr);
   CloseResident(*resident);
 }
 
