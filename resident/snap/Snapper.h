@@ -1,6 +1,7 @@
 // Grid snapping: at the end of a drag (by how the window was moved or resized) and on
 // command for every window of the desktop at once. A window whose program does not
-// answer is skipped, and another thread's window gets its new rectangle without waiting.
+// answer is skipped, as is one the system has arranged itself (screen edge, Win+arrow,
+// snap layouts); another thread's window gets its new rectangle without waiting.
 #pragma once
 
 #include <windows.h>
