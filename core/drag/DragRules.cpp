@@ -32,6 +32,8 @@ const char* SnapSkipText(SnapSkip skip) {
   switch (skip) {
     case SnapSkip::kEntryOutOfSnap:
       return "entry out of snap";
+    case SnapSkip::kArrangedBySystem:
+      return "arranged by the system";
     case SnapSkip::kShiftKey:
       return "shift key";
     case SnapSkip::kSwitchesOff:
@@ -46,6 +48,8 @@ EndOfDragPlan PlanEndOfDrag(const EndOfDragInput& in) {
   EndOfDragPlan plan;
   if (in.entryOutOfSnap) {
     plan.skip = SnapSkip::kEntryOutOfSnap;
+  } else if (in.arranged) {
+    plan.skip = SnapSkip::kArrangedBySystem;
   } else if (!KeyActionPasses(in.shiftHeld, in.shiftInverts)) {
     plan.skip = SnapSkip::kShiftKey;
   } else if (!in.switches.Any()) {

@@ -46,12 +46,13 @@ constexpr bool DisplayWanted(bool controlHeld, bool controlInverts) {
 }
 
 // Why the end of a drag snaps nothing, the first reason that applies.
-enum class SnapSkip { kNone, kEntryOutOfSnap, kShiftKey, kSwitchesOff };
+enum class SnapSkip { kNone, kEntryOutOfSnap, kArrangedBySystem, kShiftKey, kSwitchesOff };
 // The reason as the trace writes it ("" for kNone).
 const char* SnapSkipText(SnapSkip skip);
 
 struct EndOfDragInput {
   bool entryOutOfSnap = false;
+  bool arranged = false;         // the system itself has arranged the window (edge, keys, layouts)
   bool shiftHeld = false;
   bool shiftInverts = false;     // the ShiftKeySnap setting
   snap::DragSwitches switches;

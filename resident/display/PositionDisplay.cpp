@@ -109,7 +109,10 @@ void PositionDisplay::ApplyGradation() {
 
 void PositionDisplay::ShowPosition(const ShownPosition& p) {
   const HWND wnd = window_.Handle();
-  const std::string text = orv::posview::PositionText(p.left, p.top, p.width, p.height);
+  const orv::frame::Box seen =
+      orv::frame::VisibleOf({p.left, p.top, p.left + p.width, p.top + p.height}, p.margins);
+  const std::string text =
+      orv::posview::PositionText(seen.left, seen.top, seen.right - seen.left, seen.bottom - seen.top);
   const std::wstring shown = orv::win::WideFromCp932(text);
   // Shown on the dragged window's monitor and laid out for that monitor's scale.
   const orv::posview::Rect monitor =

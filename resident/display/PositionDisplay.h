@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "components/gradbox/GradBox.h"
+#include "core/frame/VisibleFrame.h"
 #include "core/settings/EstablishCtrl.h"
 #include "forms/Form.h"
 #include "forms/Panel.h"
@@ -22,6 +23,9 @@ struct ShownPosition {
   std::int32_t width = 0;
   std::int32_t height = 0;
   POINT screen{};         // the top-left corner on the screen
+  // The window's invisible borders: the numbers shown are those of its visible frame (none
+  // when the VisibleFrame setting is off).
+  orv::frame::Margins margins;
 };
 
 class PositionDisplay {

@@ -9,6 +9,7 @@
 #include "resident/ResidentIds.h"
 #include "resident/ResidentTrace.h"
 #include "resident/Sounds.h"
+#include "win/window/VisibleFrame.h"
 #include "win/window/WindowHelpers.h"
 
 namespace orv::resident {
@@ -95,6 +96,7 @@ void DragTracker::Enter(HWND wnd) {
   SetDisplayedPosition(wnd);
   open_.shown.width = open_.startRect.right - open_.startRect.left;
   open_.shown.height = open_.startRect.bottom - open_.startRect.top;
+  if (settings_.PosSnapInfo.VisibleFrame) open_.shown.margins = orv::win::VisibleFrameMargins(wnd);
   StartWatch();
   TraceWith([&] {
     return "drag start h=" + HandleText(wnd) + " caption=" +

@@ -80,7 +80,9 @@ void FollowRunner::StartMove(HWND wnd, const TEstablishWindowInfo* entry, const 
                              const RECT& endRect) {
   if (!MayStart(kFollowMove)) return;
   // The offset in screen coordinates: a framed child's end position is in its parent's
-  // client area.
+  // client area. Both ends are the window rectangle of the same window, so the offset is
+  // also that of its visible frame, and each member's visible frame moves by it as its
+  // window rectangle does, whatever the VisibleFrame setting.
   POINT parentOrigin{0, 0};
   if (HWND parent = ::GetParent(wnd); parent != nullptr && orv::win::IsFramedChild(wnd)) {
     ::ClientToScreen(parent, &parentOrigin);

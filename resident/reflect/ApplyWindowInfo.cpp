@@ -53,6 +53,7 @@ bool EntryApplier::Apply(HWND wnd, const TEstablishWindowInfo& entry) {
   orv::win::ApplyOptions options;
   options.win9x = orv::win::IsWin9x && !orv::win::DebugMode;
   options.showAgainTo = mainWindow_;
+  options.visibleFrame = settings_.PosSnapInfo.VisibleFrame;
   const orv::win::ApplyOutcome outcome = orv::win::ApplyEntry(wnd, values, options);
   // A window whose application outlived the bound was traced once by the bounded layer.
   if (outcome.result == orv::win::ApplyResult::kGone ||

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/drag/DragRules.h"
+#include "core/frame/VisibleFrame.h"
 #include "core/snap/SnapGrid.h"
 #include "core/text/TraceText.h"
 #include "resident/HookEventText.h"
@@ -16,6 +17,7 @@
 #include "resident/snap/Snapper.h"
 #include "resident/ResidentTrace.h"
 #include "win/reflect/WindowCalls.h"
+#include "win/window/VisibleFrame.h"
 #include "win/window/WindowHelpers.h"
 
 namespace orv::resident {
@@ -34,9 +36,10 @@ std::string RectText(int x, int y, int w, int h) {
 
 bool ShiftHeld() { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 
-orv::snap::SnapRect SnappedRect(const orv::settings::TEstablishPosSnapInfo& p, const RECT& r, bool position,
-                                bool size);
-void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool otherThread, bool hung);
+orv::snap::SnapRect SnappedRect(const orv::settings::TEstablishPosSnapInfo& p, const RECT& r,
+                                const orv::frame::Margins& margins, bool position, bool size);
+void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s,
+                  const orv::frame::Margins& margins, bool otherThread, bool hung);
 
 }  // namespace
 
@@ -53,24 +56,32 @@ orv::snap::SnapRect Snapper::SnapWindowAs(HWND wnd, bool position, bool size, bo
     orv::win::ScreenToParent(wnd, POINT{r.right, r.bottom}, bottomRight);
     r = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
   }
-  const orv::snap::SnapRect s = SnappedRect(settings_.PosSnapInfo, r, position, size);
+  const orv::frame::Margins margins = FrameMargins(wnd);
+  const orv::snap::SnapRect s = SnappedRect(settings_.PosSnapInfo, r, margins, position, size);
   if (!s.moved && !s.resized) return s;
   const bool otherThread = OfOtherThread(wnd);
-  PlaceSnapped(wnd, r, s, otherThread, otherThread && ::IsHungAppWindow(wnd));
+  PlaceSnapped(wnd, r, s, margins, otherThread, otherThread && ::IsHungAppWindow(wnd));
   return s;
+}
+
+orv::frame::Margins Snapper::FrameMargins(HWND wnd) const {
+  return settings_.PosSnapInfo.VisibleFrame ? orv::win::VisibleFrameMargins(wnd) : orv::frame::Margins{};
 }
 
 namespace {
 
-orv::snap::SnapRect SnappedRect(const orv::settings::TEstablishPosSnapInfo& p, const RECT& r, bool position,
-                                bool size) {
-  return orv::snap::Snap(r.left, r.top, r.right - r.left, r.bottom - r.top, {p.SnapGridW, p.SnapGridH, p.SnapAction},
-                         position, size);
+// The window rectangle that puts r on the grid; with margins, its visible frame goes on the
+// grid instead.
+orv::snap::SnapRect SnappedRect(const orv::settings::TEstablishPosSnapInfo& p, const RECT& r,
+                                const orv::frame::Margins& margins, bool position, bool size) {
+  return orv::frame::SnapVisible(r.left, r.top, r.right - r.left, r.bottom - r.top, margins,
+                                 {p.SnapGridW, p.SnapGridH, p.SnapAction}, position, size);
 }
 
 // Moves wnd (now at r) to s. A program the system already reports as not responding is
 // left alone; any other thread's window gets its rectangle handed over without waiting.
-void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool otherThread, bool hung) {
+void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s,
+                  const orv::frame::Margins& margins, bool otherThread, bool hung) {
   if (hung) {
     TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " not responding"; });
     return;
@@ -86,7 +97,11 @@ void PlaceSnapped(HWND wnd, const RECT& r, const orv::snap::SnapRect& s, bool ot
     return "snap h=" + HandleText(wnd) + " from=" + RectText(r.left, r.top, r.right - r.left,
                                                              r.bottom - r.top) +
            " to=" + RectText(s.x, s.y, s.w, s.h) + " flags=" + flagText +
-           " result=" + (ok ? "1" : "0");
+           " result=" + (ok ? "1" : "0") +
+           (margins.None() ? std::string()
+                           : " margins=" + std::to_string(margins.left) + "," +
+                                 std::to_string(margins.top) + "," + std::to_string(margins.right) +
+                                 "," + std::to_string(margins.bottom));
   });
 }
 
@@ -103,6 +118,7 @@ RECT Snapper::EndOfDrag(HWND wnd, const orv::settings::TEstablishWindowInfo* ent
   ::GetWindowRect(wnd, &now);
   orv::drag::EndOfDragInput in;
   in.entryOutOfSnap = entry && orv::drag::OutOfSnap(entry->Options);
+  in.arranged = orv::win::IsArrangedBySystem(wnd);
   in.shiftHeld = ShiftHeld();
   in.shiftInverts = p.ShiftKeySnap;
   in.switches = {p.MovePosSnap, p.MoveSizeSnap, p.ResizePosSnap, p.ResizeSizeSnap};
@@ -165,13 +181,20 @@ void Snapper::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   const bool framedChild = (exStyle & WS_EX_MDICHILD) != 0;
   RECT r{};
   if (!framedChild && !::GetWindowRect(wnd, &r)) return;
-  const orv::snap::SnapRect s = SnappedRect(settings_.PosSnapInfo, r, pass.position, pass.size);
+  const orv::frame::Margins margins = framedChild ? orv::frame::Margins{} : FrameMargins(wnd);
+  const orv::snap::SnapRect s = SnappedRect(settings_.PosSnapInfo, r, margins, pass.position, pass.size);
   if (!framedChild && !s.moved && !s.resized) return;  // on the grid: nothing to do whatever the rules say
   const DWORD thread = ::GetWindowThreadProcessId(wnd, nullptr);
   const bool otherThread = thread != pass.ownThread;
   if (!otherThread && ::GetWindow(wnd, GW_OWNER) == appWindow_) return;
   if (orv::win::IsCloaked(wnd)) {
     TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " cloaked"; });
+    return;
+  }
+  // Where the system itself has arranged a window (screen edge, Win+arrow, snap layouts),
+  // the grid would undo its arrangement: the window is left to it.
+  if (orv::win::IsArrangedBySystem(wnd)) {
+    TraceWith([&] { return "snap skipped h=" + HandleText(wnd) + " arranged by the system"; });
     return;
   }
   // Only an entry out of snap changes anything here.
@@ -185,7 +208,7 @@ void Snapper::SnapOneOfAll(HWND wnd, SnapAllPass& pass) {
   }
   // The full handle: a handle cut to 16 bits, as the hook messages carry them, makes the
   // system look the window up again in every call.
-  PlaceSnapped(wnd, r, s, otherThread, otherThread && pass.IsHung(wnd, thread));
+  PlaceSnapped(wnd, r, s, margins, otherThread, otherThread && pass.IsHung(wnd, thread));
 }
 
 void Snapper::SnapAll(LPARAM which) {

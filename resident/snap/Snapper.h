@@ -1,6 +1,7 @@
 // Grid snapping: at the end of a drag (by how the window was moved or resized) and on
 // command for every window of the desktop at once. A window whose program does not
-// answer is skipped, and another thread's window gets its new rectangle without waiting.
+// answer is skipped, as is one the system has arranged itself (screen edge, Win+arrow,
+// snap layouts); another thread's window gets its new rectangle without waiting.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/frame/VisibleFrame.h"
 #include "core/reentry/BusyGuard.h"
 #include "core/settings/EstablishCtrl.h"
 #include "core/snap/SnapGrid.h"
@@ -24,8 +26,9 @@ class Snapper {
   Snapper(const Snapper&) = delete;
   Snapper& operator=(const Snapper&) = delete;
 
-  // Snaps the window's position and/or size; answers the rectangle as placed (a framed
-  // child's in its parent's client area).
+  // Snaps the window's position and/or size (its visible frame onto the grid when the
+  // VisibleFrame setting is on); answers the window rectangle as placed (a framed child's
+  // in its parent's client area).
   orv::snap::SnapRect SnapWindow(HWND wnd, bool position, bool size);
   // The end of a drag of wnd, which began at startRect (screen); unopened when its start
   // was not seen. Answers the window's rectangle afterwards, as SnapWindow does.
@@ -38,6 +41,9 @@ class Snapper {
  private:
   struct SnapAllPass;
   orv::snap::SnapRect SnapWindowAs(HWND wnd, bool position, bool size, bool framedChild);
+  // The window's invisible borders when rectangles mean the visible frame (the VisibleFrame
+  // setting), none otherwise.
+  orv::frame::Margins FrameMargins(HWND wnd) const;
   static BOOL CALLBACK SnapEnumProc(HWND wnd, LPARAM param);
   void SnapOneOfAll(HWND wnd, SnapAllPass& pass);
 

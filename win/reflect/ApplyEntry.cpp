@@ -4,6 +4,7 @@
 
 #include "win/reflect/ShowAgain.h"
 #include "win/reflect/WindowCalls.h"
+#include "win/window/VisibleFrame.h"
 
 namespace orv::win {
 namespace {
@@ -59,9 +60,27 @@ orv::reflect::WindowFacts FactsOf(HWND wnd, Rect32 normal, bool win9x) {
   return facts;
 }
 
+// The entry's values with its rectangle as the window rectangle whose visible frame it is.
+// The borders are those the window has in its normal state: a minimised or maximised
+// window's say nothing about them, and its rectangle is taken as it is.
+orv::reflect::EntryValues AroundVisibleFrame(HWND wnd, orv::reflect::EntryValues values) {
+  if (::IsIconic(wnd) || ::IsZoomed(wnd)) return values;
+  const orv::frame::Margins margins = VisibleFrameMargins(wnd);
+  if (margins.None()) return values;
+  const orv::frame::Box window =
+      orv::frame::WindowOf({values.x, values.y, values.x + values.w, values.y + values.h}, margins);
+  values.x = window.left;
+  values.y = window.top;
+  values.w = window.right - window.left;
+  values.h = window.bottom - window.top;
+  return values;
+}
+
 // The whole application, step by step in its order.
-void CarryOut(HWND wnd, const orv::reflect::EntryValues& values, const ApplyOptions& options,
+void CarryOut(HWND wnd, const orv::reflect::EntryValues& entryValues, const ApplyOptions& options,
               ApplyOutcome& outcome) {
+  const orv::reflect::EntryValues values =
+      options.visibleFrame ? AroundVisibleFrame(wnd, entryValues) : entryValues;
   // Step 1: the window as it is.
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;

@@ -25,6 +25,9 @@ struct ApplyOptions {
   // Before the window is hidden to become a tool window, when it is to be shown again
   // afterwards, WM_SHOWAGAIN is posted to showAgainTo (nothing when it is null).
   HWND showAgainTo = nullptr;
+  // The entry's rectangle is the window's visible frame (the VisibleFrame setting): the
+  // window rectangle given to the system takes in its invisible borders.
+  bool visibleFrame = false;
 };
 
 enum class ApplyResult {

@@ -1,6 +1,8 @@
 #include "win/window/WindowHelpers.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/drag/DragRules.h"
 #include "win/base/Cp932.h"
@@ -41,6 +43,22 @@ bool IsCloaked(HWND wnd) {
   constexpr DWORD kDwmCloaked = 14;
   DWORD cloaked = 0;
   return SUCCEEDED(DwmWindowAttribute(wnd, kDwmCloaked, &cloaked, sizeof cloaked)) && cloaked != 0;
+}
+
+bool IsArrangedBySystem(HWND wnd) {
+  using IsWindowArrangedFn = BOOL(WINAPI*)(HWND);
+  static const auto query = reinterpret_cast<IsWindowArrangedFn>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "IsWindowArranged")));
+  static const std::wstring standInClass = [] {
+    wchar_t name[256];
+    const DWORD length = ::GetEnvironmentVariableW(L"ORV_ARRANGED_CLASS", name, 256);
+    return length > 0 && length < 256 ? std::wstring(name, length) : std::wstring();
+  }();
+  if (query && query(wnd)) return true;
+  if (standInClass.empty()) return false;
+  wchar_t className[256];
+  const int length = ::GetClassNameW(wnd, className, 256);
+  return length > 0 && standInClass == std::wstring_view(className, static_cast<size_t>(length));
 }
 
 bool IsFramedChild(HWND wnd) { return rules::IsFramedChildStyle(Style(wnd), ExStyle(wnd)); }

@@ -42,6 +42,13 @@ bool IsFrameWindow(HWND wnd);
 // manager to ask (dwmapi.dll is loaded from the system folder on first use, if at all).
 bool IsCloaked(HWND wnd);
 
+// Whether the system itself has arranged the window: dragged to a screen edge, placed with
+// Win+arrow or by a snap layout. IsWindowArranged (user32, Windows 10 and later) is looked
+// up once in the already loaded user32; where it is missing (older systems, Wine) the
+// answer is false. For tests on such systems the environment variable
+// ORV_ARRANGED_CLASS, read once, names a window class whose windows count as arranged too.
+bool IsArrangedBySystem(HWND wnd);
+
 // Whether an Alt-inverted action (group following, window fixing) may happen now.
 bool AltKeyPass(bool invert);
 

@@ -15,6 +15,7 @@
 #include "win/base/Trace.h"
 #include "win/reflect/ApplyEntry.h"
 #include "win/reflect/WindowCalls.h"
+#include "win/window/VisibleFrame.h"
 #include "win/window/WindowHelpers.h"
 
 namespace orv::configurator {
@@ -215,6 +216,13 @@ void MainForm::CaptureWindow(HWND wnd) {
     window.zoomed = ::IsZoomed(wnd) != FALSE;
     RECT r{};
     ::GetWindowRect(wnd, &r);
+    // With VisibleFrame on, the entry gets the rectangle the user sees: the window's
+    // invisible borders (in its normal state) are left out.
+    if (FEstablish->PosSnapInfo.VisibleFrame && !window.iconic && !window.zoomed) {
+      const orv::frame::Box seen = orv::frame::VisibleOf({r.left, r.top, r.right, r.bottom},
+                                                         orv::win::VisibleFrameMargins(wnd));
+      r = RECT{seen.left, seen.top, seen.right, seen.bottom};
+    }
     POINT topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
     if (orv::win::IsFramedChild(wnd)) {
       orv::win::ScreenToParent(wnd, POINT{r.left, r.top}, topLeft);
@@ -269,6 +277,7 @@ void MainForm::ApplyEntryToWindow(WPARAM wnd16, const orv::settings::TEstablishW
   // A window snapped to half the screen keeps its place when an attribute box is ticked.
   options.moveAfterStyleChange = false;
   options.showAgainTo = Handle();
+  options.visibleFrame = FEstablish->PosSnapInfo.VisibleFrame;
   const orv::win::ApplyOutcome outcome =
       orv::win::ApplyEntry(wnd, orv::win::EntryValuesOf(*entry), options);
   if (outcome.result == orv::win::ApplyResult::kHung ||

@@ -69,29 +69,35 @@ TEST(DragEnd, SkipReasonsInOrder) {
   const snap::DragSwitches on{true, false, true, true};
   const snap::DragSwitches off{false, false, false, false};
   struct Row {
-    bool outOfSnap, shiftHeld, shiftInverts;
+    bool outOfSnap, arranged, shiftHeld, shiftInverts;
     snap::DragSwitches switches;
     S expected;
     const char* text;
   } rows[] = {
-      {false, false, false, on, S::kNone, ""},
-      {true, false, false, on, S::kEntryOutOfSnap, "entry out of snap"},
-      {true, true, false, off, S::kEntryOutOfSnap, "entry out of snap"},
-      {false, true, false, on, S::kShiftKey, "shift key"},   // Shift held keeps the window
-      {false, false, true, on, S::kShiftKey, "shift key"},   // inverted: snaps only while held
-      {false, true, true, on, S::kNone, ""},
-      {false, true, false, off, S::kShiftKey, "shift key"},
-      {false, false, false, off, S::kSwitchesOff, "switches off"},
+      {false, false, false, false, on, S::kNone, ""},
+      {true, false, false, false, on, S::kEntryOutOfSnap, "entry out of snap"},
+      {true, false, true, false, off, S::kEntryOutOfSnap, "entry out of snap"},
+      {true, true, false, false, on, S::kEntryOutOfSnap, "entry out of snap"},
+      // A window the system has arranged is left to it, whatever the keys and switches say.
+      {false, true, false, false, on, S::kArrangedBySystem, "arranged by the system"},
+      {false, true, true, true, on, S::kArrangedBySystem, "arranged by the system"},
+      {false, true, true, false, off, S::kArrangedBySystem, "arranged by the system"},
+      {false, false, true, false, on, S::kShiftKey, "shift key"},   // Shift held keeps the window
+      {false, false, false, true, on, S::kShiftKey, "shift key"},   // inverted: snaps only while held
+      {false, false, true, true, on, S::kNone, ""},
+      {false, false, true, false, off, S::kShiftKey, "shift key"},
+      {false, false, false, false, off, S::kSwitchesOff, "switches off"},
   };
   for (const Row& r : rows) {
     EndOfDragInput in;
     in.entryOutOfSnap = r.outOfSnap;
+    in.arranged = r.arranged;
     in.shiftHeld = r.shiftHeld;
     in.shiftInverts = r.shiftInverts;
     in.switches = r.switches;
     in.topLeftMoved = true;
     const EndOfDragPlan plan = PlanEndOfDrag(in);
-    EXPECT_EQ(plan.skip, r.expected) << r.outOfSnap << r.shiftHeld << r.shiftInverts;
+    EXPECT_EQ(plan.skip, r.expected) << r.outOfSnap << r.arranged << r.shiftHeld << r.shiftInverts;
     EXPECT_EQ(std::string(SnapSkipText(plan.skip)), r.text);
     if (plan.skip != S::kNone) {
       EXPECT_FALSE(plan.what.position || plan.what.size);

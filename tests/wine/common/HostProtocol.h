@@ -7,6 +7,7 @@
 // line, one per argument.
 //
 //   top X Y W H CAPTION          an overlapped window, shown; answers its handle
+//   topof CLASS X Y W H CAPTION  the same, of that window class (made on first use)
 //   tool X Y W H CAPTION         the same as a tool window (WS_EX_TOOLWINDOW)
 //   child PARENT X Y W H CAPTION  a child window with a border; answers its handle
 //   framedchild PARENT X Y W H CAPTION  a child with caption and system menu

@@ -132,6 +132,19 @@ LRESULT Run(const std::wstring& line) {
   auto handle = [](HWND w) { return reinterpret_cast<LRESULT>(w); };
 
   if (verb == L"top") return handle(Create(WS_OVERLAPPEDWINDOW, nullptr, c, 1));
+  if (verb == L"topof" && c.words.size() > 1) {
+    const std::wstring& className = c.words[1];
+    WNDCLASSW wc{};
+    if (!::GetClassInfoW(g_instance, className.c_str(), &wc)) {
+      wc.hInstance = g_instance;
+      wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+      wc.lpfnWndProc = HostWindowProc;
+      wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+      wc.lpszClassName = className.c_str();
+      if (!::RegisterClassW(&wc)) return 0;
+    }
+    return handle(Create(WS_OVERLAPPEDWINDOW, nullptr, c, 2, className.c_str()));
+  }
   // A program that shows its new window maximised.
   if (verb == L"topmax") {
     return handle(Create(WS_OVERLAPPEDWINDOW, nullptr, c, 1, kHostWindowClass, SW_SHOWMAXIMIZED));

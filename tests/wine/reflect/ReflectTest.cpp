@@ -3,6 +3,9 @@
 // window in place.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
@@ -239,6 +242,57 @@ TEST_F(ReflectTest, PercentagesAndScreenEdgeBasesOnTheScreen) {
     SettleHost(host_);
     EXPECT_TRUE(RectIs(wnd, c.expected)) << c.caption;
   }
+}
+
+// Windows 10 and 11 give a window invisible resize borders; ORV_TEST_FRAME_MARGINS=7 stands
+// in for them under Wine (7 pixels left, right and bottom). With VisibleFrame on (unless
+// stored off) an entry's rectangle is where the window is seen; off, its window rectangle.
+class VisibleFrameReflectTest : public ReflectTest {
+ protected:
+  void SetUp() override {
+    ReflectTest::SetUp();
+    ::SetEnvironmentVariableW(L"ORV_TEST_FRAME_MARGINS", L"7");
+  }
+  void TearDown() override {
+    ReflectTest::TearDown();
+    ::SetEnvironmentVariableW(L"ORV_TEST_FRAME_MARGINS", nullptr);
+  }
+  struct Case {
+    const char* caption;
+    std::uint8_t rectFlags;
+    RECT stored;  // X, Y, X + W, Y + H as entered
+    RECT expected;
+  };
+  void AppliedAs(const std::vector<Case>& cases) {
+    settings::TEstablishGroupInfo* group = Group("Apps");
+    for (const Case& c : cases) {
+      Entry(group, c.caption, kPartP | kPartZ, c.stored)->Rect.RectFlags = c.rectFlags;
+    }
+    Save();
+    StartResident();
+    for (const Case& c : cases) {
+      std::wstring caption(c.caption, c.caption + strlen(c.caption));
+      HWND wnd = NewWindow(host_, 300, 300, 200, 100, caption);
+      Settle();
+      SettleHost(host_);
+      EXPECT_TRUE(RectIs(wnd, c.expected)) << c.caption;
+    }
+  }
+};
+
+TEST_F(VisibleFrameReflectTest, AnEntryPutsTheVisibleFrameAtItsRectangle) {
+  AppliedAs({
+      // The visible left edge at X = 0: the window rectangle starts 7 pixels further left.
+      {"Left", 0, {0, 60, 400, 360}, {-7, 60, 407, 367}},
+      // Seen 10 and 20 pixels from the right and bottom screen edges.
+      {"Edges", settings::kRectRightBase | settings::kRectBottomBase, {10, 20, 210, 120},
+       {807, 648, 1021, 755}},
+  });
+}
+
+TEST_F(VisibleFrameReflectTest, WithTheSettingOffAnEntryIsTheWindowRectangle) {
+  WriteSettingDword(L"VisibleFrame", 0);
+  AppliedAs({{"Left", 0, {0, 60, 400, 360}, {0, 60, 400, 360}}});
 }
 
 TEST_F(ReflectTest, AttributesStylesToolWindowAndAlwaysOnTop) {

@@ -875,5 +875,93 @@ TEST_F(SnapAllTest, AHungWindowDoesNotHoldUpTheOthers) {
   hung.Close(0);  // ended without waiting for the hang to pass
 }
 
+// A window the system has arranged (edge, Win+arrow, snap layouts) is left to it. Wine has
+// no such arrangement: the stand-in ORV_ARRANGED_CLASS makes the windows of one class count
+// as arranged, and the resident started here inherits it.
+class ArrangedTest : public SnapAllTest {
+ protected:
+  static constexpr wchar_t kArrangedClass[] = L"OrvArrangedWindow";
+  void SetUp() override {
+    SnapAllTest::SetUp();
+    ::SetEnvironmentVariableW(L"ORV_ARRANGED_CLASS", kArrangedClass);
+  }
+  void TearDown() override {
+    SnapAllTest::TearDown();
+    ::SetEnvironmentVariableW(L"ORV_ARRANGED_CLASS", nullptr);
+  }
+};
+
+TEST_F(ArrangedTest, AnArrangedWindowIsNeitherSnappedOnReleaseNorBySnapAll) {
+  StartWithWindow(std::wstring(L"topof ") + kArrangedClass + L" 203 152 301 201 Arranged");
+  const RECT start = RectOf(wnd_);
+  const POINT from = CaptionPoint(wnd_);
+  EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6));
+  WaitForDragEnd();
+  EXPECT_TRUE(SameRect(RectOf(wnd_), Moved(start, 21, 12))) << Text(RectOf(wnd_));
+  EXPECT_TRUE(resident_->HasLine("snap none h=" + TraceHandle(wnd_) + " why=arranged by the system"));
+
+  HWND plain = Make(L"top 303 252 301 201 Plain");
+  ASSERT_TRUE(host_.PingPosted(5000));
+  CaughtUp(*resident_);
+  const RECT arrangedBefore = RectOf(wnd_);
+  ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32771, 0), 0x00FF00FF);
+  ASSERT_TRUE(resident_->WaitForLine("snapall done"));
+  ASSERT_TRUE(host_.PingPosted(5000));
+  EXPECT_TRUE(SameRect(RectOf(plain), RECT{305, 250, 305 + 300, 250 + 200})) << Text(RectOf(plain));
+  EXPECT_TRUE(SameRect(RectOf(wnd_), arrangedBefore)) << Text(RectOf(wnd_));
+  EXPECT_TRUE(resident_->HasLine("snap skipped h=" + TraceHandle(wnd_) + " arranged by the system"));
+}
+
+// Windows 10 and 11 give a window invisible resize borders; with the VisibleFrame setting
+// (on unless stored off) the grid, the display's numbers and entries mean the visible
+// frame. Wine draws no such borders: ORV_TEST_FRAME_MARGINS=7 stands in for them, 7 pixels
+// left, right and bottom of every window with a sizing border.
+class VisibleFrameTest : public SnapAllTest {
+ protected:
+  void SetUp() override {
+    SnapAllTest::SetUp();
+    ::SetEnvironmentVariableW(L"ORV_TEST_FRAME_MARGINS", L"7");
+  }
+  void TearDown() override {
+    SnapAllTest::TearDown();
+    ::SetEnvironmentVariableW(L"ORV_TEST_FRAME_MARGINS", nullptr);
+  }
+  static RECT Visible(const RECT& r) { return RECT{r.left + 7, r.top, r.right - 7, r.bottom - 7}; }
+
+  // The first test's move, (203,152) to (224,164) with 301 x 201, then snap-all of positions
+  // and sizes. `seen` turns the window rectangle into what the display shows; released and
+  // allSnapped are the window rectangles expected after the release and after snap-all.
+  void MoveThenSnapAll(RECT (*seen)(const RECT&), const RECT& released, const RECT& allSnapped) {
+    StartWithWindow();
+    const POINT from = CaptionPoint(wnd_);
+    bool shown = false;
+    EXPECT_TRUE(DragFrame(wnd_, from, POINT{from.x + 21, from.y + 12}, 6, 60, [&](int step) {
+      if (step != 6) return;
+      shown = PumpUntil([&] { return DisplayText(display_) == ExpectedText(seen(RectOf(wnd_))); }, 10000);
+      EXPECT_TRUE(shown) << Narrow(DisplayText(display_)) << " for the window at " << Text(RectOf(wnd_));
+    }));
+    EXPECT_TRUE(shown);
+    WaitForDragEnd();
+    EXPECT_TRUE(SameRect(RectOf(wnd_), released)) << Text(RectOf(wnd_)) << " not " << Text(released);
+
+    ::PostMessageW(display_, WM_COMMAND, MAKEWPARAM(32771, 0), 0x00FF00FF);
+    ASSERT_TRUE(resident_->WaitForLine("snapall done"));
+    ASSERT_TRUE(host_.PingPosted(5000));
+    EXPECT_TRUE(SameRect(RectOf(wnd_), allSnapped)) << Text(RectOf(wnd_)) << " not " << Text(allSnapped);
+  }
+};
+
+TEST_F(VisibleFrameTest, TheVisibleFrameIsShownAndSnappedToTheGrid) {
+  // Seen at (231,164) 287 x 194: the release puts the visible frame at (230,165); snap-all
+  // then sizes it 285 x 195.
+  MoveThenSnapAll(&Visible, RECT{223, 165, 223 + 301, 165 + 201}, RECT{223, 165, 223 + 299, 165 + 202});
+}
+
+TEST_F(VisibleFrameTest, WithTheSettingOffTheWindowRectangleIsShownAndSnapped) {
+  WriteSettingDword(L"VisibleFrame", 0);
+  MoveThenSnapAll([](const RECT& r) { return r; }, RECT{225, 165, 225 + 301, 165 + 201},
+                  RECT{225, 165, 225 + 300, 165 + 200});
+}
+
 }  // namespace
 }  // namespace orv::test

@@ -805,6 +805,34 @@ TEST_F(LiveFollowTest, EditsOfPositionSizeAndAttributesReachThePickedWindow) {
   EXPECT_TRUE(PumpUntil([&] { return (::GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0; }, 10000));
 }
 
+// With invisible borders (ORV_TEST_FRAME_MARGINS=7 stands in for those of Windows 10 and
+// 11: 7 pixels left, right and bottom) the page shows and sets the visible frame, as the
+// resident applies it: VisibleFrame is on unless stored off.
+class VisibleFrameFollowTest : public LiveFollowTest {
+ protected:
+  void SetUp() override {
+    LiveFollowTest::SetUp();
+    ::SetEnvironmentVariableW(L"ORV_TEST_FRAME_MARGINS", L"7");
+  }
+  void TearDown() override {
+    LiveFollowTest::TearDown();
+    ::SetEnvironmentVariableW(L"ORV_TEST_FRAME_MARGINS", nullptr);
+  }
+};
+
+TEST_F(VisibleFrameFollowTest, ThePageShowsAndSetsTheVisibleFrame) {
+  ASSERT_TRUE(host_.ok());
+  HWND target = nullptr;
+  HWND main = PickTarget(target);  // a window at (30,580) of 300 x 150
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(RectTexts(main), (std::vector<std::wstring>{L"37", L"580", L"286", L"143"}));
+  HWND x = EditAfter(main, L"&X");
+  ASSERT_NE(x, nullptr);
+  Type(x, L"0");
+  EXPECT_TRUE(PumpUntil([&] { return WindowRect(target).left == -7; }, 10000)) << WindowRect(target).left;
+  EXPECT_EQ(WindowRect(target).right - WindowRect(target).left, 300) << "the size is kept";
+}
+
 // The always-on-top and frame boxes and the display state follow onto the picked window.
 TEST_F(LiveFollowTest, AlwaysOnTopFrameBitsAndDisplayStateReachThePickedWindow) {
   ASSERT_TRUE(host_.ok());
