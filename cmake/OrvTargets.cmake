@@ -125,29 +125,45 @@ if(WIN32)
     target_link_libraries(${name} PRIVATE ${A_LIBS})
   endfunction()
 
-  # orv_add_wine_test_two_monitors(name [SUFFIX s] [TIMEOUT s] [ENV VAR=value ...] [ARGS ...]):
+  # orv_register_wine_run(test program [TIMEOUT s] [COST s] [LABELS ...] [ENV VAR=value ...]
+  # [ARGS ...]): the one place a run of a Wine test program becomes the ctest `test`,
+  # labelled "wine" and its edition besides LABELS, with ENV in its environment.
+  function(orv_register_wine_run test program)
+    cmake_parse_arguments(A "" "TIMEOUT;COST" "LABELS;ENV;ARGS" ${ARGN})
+    string(REPLACE "win" "wine" edition ${ORV_EDITION})
+    orv_register_edition_test(${test}
+      "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${program}>" ${A_ARGS})
+    string(REPLACE ";" "$<SEMICOLON>" labels "wine;${edition};${A_LABELS}")
+    string(REGEX REPLACE "\\$<SEMICOLON>$" "" labels "${labels}")
+    set(properties "TIMEOUT ${A_TIMEOUT} COST ${A_COST} LABELS \"${labels}\" SKIP_RETURN_CODE 77")
+    if(A_ENV)
+      string(REPLACE ";" "$<SEMICOLON>" env "${A_ENV}")
+      string(APPEND properties " ENVIRONMENT \"${env}\"")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
+      "set_tests_properties(${test} PROPERTIES ${properties})")
+  endfunction()
+
+  # orv_add_wine_test_two_monitors(name [SUFFIX s] [TIMEOUT s] [COST s] [ENV VAR=value ...] [ARGS ...]):
   # runs the Wine test program `name` (made by orv_add_wine_test) once more on a display of
   # two 1024x768 monitors side by side (ORV_MONITORS=2, see tools/wine/common.sh), as the
   # test wine64.name@2mon (or @2mon-SUFFIX), labelled wine2mon as well. ENV adds variables
   # (such as the scale stand-in ORV_TEST_MONITOR_DPI); ARGS go to the program.
   function(orv_add_wine_test_two_monitors name)
-    cmake_parse_arguments(A "" "SUFFIX;TIMEOUT" "ENV;ARGS" ${ARGN})
+    cmake_parse_arguments(A "" "SUFFIX;TIMEOUT;COST" "ENV;ARGS" ${ARGN})
     if(NOT A_TIMEOUT)
       set(A_TIMEOUT 300)
+    endif()
+    if(NOT A_COST)
+      set(A_COST 5)
     endif()
     string(REPLACE "win" "wine" edition ${ORV_EDITION})
     set(test ${edition}.${name}@2mon)
     if(A_SUFFIX)
       set(test ${test}-${A_SUFFIX})
     endif()
-    set(env "ORV_MONITORS=2")
-    foreach(var IN LISTS A_ENV)
-      string(APPEND env "$<SEMICOLON>${var}")
-    endforeach()
-    orv_register_edition_test(${test}
-      "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>" ${A_ARGS})
-    set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
-      "set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS \"wine$<SEMICOLON>${edition}$<SEMICOLON>wine2mon\" SKIP_RETURN_CODE 77 ENVIRONMENT \"${env}\")")
+    orv_register_wine_run(${test} ${name} TIMEOUT ${A_TIMEOUT} COST ${A_COST} LABELS wine2mon
+      ENV ORV_MONITORS=2 ${A_ENV} ARGS ${A_ARGS})
   endfunction()
 
   # Registers every program of orv_add_wine_test once all folders have added their cases.
@@ -157,10 +173,7 @@ if(WIN32)
     foreach(name IN LISTS programs)
       get_target_property(timeout ${name} ORV_WINE_TIMEOUT)
       get_target_property(cost ${name} ORV_WINE_COST)
-      orv_register_edition_test(${edition}.${name}
-        "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>")
-      set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
-        "set_tests_properties(${edition}.${name} PROPERTIES TIMEOUT ${timeout} COST ${cost} LABELS \"wine$<SEMICOLON>${edition}\" SKIP_RETURN_CODE 77)")
+      orv_register_wine_run(${edition}.${name} ${name} TIMEOUT ${timeout} COST ${cost})
     endforeach()
   endfunction()
 
@@ -182,11 +195,8 @@ if(WIN32)
       set(A_SCREEN "${width}x${height}")
     endif()
     string(REPLACE "win" "wine" edition ${ORV_EDITION})
-    set(test ${edition}.${name}@${dpi})
-    orv_register_edition_test(${test}
-      "${CMAKE_SOURCE_DIR}/tools/wine/run.sh" "$<TARGET_FILE:${name}>" ${A_ARGS})
-    set_property(GLOBAL APPEND PROPERTY ORV_EDITION_TESTS
-      "set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT} COST ${A_COST} LABELS \"wine$<SEMICOLON>${edition}$<SEMICOLON>dpi\" SKIP_RETURN_CODE 77 ENVIRONMENT \"ORV_DPI=${dpi}$<SEMICOLON>ORV_SCREEN=${A_SCREEN}\")")
+    orv_register_wine_run(${edition}.${name}@${dpi} ${name} TIMEOUT ${A_TIMEOUT} COST ${A_COST}
+      LABELS dpi ENV ORV_DPI=${dpi} ORV_SCREEN=${A_SCREEN} ARGS ${A_ARGS})
   endfunction()
 endif()
 

@@ -75,19 +75,30 @@ void ClickAt(POINT screen, bool right) {
   PumpFor(kClickPaceMs);
 }
 
-bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
-  MouseMoveTo(screen);
+namespace {
+
+// Moves the pointer to `screen` with `move` until `done`, moving it again while it is
+// elsewhere or each kInputAgainMs.
+bool MoveUntilWith(void (*move)(POINT), POINT screen, const std::function<bool()>& done,
+                   DWORD timeoutMs) {
+  move(screen);
   ULONGLONG again = ::GetTickCount64() + kInputAgainMs;
   return PumpUntil([&] {
     if (done()) return true;
     const POINT now = Cursor();
     const ULONGLONG tick = ::GetTickCount64();
     if (now.x != screen.x || now.y != screen.y || tick >= again) {
-      MouseMoveTo(screen);
+      move(screen);
       again = tick + kInputAgainMs;
     }
     return false;
   }, timeoutMs);
+}
+
+}  // namespace
+
+bool MoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
+  return MoveUntilWith(&MouseMoveTo, screen, done, timeoutMs);
 }
 
 bool RestUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
@@ -188,18 +199,7 @@ void DesktopButtonAt(POINT screen, bool down) {
 }
 
 bool DesktopMoveUntil(POINT screen, const std::function<bool()>& done, DWORD timeoutMs) {
-  DesktopMouseMoveTo(screen);
-  ULONGLONG again = ::GetTickCount64() + kInputAgainMs;
-  return PumpUntil([&] {
-    if (done()) return true;
-    const POINT now = Cursor();
-    const ULONGLONG tick = ::GetTickCount64();
-    if (now.x != screen.x || now.y != screen.y || tick >= again) {
-      DesktopMouseMoveTo(screen);
-      again = tick + kInputAgainMs;
-    }
-    return false;
-  }, timeoutMs);
+  return MoveUntilWith(&DesktopMouseMoveTo, screen, done, timeoutMs);
 }
 
 bool DesktopDragFrame(HWND wnd, POINT from, POINT to, int steps, DWORD stepMs,
