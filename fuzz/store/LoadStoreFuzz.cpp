@@ -99,7 +99,7 @@ void Build(MemoryRegTree& tree, Input& in) {
 }
 
 // What a load must give, read here straight from the tree: names, and each group's
-// entries up to the first missing or malformed one.
+// entries up to the first missing one, a malformed one left out.
 std::string Expected(const MemoryRegTree::Node& node, int depth) {
   std::string text;
   if (depth >= orv::store::kMaxGroupDepth) return text;
@@ -111,7 +111,8 @@ std::string Expected(const MemoryRegTree::Node& node, int depth) {
     text += "<" + name;
     for (int i = 0;; ++i) {
       auto e = child->values.find("Entry" + std::to_string(i));
-      if (e == child->values.end() || e->second.type != 3 || e->second.data.size() > 412) break;
+      if (e == child->values.end()) break;                                 // the list's end
+      if (e->second.type != 3 || e->second.data.size() > 412) continue;  // skipped alone
       orv::settings::TEstablishWindowInfo info(nullptr, "", "");
       orv::store::DecodeWindowRecord(e->second.data, info);
       text += "[" + info.Caption + "]";
