@@ -102,6 +102,14 @@ const struct Row {
     {"group deletion dialog", GroupDeletionDialog, {20, 30, 20 + 760, 30 + 240}},
 };
 
+// The control of `wnd`'s thread holding the keyboard focus, by its name in the findings.
+std::string FocusOf(HWND wnd) {
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(wnd, nullptr), &gui) || !gui.hwndFocus) return "nothing";
+  return layout::Name(gui.hwndFocus);
+}
+
 class DialogsLayout : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -133,17 +141,19 @@ TEST_F(DialogsLayout, NoNewFaultAtAnyScale) {
 }
 
 // Made at 96 dpi and moved alone to a monitor of 192 dpi, each window goes to the suggested
-// place and lays itself out again as one made at 192 dpi: its client size, and every
-// control's place, size and font. The program's scale (its main window's) stays 96.
+// place and lays itself out again as one made at 192 dpi: its client size, every control's
+// place, size and font, and the focus. The program's scale (its main window's) stays 96.
 TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.window);
     forms::SetUiDpi(192);
     std::map<std::string, std::string> made;
     SIZE madeClient{};
+    std::string madeFocus;
     row.show(app, owner->Handle(), [&](HWND wnd) {
       made = layout::Looks(wnd);
       madeClient = layout::ClientSize(wnd);
+      madeFocus = FocusOf(wnd);
     });
     ASSERT_FALSE(made.empty()) << "not shown at 192 dpi";
 
@@ -152,6 +162,7 @@ TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
     RECT placed{};
     SIZE client{};
     int programDpi = 0;
+    std::string focus;
     row.show(app, owner->Handle(), [&](HWND wnd) {
       before = layout::Looks(wnd);
       RECT suggested = row.suggested;
@@ -160,6 +171,7 @@ TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
       client = layout::ClientSize(wnd);
       after = layout::Looks(wnd);
       programDpi = forms::UiDpi();
+      focus = FocusOf(wnd);
     });
     ASSERT_FALSE(before.empty()) << "not shown at 96 dpi";
     ASSERT_FALSE(layout::LookDifferences(made, before).empty()) << "made at 96 dpi as at 192: nothing to compare";
@@ -169,6 +181,7 @@ TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
     EXPECT_EQ(client.cy, madeClient.cy);
     const std::vector<std::string> differences = layout::LookDifferences(made, after);
     EXPECT_TRUE(differences.empty()) << "not as one made at 192 dpi:\n" << layout::Lines(differences);
+    EXPECT_EQ(focus, madeFocus) << "the focus is not where it was";
     EXPECT_EQ(programDpi, 96);
   }
 }
