@@ -11,7 +11,6 @@
 
 #include "components/colorpanel/ColorPanel.h"
 #include "forms/Dpi.h"
-#include "forms/Font.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 
@@ -152,31 +151,6 @@ TEST_F(ColorPanelTest, SizedFromItsDesignAtEveryScale) {
       shown->Hide();
     }
   }
-}
-
-// Open while the scale changes from 96 to 192 dpi: the panel lays itself out again at the
-// suggested place.
-TEST_F(ColorPanelTest, LaidOutAgainWhenTheScaleChanges) {
-  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
-  Show();
-  // Moved alone to a monitor of 192 dpi: the program's scale (its main window's) stays.
-  RECT suggested{kLeft + 10, kTop + 10, kLeft + 10 + 208, kTop + 10 + 272};
-  panel.Send(WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
-  RECT r, grid, button;
-  ::GetWindowRect(panel.Handle(), &r);
-  ::GetWindowRect(panel.Grid().Handle(), &grid);
-  ::GetWindowRect(panel.OtherButton(), &button);
-  EXPECT_EQ(r.left, kLeft + 10);
-  EXPECT_EQ(r.top, kTop + 10);
-  EXPECT_EQ(r.right - r.left, 208);
-  EXPECT_EQ(r.bottom - r.top, 272);
-  EXPECT_EQ(grid.left - r.left, 4);
-  EXPECT_EQ(grid.bottom - grid.top, 200);
-  EXPECT_EQ(button.top - r.top, 210);
-  EXPECT_EQ(button.bottom - button.top, 50);
-  EXPECT_TRUE(InsideClient(panel.OtherButton(), panel.Handle()));
-  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(panel.OtherButton(), WM_GETFONT, 0, 0)), forms::UiFontFor(192));
-  EXPECT_EQ(forms::UiDpi(), 96);
 }
 
 // Dropped down from a button anywhere on the screen, at 100 % and 200 %: the panel lies

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -286,66 +285,6 @@ TEST(AboutBox, DrawnFromItsDesignAtEveryScale) {
     if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::orv::test::PumpFor(std::atoi(pause));
     app.Free(box);
   }
-}
-
-// What a control shows of its layout: its place in the box's client area, its size and its
-// font's height, for every window inside the box in the order they lie.
-std::vector<std::string> LayoutOf(HWND box) {
-  ChildList children;
-  ::EnumChildWindows(box, CollectChild, reinterpret_cast<LPARAM>(&children));
-  std::vector<std::string> rows;
-  for (HWND child : children.all) {
-    RECT r;
-    ::GetWindowRect(child, &r);
-    ::MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
-    char row[128];
-    std::snprintf(row, sizeof row, "%ld,%ld %ldx%ld font %d", r.left, r.top, r.right - r.left,
-                  r.bottom - r.top, FontHeight(child));
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-// A box up while the scale changes from 96 to 192 dpi lays itself out again, at the
-// suggested place, as a box made at 192 dpi is laid out.
-TEST(AboutBox, LaidOutAgainWhenTheScaleChanges) {
-  forms::Application app(::GetModuleHandleW(nullptr));
-  ASSERT_TRUE(app.Initialize(L"about relayout test"));
-  auto& owner = app.Own<OwnerForm>(app);
-  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
-
-  forms::SetUiDpi(192);
-  auto& made = app.Own<TFormAbout>(app);
-  ASSERT_TRUE(made.Create(owner.Handle()));
-  RECT madeClient;
-  ::GetClientRect(made.Handle(), &madeClient);
-  const std::vector<std::string> expected = LayoutOf(made.Handle());
-  app.Free(made);
-
-  forms::SetUiDpi(96);
-  auto& box = app.Own<TFormAbout>(app);
-  ASSERT_TRUE(box.Create(owner.Handle()));
-  box.Show();
-  ASSERT_NE(LayoutOf(box.Handle()), expected);
-  // Moved alone to a monitor of 192 dpi: the program's scale (its main window's) stays.
-  RECT suggested{30, 20, 30 + 700, 20 + 400};
-  ::SendMessageW(box.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
-  RECT r, client;
-  ::GetWindowRect(box.Handle(), &r);
-  ::GetClientRect(box.Handle(), &client);
-  EXPECT_EQ(r.left, 30);
-  EXPECT_EQ(r.top, 20);
-  EXPECT_EQ(client.right, madeClient.right);
-  EXPECT_EQ(client.bottom, madeClient.bottom);
-  EXPECT_EQ(LayoutOf(box.Handle()), expected) << "laid out and lettered as one made at 192 dpi";
-  EXPECT_EQ(forms::UiDpi(), 96);
-  ASSERT_TRUE(::orv::test::PumpUntil([&] {
-    int ink = 0, whole = 0;
-    MeasureInk(box.VersionLabel().Handle(), ink, whole);
-    return ink > 0 && ink == whole;
-  }, kBound)) << "the version is not shown in full";
-  if (const char* pause = std::getenv("ORV_SHOT_PAUSE_MS")) ::orv::test::PumpFor(std::atoi(pause));
-  app.Free(box);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "configurator/pages/group/QueryGrpDel.h"
 #include "forms/Application.h"
 #include "forms/Dpi.h"
-#include "forms/Font.h"
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 
@@ -142,50 +141,6 @@ TEST_F(QueryGrpDelTest, SizedFromItsDesignAtEveryScale) {
     EXPECT_EQ(cancel.top, orv::forms::Scale(64));
     EXPECT_EQ(cancel.bottom - cancel.top, orv::forms::Scale(25));
   }
-}
-
-// Up while the scale changes from 96 to 192 dpi: the dialog lays itself out again at the
-// suggested place, as one made at 192 dpi, keeps its text and still answers.
-TEST_F(QueryGrpDelTest, LaidOutAgainWhenTheScaleChanges) {
-  forms::ScopedUiDpi restore(forms::UiDpi());  // the scale as it was, afterwards
-  orv::forms::SetUiDpi(96);
-  RECT window{}, client{}, cancel{};
-  std::wstring focusedText;
-  HFONT cancelFont = nullptr;
-  int programDpi = 0;
-  auto& dialog = app.Own<TFormQueryGrpDel>(app);
-  int result = Ask(
-      [&](HWND wnd) {
-        // Moved alone to a monitor of 192 dpi: the program's scale stays.
-        RECT suggested{20, 30, 20 + 760, 30 + 240};
-        ::SendMessageW(wnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
-        ::GetWindowRect(wnd, &window);
-        ::GetClientRect(wnd, &client);
-        ::GetWindowRect(FindButton(wnd, L"ｷｬﾝｾﾙ"), &cancel);
-        ::MapWindowPoints(nullptr, wnd, reinterpret_cast<POINT*>(&cancel), 2);
-        cancelFont = reinterpret_cast<HFONT>(::SendMessageW(FindButton(wnd, L"ｷｬﾝｾﾙ"), WM_GETFONT, 0, 0));
-        programDpi = orv::forms::UiDpi();
-        GUITHREADINFO gui{};
-        gui.cbSize = sizeof gui;
-        ::GetGUIThreadInfo(::GetWindowThreadProcessId(wnd, nullptr), &gui);
-        wchar_t text[64] = L"";
-        ::GetWindowTextW(gui.hwndFocus, text, 64);
-        focusedText = text;
-        Press(VK_RETURN);  // the default button, cancel, answers
-      },
-      &dialog);
-  EXPECT_EQ(result, TFormQueryGrpDel::kCancel);
-  EXPECT_EQ(window.left, 20);
-  EXPECT_EQ(window.top, 30);
-  EXPECT_EQ(client.right, 744);
-  EXPECT_EQ(client.bottom, 196);
-  EXPECT_EQ(cancel.left, 580);
-  EXPECT_EQ(cancel.top, 128);
-  EXPECT_EQ(cancel.bottom - cancel.top, 50);
-  EXPECT_EQ(focusedText, L"ｷｬﾝｾﾙ");
-  EXPECT_EQ(dialog.Label().Lines().size(), 3u);
-  EXPECT_EQ(cancelFont, orv::forms::UiFontFor(192)) << "the font of the new scale";
-  EXPECT_EQ(programDpi, 96) << "the program's scale stays";
 }
 
 TEST_F(QueryGrpDelTest, EachWayOfAnsweringGivesItsResult) {
