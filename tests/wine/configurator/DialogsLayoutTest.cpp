@@ -142,7 +142,7 @@ TEST_F(DialogsLayout, NoNewFaultAtAnyScale) {
 
 // Made at 96 dpi and moved alone to a monitor of 192 dpi, each window goes to the suggested
 // place and lays itself out again as one made at 192 dpi: its client size, every control's
-// place, size and font, and the focus. The program's scale (its main window's) stays 96.
+// place, size and font, the focus, and its texts shown in full. The program's scale (its main window's) stays 96.
 TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.window);
@@ -150,8 +150,10 @@ TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
     std::map<std::string, std::string> made;
     SIZE madeClient{};
     std::string madeFocus;
+    std::vector<std::string> madeFindings;
     row.show(app, owner->Handle(), [&](HWND wnd) {
       made = layout::Looks(wnd);
+      madeFindings = layout::Findings(wnd);
       madeClient = layout::ClientSize(wnd);
       madeFocus = FocusOf(wnd);
     });
@@ -163,6 +165,7 @@ TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
     SIZE client{};
     int programDpi = 0;
     std::string focus;
+    std::vector<std::string> findings;
     row.show(app, owner->Handle(), [&](HWND wnd) {
       before = layout::Looks(wnd);
       RECT suggested = row.suggested;
@@ -170,6 +173,7 @@ TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
       ::GetWindowRect(wnd, &placed);
       client = layout::ClientSize(wnd);
       after = layout::Looks(wnd);
+      findings = layout::Findings(wnd);
       programDpi = forms::UiDpi();
       focus = FocusOf(wnd);
     });
@@ -182,6 +186,9 @@ TEST_F(DialogsLayout, LaidOutAgainWhenTheScaleChanges) {
     const std::vector<std::string> differences = layout::LookDifferences(made, after);
     EXPECT_TRUE(differences.empty()) << "not as one made at 192 dpi:\n" << layout::Lines(differences);
     EXPECT_EQ(focus, madeFocus) << "the focus is not where it was";
+    // Every text in full and nothing cut off or overlapping that one made at 192 dpi has not.
+    const std::vector<std::string> found = layout::NewFindings(madeFindings, findings);
+    EXPECT_TRUE(found.empty()) << "after the change:\n" << layout::Lines(found);
     EXPECT_EQ(programDpi, 96);
   }
 }
