@@ -14,7 +14,7 @@
 #include "tests/wine/common/ProgramFolder.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/hookhost/TrayTip.h"
-#include "tests/wine/reflect/EntryFixture.h"
+#include "tests/wine/resident/reflect/EntryFixture.h"
 
 namespace orv::test {
 namespace {

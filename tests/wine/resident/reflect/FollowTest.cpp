@@ -5,7 +5,7 @@
 
 #include "tests/wine/common/Awaited.h"
 #include "tests/wine/common/MessagePump.h"
-#include "tests/wine/reflect/EntryFixture.h"
+#include "tests/wine/resident/reflect/EntryFixture.h"
 
 namespace orv::test {
 namespace {

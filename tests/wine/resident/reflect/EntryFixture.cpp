@@ -1,4 +1,4 @@
-#include "tests/wine/reflect/EntryFixture.h"
+#include "tests/wine/resident/reflect/EntryFixture.h"
 
 #include <cstdio>
 
