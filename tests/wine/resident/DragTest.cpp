@@ -14,7 +14,7 @@
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
-#include "tests/wine/resident/ResidentFixture.h"
+#include "tests/wine/resident/DragFixture.h"
 
 namespace orv::test {
 namespace {
@@ -46,14 +46,6 @@ int S(int design) {
 
 RECT Moved(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
-// The text the display gives its inner panel as window text (what a screen reader reads).
-std::wstring DisplayText(HWND display) {
-  HWND panel = ::FindWindowExW(display, nullptr, nullptr, nullptr);
-  wchar_t text[128] = L"";
-  if (panel) ::GetWindowTextW(panel, text, 128);
-  return text;
-}
-
 // "(l,t)-(r,b) wxh" for a screen rectangle.
 std::wstring ExpectedText(const RECT& r) {
   wchar_t text[128];
@@ -62,50 +54,20 @@ std::wstring ExpectedText(const RECT& r) {
   return text;
 }
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
-class DragTest : public ResidentTest {
+class DragTest : public DraggedWindowTest {
  protected:
   void SetUp() override {
     ResidentTest::SetUp();  // no groups, every setting at its default
   }
   void TearDown() override {
-    if (HasFailure() && resident_) {
-      for (const std::string& line : resident_->Lines()) std::printf("  trace: %s\n", line.c_str());
-    }
     Key(VK_SHIFT, false);
     Key(VK_CONTROL, false);
-    host_.Close();
-    if (resident_) CloseResident(*resident_);
-    ResidentTest::TearDown();
+    DraggedWindowTest::TearDown();
   }
 
-  // Starts the resident with the settings written so far and opens the host's window,
-  // off the grid of 5 in every value.
+  // The host's window, off the grid of 5 in every value.
   void StartWithWindow(const std::wstring& create = L"top 203 152 301 201 Dragged") {
-    resident_ = Start();
-    ASSERT_TRUE(resident_->WaitForLine("start hooks=1 wndproc=1 cbt=1"));
-    ASSERT_TRUE(resident_->WaitForLine("checkversion"));  // the start's own reload is done
-    display_ = FindResidentWindow();
-    ASSERT_TRUE(host_.ok());
-    wnd_ = host_.CreateWindowCommand(create);
-    ASSERT_NE(wnd_, nullptr);
-    // The creation's events have reached the resident and been handled.
-    ASSERT_TRUE(host_.PingPosted(5000));
-    CaughtUp(*resident_);
-  }
-
-  // Waits until the resident has handled the end of the drag (one more end than it had
-  // handled before) and the host has taken whatever rectangle it was given.
-  void WaitForDragEnd() {
-    const std::string end = "drag end h=" + TraceHandle(wnd_);
-    ASSERT_TRUE(PumpUntil([&] { return resident_->LinesWith(end).size() > dragEnds_; }, kLineMs))
-        << "no end of drag " << dragEnds_ + 1;
-    ++dragEnds_;
-    // The snap is given after that line is written: once a later command is handled the
-    // resident has given it; the host takes it (a sent message) before it answers a ping.
-    CaughtUp(*resident_);
-    ASSERT_TRUE(host_.PingPosted(5000));
+    DraggedWindowTest::StartWithWindow(create);
   }
 
   // A caption drag of wnd_ whose steps the resident has handled with the display hidden
@@ -146,11 +108,6 @@ class DragTest : public ResidentTest {
     return false;
   }
 
-  std::unique_ptr<ResidentProcess> resident_;
-  WindowHostProcess host_;
-  HWND wnd_ = nullptr;
-  HWND display_ = nullptr;
-  size_t dragEnds_ = 0;  // ends of drags of wnd_ the resident has handled
 };
 
 TEST_F(DragTest, AMoveEndingOffTheGridLandsOnTheNearestGridPoint) {

@@ -13,7 +13,7 @@
 #include "tests/wine/common/MessagePump.h"
 #include "tests/wine/common/SendInputDriver.h"
 #include "tests/wine/common/WindowHostProcess.h"
-#include "tests/wine/resident/ResidentFixture.h"
+#include "tests/wine/resident/DragFixture.h"
 
 namespace orv::test {
 namespace {
@@ -54,58 +54,13 @@ std::string Monitors() {
   return list;
 }
 
-// The text the display gives its inner panel as window text.
-std::wstring DisplayText(HWND display) {
-  HWND panel = ::FindWindowExW(display, nullptr, nullptr, nullptr);
-  wchar_t text[128] = L"";
-  if (panel) ::GetWindowTextW(panel, text, 128);
-  return text;
-}
-
-// The display's text is digits, signs and letters.
-std::string Narrow(const std::wstring& text) {
-  std::string out;
-  for (wchar_t c : text) out += static_cast<char>(c);
-  return out;
-}
-
-class TwoMonitorTest : public ResidentTest {
+class TwoMonitorTest : public DraggedWindowTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(Monitors(), Text(kFirst) + " " + Text(kSecond) + " ")
         << "this test runs on the two-monitor display (ORV_MONITORS=2)";
     ResidentTest::SetUp();
   }
-  void TearDown() override {
-    if (HasFailure() && resident_) {
-      for (const std::string& line : resident_->Lines()) std::printf("  trace: %s\n", line.c_str());
-    }
-    host_.Close();
-    if (resident_) CloseResident(*resident_);
-    ResidentTest::TearDown();
-  }
-
-  void StartWithWindow(const std::wstring& create) {
-    resident_ = Start();
-    ASSERT_TRUE(resident_->WaitForLine("start hooks=1 wndproc=1 cbt=1"));
-    ASSERT_TRUE(resident_->WaitForLine("checkversion"));
-    display_ = FindResidentWindow();
-    ASSERT_TRUE(host_.ok());
-    wnd_ = host_.CreateWindowCommand(create);
-    ASSERT_NE(wnd_, nullptr);
-    ASSERT_TRUE(host_.PingPosted(5000));
-    CaughtUp(*resident_);
-  }
-
-  void WaitForDragEnd() {
-    const std::string end = "drag end h=" + TraceHandle(wnd_);
-    ASSERT_TRUE(PumpUntil([&] { return resident_->LinesWith(end).size() > dragEnds_; }, kLineMs))
-        << "no end of drag " << dragEnds_ + 1;
-    ++dragEnds_;
-    CaughtUp(*resident_);
-    ASSERT_TRUE(host_.PingPosted(5000));
-  }
-
   // A caption drag of wnd_ by (dx, dy) in `steps` steps; `atEnd` runs at the last step,
   // with the button still down, once the resident has shown the window where it is now.
   void DragBy(int dx, int dy, int steps, const std::function<void()>& atEnd) {
@@ -135,11 +90,6 @@ class TwoMonitorTest : public ResidentTest {
         << Text(RectOf(display_)) << " not centred on " << Text(RectOf(wnd_));
   }
 
-  std::unique_ptr<ResidentProcess> resident_;
-  WindowHostProcess host_;
-  HWND wnd_ = nullptr;
-  HWND display_ = nullptr;
-  size_t dragEnds_ = 0;
 };
 
 TEST_F(TwoMonitorTest, TheDisplayIsCentredOnTheSecondMonitorWhenTheWindowIsOnIt) {
