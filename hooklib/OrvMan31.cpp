@@ -49,21 +49,28 @@ HWND g_shownByMessage = nullptr;
 
 // LogicalToPhysicalPointForPerMonitorDPI where the system has it (per-monitor scaling came
 // with it); looked up once per process, in user32, which every hooked program has loaded.
+// Looked up at the first move of the process rather than in DllMain, which only records
+// the instance; two threads looking it up at once find the same address.
 using LogicalToPhysicalFn = BOOL(WINAPI*)(HWND, POINT*);
 LogicalToPhysicalFn g_logicalToPhysical = nullptr;  // per process
+bool g_conversionLookedUp = false;                  // per process
 
-void LookUpConversion() {
-  if (HMODULE user32 = ::GetModuleHandleW(L"user32.dll")) {
-    g_logicalToPhysical = reinterpret_cast<LogicalToPhysicalFn>(
-        reinterpret_cast<void*>(::GetProcAddress(user32, "LogicalToPhysicalPointForPerMonitorDPI")));
+LogicalToPhysicalFn Conversion() {
+  if (!g_conversionLookedUp) {
+    if (HMODULE user32 = ::GetModuleHandleW(L"user32.dll")) {
+      g_logicalToPhysical = reinterpret_cast<LogicalToPhysicalFn>(
+          reinterpret_cast<void*>(::GetProcAddress(user32, "LogicalToPhysicalPointForPerMonitorDPI")));
+    }
+    g_conversionLookedUp = true;
   }
+  return g_logicalToPhysical;
 }
 
 // The rectangle proposed to `wnd` in physical pixels. It comes in the window's own unit,
 // which for a program the system scales is logical pixels.
 orv::coords::Rect PhysicalRect(HWND wnd, const RECT& proposed) {
   const orv::coords::Rect logical{proposed.left, proposed.top, proposed.right, proposed.bottom};
-  const LogicalToPhysicalFn convert = g_logicalToPhysical;
+  const LogicalToPhysicalFn convert = Conversion();
   if (convert == nullptr) return logical;
   return orv::coords::PhysicalRect(logical, [wnd, convert](orv::coords::Point& p) {
     POINT point{p.x, p.y};
@@ -221,9 +228,8 @@ BOOL Register(int kind, HOOKPROC proc, volatile std::uint32_t& hookWord, volatil
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD, LPVOID) {
   g_instance = instance;
-  if (reason == DLL_PROCESS_ATTACH) LookUpConversion();
   return TRUE;
 }
 
